@@ -1,0 +1,28 @@
+# Shared set-up of ./run and ./test: installs the Debian packages the project needs when they
+# are missing, then configures the build folder. Sourced, not run.
+TIRACHINAS_PACKAGES=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev
+  libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest
+  libbenchmark-dev fonts-dejavu-core xvfb xauth)
+
+tirachinas_install_packages() {
+  local missing=()
+  for p in "${TIRACHINAS_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" || return 1
+}
+
+# tirachinas_configure BUILD_DIR [extra cmake args...]
+tirachinas_configure() {
+  local dir=$1; shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$TIRACHINAS_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" || return 1
+  fi
+}
+
+tirachinas_jobs() { nproc 2>/dev/null || echo 2; }
