@@ -1,0 +1,126 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+#include "app/Scenes.h"
+#include "app/Script.h"
+#include "app/StateDump.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/render/Renderer.h"
+
+namespace app {
+
+namespace {
+
+bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
+    if (engine.quitRequested()) return true;
+    if (script && script->quitRequested()) return true;
+    if (o.frames >= 0 && engine.time.frameCount >= o.frames) return true;
+    if (o.seconds >= 0 && engine.time.unscaledTime >= o.seconds - 1e-9) return true;
+    return false;
+}
+
+// Frame pacing for the window: waits out the rest of the frame when a target rate is set.
+void Pace(const eng::Time& time, double frameStart) {
+    if (time.targetFrameRate <= 0) return;
+    double wait = 1.0 / time.targetFrameRate - (eng::WallSeconds() - frameStart);
+    eng::SleepSeconds(wait);
+}
+
+int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
+    int code = 0;
+    if (script) {
+        for (const auto& e : script->runErrors()) {
+            std::fprintf(stderr, "tirachinas: %s\n", e.c_str());
+            code = 1;
+        }
+    }
+    std::string error;
+    if (!o.screenshotFile.empty()) {
+        engine.Render();
+        if (!engine.renderer->SaveScreenshot(o.screenshotFile, &error)) {
+            std::fprintf(stderr, "tirachinas: --screenshot %s: %s\n", o.screenshotFile.c_str(),
+                         error.c_str());
+            code = 1;
+        }
+    }
+    if (!o.dumpStateFile.empty() && !WriteStateDump(engine, o.dumpStateFile, &error)) {
+        std::fprintf(stderr, "tirachinas: --dump-state %s: %s\n", o.dumpStateFile.c_str(),
+                     error.c_str());
+        code = 1;
+    }
+    return code;
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Engine> MakeEngine(const Options& o) {
+    eng::EngineOptions eo;
+    eo.headless = o.headless;
+    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
+    if (o.seedGiven) eo.seed = o.seed;
+    if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
+    auto engine = std::make_unique<eng::Engine>(eo);
+    RegisterScenes(*engine, o);
+    return engine;
+}
+
+int Run(const Options& o) {
+    auto engine = MakeEngine(o);
+    std::unique_ptr<ScriptPlayer> script;
+    if (!o.scriptFile.empty()) {
+        auto text = eng::ReadFile(o.scriptFile);
+        if (!text) {
+            std::fprintf(stderr, "tirachinas: cannot read the script %s\n", o.scriptFile.c_str());
+            return 2;
+        }
+        script = std::make_unique<ScriptPlayer>(*engine);
+        std::string error;
+        if (!script->Load(*text, o.scriptFile, &error)) {
+            std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    bool windowed = !o.headless;
+    if (windowed) {
+        eng::WindowOptions wo;
+        wo.width = o.width;
+        wo.height = o.height;
+        wo.fullscreen = o.fullscreen;
+        if (!engine->renderer->OpenWindow(wo)) {
+            std::fprintf(stderr, "tirachinas: no window could be opened; running headless\n");
+            windowed = false;
+        }
+    }
+    if (!windowed) engine->renderer->OpenOffscreen(o.width, o.height);
+
+    std::string error;
+    if (!LoadFirstScene(*engine, o, &error)) {
+        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        return 2;
+    }
+
+    double last = eng::WallSeconds();
+    while (!Done(*engine, o, script.get())) {
+        double frameStart = eng::WallSeconds();
+        float dt = static_cast<float>(o.frameTime);
+        if (windowed) {
+            if (!engine->renderer->PumpEvents(engine->input)) break;
+            // A stalled machine must not throw the physics a huge step.
+            dt = static_cast<float>(std::min(0.1, std::max(0.0, frameStart - last)));
+            last = frameStart;
+        }
+        if (script) script->Update(engine->time.unscaledTime);
+        engine->Frame(dt);
+        if (windowed) {
+            engine->Render();
+            Pace(engine->time, frameStart);
+        }
+    }
+    return Finish(*engine, o, script.get());
+}
+
+}  // namespace app

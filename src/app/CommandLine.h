@@ -1,0 +1,38 @@
+#pragma once
+// The command line of `tirachinas`: what tests, tools and players pass to the game.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    int level = 0;                 // 0: start at the menu
+    std::string scriptFile;
+    int64_t frames = -1;           // stop after this many frames (-1: no limit)
+    double seconds = -1;           // stop after this much unscaled time (-1: no limit)
+    double frameTime = 1.0 / 60.0; // headless fixed frame time
+    std::string dumpStateFile;
+    std::string screenshotFile;
+    std::string dataDir;
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool debugPhysics = false;
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(int argc, const char* const* argv);
+std::string HelpText();
+
+}  // namespace app

@@ -1,0 +1,221 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/StateDump.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+bool IsNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+
+bool IsPair(const json& j) {
+    return j.is_array() && j.size() == 2 && IsNumber(j[0]) && IsNumber(j[1]);
+}
+
+std::string NeedString(const json& data, const char* field) {
+    if (!data.contains(field) || !data[field].is_string() || data[field].get<std::string>().empty())
+        return std::string("needs \"") + field + "\" (a non-empty string)";
+    return {};
+}
+
+std::string NeedNumber(const json& data, const char* field, double min, double max) {
+    if (!data.contains(field) || !IsNumber(data[field]) || data[field].get<double>() < min ||
+        data[field].get<double>() > max)
+        return std::string("needs \"") + field + "\" (a number from " + std::to_string(min) +
+               " to " + std::to_string(max) + ")";
+    return {};
+}
+
+}  // namespace
+
+std::string CheckPoint(const json& object, const char* field) {
+    const json* p = &object;
+    if (field) {
+        if (!object.contains(field) || !object[field].is_object())
+            return std::string("needs \"") + field + "\": {\"screen\": [x, y]} or {\"world\": [x, y]}";
+        p = &object[field];
+    }
+    bool screen = p->contains("screen") && IsPair((*p)["screen"]);
+    bool world = p->contains("world") && IsPair((*p)["world"]);
+    if (screen == world)
+        return std::string("needs ") + (field ? std::string("\"") + field + "\" with " : "") +
+               "exactly one of \"screen\": [x, y] or \"world\": [x, y]";
+    return {};
+}
+
+ScriptPoint ReadPoint(const json& object, const char* field) {
+    const json& p = field ? object[field] : object;
+    ScriptPoint out;
+    out.world = p.contains("world");
+    const json& v = out.world ? p["world"] : p["screen"];
+    out.value = {v[0].get<float>(), v[1].get<float>()};
+    return out;
+}
+
+ScriptPlayer::ScriptPlayer(eng::Engine& engine) : m_engine(engine) { RegisterEngineKinds(); }
+
+void ScriptPlayer::RegisterKind(const std::string& type, ScriptEventKind kind) {
+    m_kinds[type] = std::move(kind);
+}
+
+eng::Vec2 ScriptPlayer::ToScreen(const ScriptPoint& p) const {
+    return p.world ? m_engine.renderer->WorldToScreen(p.value) : p.value;
+}
+
+void ScriptPlayer::ReportError(const ScriptEvent& e, const std::string& what) {
+    m_runErrors.push_back("script event " + std::to_string(e.index) + " (" + e.type + "): " + what);
+}
+
+void ScriptPlayer::RegisterEngineKinds() {
+    auto point = [](const json& d) { return CheckPoint(d, nullptr); };
+    RegisterKind("pointer_down", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
+                     p.engine().input.MouseDown(p.ToScreen(ReadPoint(e.data, nullptr)));
+                 }});
+    RegisterKind("pointer_move", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
+                     p.engine().input.MouseMove(p.ToScreen(ReadPoint(e.data, nullptr)));
+                 }});
+    RegisterKind("pointer_up", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
+                     p.engine().input.MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
+                 }});
+    auto finger = [](const json& d) {
+        if (!d.contains("finger") || !d["finger"].is_number_integer())
+            return std::string("needs \"finger\" (a whole number)");
+        return CheckPoint(d, nullptr);
+    };
+    auto fingerRun = [](void (eng::Input::*feed)(int64_t, eng::Vec2)) {
+        return [feed](const ScriptEvent& e, ScriptPlayer& p) {
+            (p.engine().input.*feed)(e.data["finger"].get<int64_t>(),
+                                     p.ToScreen(ReadPoint(e.data, nullptr)));
+        };
+    };
+    RegisterKind("touch_down", {finger, fingerRun(&eng::Input::FingerDown)});
+    RegisterKind("touch_move", {finger, fingerRun(&eng::Input::FingerMove)});
+    RegisterKind("touch_up", {finger, fingerRun(&eng::Input::FingerUp)});
+    RegisterKind("tap", {[](const json& d) { return NeedString(d, "target"); },
+                         [](const ScriptEvent& e, ScriptPlayer& p) {
+                             std::string name = e.data["target"].get<std::string>();
+                             eng::GameObject* obj = p.engine().world.Find(name);
+                             if (!obj || !obj->activeInHierarchy()) {
+                                 p.ReportError(e, "no active object named \"" + name + "\"");
+                                 return;
+                             }
+                             auto ui = p.engine().ui->ScreenCenterOf(*obj);
+                             eng::Vec2 at = ui ? *ui
+                                               : p.engine().renderer->WorldToScreen(
+                                                     obj->transform().position().xy());
+                             p.engine().input.MouseDown(at);
+                             p.engine().input.MouseUp(at);
+                         }});
+    RegisterKind("drag",
+                 {[](const json& d) {
+                      std::string err = CheckPoint(d, "from");
+                      if (err.empty()) err = CheckPoint(d, "to");
+                      if (err.empty()) err = NeedNumber(d, "duration", 0, 3600);
+                      return err;
+                  },
+                  [](const ScriptEvent& e, ScriptPlayer& p) {
+                      bool release = !e.data.contains("release") || e.data["release"] != false;
+                      p.StartDrag(p.ToScreen(ReadPoint(e.data, "from")),
+                                  p.ToScreen(ReadPoint(e.data, "to")), e.at,
+                                  e.data["duration"].get<double>(), release);
+                  }});
+    RegisterKind("scroll", {[](const json& d) { return NeedNumber(d, "steps", -100, 100); },
+                            [](const ScriptEvent& e, ScriptPlayer& p) {
+                                p.engine().input.Scroll(e.data["steps"].get<float>());
+                            }});
+    RegisterKind("dump", {[](const json& d) { return NeedString(d, "file"); },
+                          [](const ScriptEvent& e, ScriptPlayer& p) {
+                              std::string err;
+                              if (!WriteStateDump(p.engine(), e.data["file"].get<std::string>(), &err))
+                                  p.ReportError(e, err);
+                          }});
+    RegisterKind("screenshot", {[](const json& d) { return NeedString(d, "file"); },
+                                [](const ScriptEvent& e, ScriptPlayer& p) {
+                                    std::string err;
+                                    p.engine().Render();
+                                    if (!p.engine().renderer->SaveScreenshot(
+                                            e.data["file"].get<std::string>(), &err))
+                                        p.ReportError(e, err);
+                                }});
+    RegisterKind("quit", {[](const json&) { return std::string(); },
+                          [](const ScriptEvent&, ScriptPlayer& p) { p.RequestQuit(); }});
+}
+
+bool ScriptPlayer::Load(const std::string& text, const std::string& fileName, std::string* error) {
+    auto fail = [&](const std::string& what) {
+        if (error) *error = fileName + ": " + what;
+        return false;
+    };
+    json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return fail("not valid JSON");
+    const json* list = &doc;
+    if (doc.is_object()) {
+        if (!doc.contains("events")) return fail("an object script needs an \"events\" list");
+        list = &doc["events"];
+    }
+    if (!list->is_array()) return fail("a script is a list of events");
+    std::vector<ScriptEvent> events;
+    int index = 0;
+    for (const json& item : *list) {
+        std::string where = "event " + std::to_string(index);
+        if (!item.is_object()) return fail(where + " is not an object");
+        if (!item.contains("at") || !IsNumber(item["at"]) || item["at"].get<double>() < 0)
+            return fail(where + " needs \"at\" (seconds from the start, 0 or more)");
+        if (!item.contains("type") || !item["type"].is_string())
+            return fail(where + " needs \"type\" (a string)");
+        std::string type = item["type"].get<std::string>();
+        auto kind = m_kinds.find(type);
+        if (kind == m_kinds.end()) return fail(where + " has an unknown type \"" + type + "\"");
+        std::string err = kind->second.check(item);
+        if (!err.empty()) return fail(where + " (" + type + ") " + err);
+        events.push_back({item["at"].get<double>(), type, item, index});
+        ++index;
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
+    m_events = std::move(events);
+    m_next = 0;
+    return true;
+}
+
+void ScriptPlayer::StartDrag(eng::Vec2 from, eng::Vec2 to, double start, double duration,
+                             bool release) {
+    m_drags.push_back({from, to, start, duration, release});
+}
+
+void ScriptPlayer::Update(double now) {
+    while (m_next < m_events.size() && m_events[m_next].at <= now + 1e-9) {
+        const ScriptEvent& e = m_events[m_next++];
+        m_kinds[e.type].run(e, *this);
+    }
+    for (auto it = m_drags.begin(); it != m_drags.end();) {
+        Drag& d = *it;
+        double t = d.duration > 0 ? (now - d.start) / d.duration : 1.0;
+        t = std::clamp(t, 0.0, 1.0);
+        eng::Vec2 at = eng::Lerp(d.from, d.to, static_cast<float>(t));
+        if (!d.pressed) {
+            m_engine.input.MouseDown(d.from);
+            d.pressed = true;
+        } else {
+            m_engine.input.MouseMove(at);
+        }
+        if (t >= 1.0 && d.pressed && now > d.start) {
+            if (d.release) m_engine.input.MouseUp(d.to);
+            it = m_drags.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool ScriptPlayer::finished() const { return m_next >= m_events.size() && m_drags.empty(); }
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#include <cstdio>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    app::ParseResult parsed = app::ParseCommandLine(argc, argv);
+    if (!parsed.options) {
+        std::fprintf(stderr, "tirachinas: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::Options& options = *parsed.options;
+    if (options.help) {
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("tirachinas %s\n", TIRACHINAS_VERSION);
+        return 0;
+    }
+    return app::Run(options);
+}

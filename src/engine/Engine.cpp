@@ -1,0 +1,77 @@
+#include "engine/Engine.h"
+
+#include "engine/ads/RewardedVideo.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+Engine::Engine(const EngineOptions& options)
+    : random(options.seed),
+      physics(std::make_unique<PhysicsWorld>(*this)),
+      renderer(std::make_unique<Renderer>(*this)),
+      ui(std::make_unique<UiSystem>(*this)),
+      audio(std::make_unique<AudioSystem>(*this, !options.headless)),
+      world(*this, routines),
+      m_options(options) {
+    if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    world.AddDestroyListener([this](GameObject& obj) {
+        if (m_pressed == &obj) m_pressed = nullptr;
+        tweens.KillTarget(&obj);
+        tweens.KillTarget(&obj.transform());
+    });
+}
+
+// The world is declared last, so it is torn down first, while every subsystem still stands.
+Engine::~Engine() { settings.Flush(); }
+
+void Engine::Frame(float frameSeconds) {
+    time.Advance(frameSeconds);
+    input.BeginFrame();
+    world.RunPendingStarts();
+    DispatchPointer();
+    physics->Advance(time.deltaTime);
+    world.RunUpdates();
+    routines.Advance(time.time);
+    tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
+    world.EndOfFrame();
+    if (settings.dirty()) settings.Flush();
+    audio->Update();
+}
+
+void Engine::Render() { renderer->Render(); }
+
+void Engine::SendPointer(GameObject& target,
+                         void (Component::*handler)(const PointerEvent&)) {
+    PointerEvent e{input.pointerPosition(), renderer->ScreenToWorld(input.pointerPosition())};
+    for (size_t i = 0; i < target.components().size(); ++i) {
+        Component& c = *target.components()[i];
+        if (c.isActiveAndEnabled()) (c.*handler)(e);
+    }
+}
+
+// The UI takes the pointer first; otherwise the object whose collider lies under it gets the
+// press, a drag every frame while the pointer is held, and the release wherever it happens.
+void Engine::DispatchPointer() {
+    Vec2 screen = input.pointerPosition();
+    if (input.pointerDown()) {
+        m_uiHasPointer = ui->PointerDown(screen);
+        if (!m_uiHasPointer) {
+            m_pressed = physics->Pick(renderer->ScreenToWorld(screen));
+            if (m_pressed) SendPointer(*m_pressed, &Component::OnPointerDown);
+        }
+    } else if (input.pointerHeld()) {
+        if (m_uiHasPointer) ui->PointerHeld(screen);
+        if (m_pressed) SendPointer(*m_pressed, &Component::OnPointerDrag);
+    }
+    if (input.pointerUp()) {
+        if (m_uiHasPointer) ui->PointerUp(screen);
+        if (m_pressed) SendPointer(*m_pressed, &Component::OnPointerUp);
+        m_pressed = nullptr;
+        m_uiHasPointer = false;
+    }
+}
+
+}  // namespace eng

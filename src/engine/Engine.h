@@ -1,0 +1,73 @@
+#pragma once
+// The engine: one frame clock, one world of objects, and the subsystems that serve them. The
+// frame loop is explicit here, so the order in which things happen is written in one place.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace eng {
+
+class PhysicsWorld;
+class Renderer;
+class UiSystem;
+class AudioSystem;
+class RewardedVideo;
+
+struct EngineOptions {
+    bool headless = false;        // no window and no audio device
+    std::string dataFolder;       // where stored files live; empty keeps them in memory
+    uint64_t seed = 0x7A1C0FFEEULL;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // One frame of `frameSeconds` unscaled seconds: input, starts, pointer handlers, physics
+    // steps with their events, updates, timed sequences, tweens, then end-of-frame work
+    // (destruction, scene loads, stored settings). Drawing is separate: Render().
+    void Frame(float frameSeconds);
+    void Render();
+
+    void Quit() { m_quitRequested = true; }
+    bool quitRequested() const { return m_quitRequested; }
+    bool headless() const { return m_options.headless; }
+    const std::string& dataFolder() const { return m_options.dataFolder; }
+
+    // Subsystems are declared before the world so that they outlive every object.
+    Time time;
+    Random random;
+    Settings settings;
+    Input input;
+    RoutineRunner routines;
+    TweenEngine tweens;
+    std::unique_ptr<PhysicsWorld> physics;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<RewardedVideo> rewardedVideo;
+    World world;
+
+private:
+    void DispatchPointer();
+    void SendPointer(GameObject& target, void (Component::*handler)(const PointerEvent&));
+
+    EngineOptions m_options;
+    bool m_quitRequested = false;
+    GameObject* m_pressed = nullptr;  // the object the primary pointer went down on
+    bool m_uiHasPointer = false;
+};
+
+}  // namespace eng
