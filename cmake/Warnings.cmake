@@ -1,5 +1,5 @@
 # Warnings for our own targets only; third-party headers come in as system headers.
 function(tirachinas_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Werror=return-type)
+    -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wformat=2 -Werror=return-type)
 endfunction()

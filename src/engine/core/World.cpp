@@ -180,7 +180,7 @@ void World::DestroyNow(GameObject& object) {
 
 GameObject* World::Find(const std::string& name) const {
     for (const auto& o : m_objects) {
-        if (o->name == name && !o->m_destroyPending) return o.get();
+        if (o->name == name) return o.get();
     }
     return nullptr;
 }

@@ -50,7 +50,7 @@ public:
 
     // Every live object, in creation order.
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return m_objects; }
-    // The first object with this name (active or not), or null.
+    // The first object with this name (active or not, even if its destruction is pending), or null.
     GameObject* Find(const std::string& name) const;
 
     // Scenes, in build order: index 0 is the first registered.
