@@ -104,10 +104,13 @@ bool Settings::Flush() {
     }
     std::string error;
     if (!WriteFileAtomic(m_path, Serialize(), &error)) {
-        std::fprintf(stderr, "settings: %s\n", error.c_str());
+        // Said once: the store keeps trying at the end of every frame that changes it.
+        if (!m_reportedWriteFailure) std::fprintf(stderr, "settings: %s\n", error.c_str());
+        m_reportedWriteFailure = true;
         return false;
     }
     m_dirty = false;
+    m_reportedWriteFailure = false;
     return true;
 }
 

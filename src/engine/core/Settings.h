@@ -38,6 +38,7 @@ private:
     std::map<std::string, Value> m_values;
     std::string m_path;
     bool m_dirty = false;
+    bool m_reportedWriteFailure = false;
 };
 
 }  // namespace eng
