@@ -1,0 +1,65 @@
+#pragma once
+// The level builder of the game scene: lays the current level out from pooled blocks, enemies
+// and tanks, clears it again before a restart or the next level, and holds the physics still
+// while it does so. It also owns the pools of short-lived effects (splashes, bombs, bananas,
+// debris, character bursts): one queue per effect kind, filled once, reused oldest first.
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "game/EngineTypes.h"
+
+class Bloques;
+class Enemy;
+class TanqueExplosivo;
+struct ContenedorDatos;
+
+class ObjectPool : public eng::Behaviour {
+public:
+    const char* TypeName() const override { return "ObjectPool"; }
+
+    std::vector<Bloques*> listBloques;
+    eng::Transform* posicionRespawn = nullptr;
+    std::vector<Enemy*> listEnemigos;
+    eng::Transform* respawnEnemigos = nullptr;
+    std::vector<TanqueExplosivo*> listaTanques;
+    const ContenedorDatos* niveles = nullptr;
+    std::map<int, std::deque<eng::GameObject*>> poolP;
+
+    void OnCreate() override;
+
+    // Level builder.
+    void SiguienteNivelTodos();
+    void ResetearTodos();
+    void IniciarPooling();
+    eng::Routine LlamarInicio();
+    eng::Routine NivelTodos();
+    eng::Routine ResetearPosicionesBloques();
+
+    // Effect pools.
+    void SpawnParticulas(eng::Vec2 posicion, int tipoDeParticulas);
+    void SpawnParticulasPersonajes(eng::Vec2 posicion, int tipoDeParticulas);
+    void SpawnParticulasBloques(eng::Vec2 posicion, const eng::Sprite* sprite);
+    void SpawnHabilidad3(eng::Vec3 posicion, float y);
+
+    // A parking position: (x, 20, 0) with x a whole number from 10 to 49.
+    eng::Vec3 PosicionAparcada();
+
+private:
+    void PoolingBloques();
+    void ForBloques();
+    void DesactivarPoolingBloques();
+    void PoolingEnemigos();
+    void ForEnemigos();
+    void DesactivarEnemigos();
+    void PoolingTanques();
+    void ForTanques();
+    void DesactivarTanques();
+    void ActualizarParticulasBloques();
+    void DesactivarBananas();
+    void PoolParticulas();
+    eng::GameObject& Spawn(int tipo, eng::Vec2 posicion);
+};

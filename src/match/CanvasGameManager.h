@@ -1,0 +1,112 @@
+#pragma once
+// The match controller of the game scene. Set-up and the character bar, the terrain sequence,
+// score and the end of a level, and the play controls (pause, continue, restart, next level,
+// exit) are its operations, each group in a source file of its own.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "game/EngineTypes.h"
+
+class Ball;
+class ObjectPool;
+struct ContenedorDatos;
+struct FondosSo;
+struct NivelesSo;
+
+class CanvasGameManager : public eng::Behaviour {
+public:
+    const char* TypeName() const override { return "CanvasGameManager"; }
+
+    static CanvasGameManager* gm;
+
+    eng::GameObject* pause = nullptr;
+    eng::GameObject* estrellas = nullptr;
+    eng::GameObject* honda = nullptr;
+    eng::RectTransform* hud = nullptr;
+    eng::RectTransform* hudScore = nullptr;
+    eng::RectTransform* hudScore2 = nullptr;
+    eng::RectTransform* hudPersonajes = nullptr;
+    eng::RectTransform* perdiste = nullptr;
+    eng::RectTransform* coinsRectFija = nullptr;
+    eng::RectTransform* coinsRectCoins = nullptr;
+    std::vector<eng::Button*> botonesPersonajes;
+    std::vector<eng::Button*> botonActivables;
+    eng::Text* textPuntuacion = nullptr;
+    eng::Text* textPuntuacion2 = nullptr;
+    eng::Text* coinsText = nullptr;
+    eng::Text* textoMapaNivel = nullptr;
+    std::vector<eng::Image*> imagenPersonajes;
+    std::vector<eng::RectTransform*> start;
+    std::vector<eng::RectTransform*> botonesPersonajesRect;
+    std::vector<eng::RectTransform*> coinsRect;
+    int spawn = 0;
+    int enemigosIniciales = 0;
+    int botonTipoPersonaje = 0;
+    int score = 0;
+    int spawnTotal = 0;
+    int sumarPuntos = 0;
+    eng::Transform* enemigos = nullptr;
+    std::vector<Ball*> pelotas;
+    eng::AudioSource* musicFondo = nullptr;
+    eng::AudioSource* audioSource = nullptr;
+    const ContenedorDatos* contenedorInfo = nullptr;
+    ObjectPool* objectPooling = nullptr;
+    const FondosSo* explosiones = nullptr;
+    const FondosSo* explosioneshabilidad = nullptr;
+    bool activadorBloquesPuntos = false;
+    std::vector<eng::SpriteShape*> spriteShape;
+    std::vector<eng::EdgeCollider2D*> spriteShapeEdgesColliders;
+    int dissolve = 0;
+    eng::SpriteRenderer* spriteTutorial = nullptr;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    // Set-up and the character bar.
+    void HudAnimacion();
+    void Personajes();
+    void Tutoriales();
+    void CambioSprite(eng::SpriteRenderer& spriteRenderer, int personaje, int tipoDeSprite);
+    void BotonesPersonajes(int tipo);
+    void AnimacionHudPersonaje(float y, float delay);
+    void SacarHudPersonajes();
+    void AudioEfectos(int numero);
+    void AudiosUI(int numero);
+
+    // Ground shapes.
+    eng::Routine CorutinaSpriteShape();
+    void AnimacionesSpriteShapeArriba();
+
+    // Score and level end.
+    void Puntos();
+    void PuntosBloques();
+    void ActualizacionPuntos();
+    void Ganar();
+    void Perdiste();
+    void Puntuacion();
+    void GuardadoStart();
+    void ResetearHud();
+    eng::Routine Ganaste();
+    eng::Routine Perdiste2();
+
+    // Play controls.
+    void PauseEntrar();
+    void PauseSalir();
+    void BotonSiguiente();
+    void Reiniciar();
+    void SiguienteNivel();
+    void Salir();
+
+    // The level being played: niveles[LevelManager::nivel - 1] of the catalogue.
+    const NivelesSo& NivelActual() const;
+
+private:
+    void CalcularPuntosPorEnemigo();
+    void Perdiste1();
+    void AnimacionesCoins(int cantidadCoins, int cantidadEstrellas);
+    void ActivarBotones();
+    void ReiniciarPelotas();
+    void LimpiarTweens();
+};

@@ -1,0 +1,41 @@
+#pragma once
+// One destructible block: a sprite on a body with three collider shapes, of which its block type
+// switches on the ones it needs. A hit above the break speed destroys it, a medium hit cracks it
+// and frees it, a light hit only frees it; trigger areas act on it by their tag.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "game/EngineTypes.h"
+
+struct FondosSo;
+
+class Bloques : public eng::Behaviour {
+public:
+    const char* TypeName() const override { return "Bloques"; }
+
+    eng::SpriteRenderer* spriteRenderer = nullptr;
+    eng::Rigidbody2D* rb = nullptr;
+    eng::PolygonCollider2D* polygonCollider = nullptr;
+    eng::CircleCollider2D* circleCollider = nullptr;
+    eng::BoxCollider2D* boxCollider = nullptr;
+    int tipoDeSprite = 0;
+    const FondosSo* spritesDeParticulas = nullptr;
+
+    void AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic, int tipoDeBloque,
+                          bool congelarRotacion);
+    void AnimacionSalida();
+
+    void OnContactStart(const eng::Contact2D& contact) override;
+    void OnTriggerStart(eng::Collider2D& other) override;
+
+    float damageActual() const { return damage; }
+
+private:
+    void DesactivarComponentes();
+    eng::Routine ActivarComponentes(bool isKinematic, bool congelarRotacion);
+    void TipoDeColider();
+    void BloquesExplosion();
+    void Liberar();
+
+    float damage = 5;
+};
