@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Time.h"
+
 namespace eng {
 
 namespace {
-// Waits end within this of zero, so that frame times summed in floats end on the frame due.
-constexpr double kTick = 1e-5;
+// Frame times summed in floats land a hair short of the second they add up to.
+constexpr double kSlack = 1e-5;
 }  // namespace
 
-LocalRewardedVideo::LocalRewardedVideo(LocalRewardedVideoOptions options)
-    : m_options(std::move(options)) {}
+LocalRewardedVideo::LocalRewardedVideo(const Time& time, LocalRewardedVideoOptions options)
+    : m_time(time), m_options(std::move(options)) {}
 
 void LocalRewardedVideo::Load(const std::string& adUnitId) {
     if (adUnitId.empty() || m_loaded || loading()) return;
-    // A zero wait still completes on the next frame, never inside Load itself.
-    m_loadLeft = std::max<double>(m_options.loadSeconds, kTick);
-    m_loadFresh = true;
+    m_loadReadyAt = m_time.unscaledTime + std::max(0.0f, m_options.loadSeconds);
 }
 
 // Showing uses up the loaded video; the next one must be loaded again.
@@ -25,31 +25,30 @@ void LocalRewardedVideo::Show() {
     if (!m_loaded || m_showing) return;
     m_loaded = false;
     m_showing = true;
-    m_videoLeft = std::max<double>(m_options.videoSeconds, kTick);
-    m_showFresh = true;
+    m_rewarded = false;
+    m_videoEndsAt = m_time.unscaledTime + std::max(0.0f, m_options.videoSeconds);
+}
+
+float LocalRewardedVideo::secondsLeft() const {
+    if (!m_showing || m_rewarded) return 0;
+    return static_cast<float>(std::max(0.0, m_videoEndsAt - m_time.unscaledTime));
 }
 
 void LocalRewardedVideo::Close() {
     if (!m_showing) return;
     m_showing = false;
-    m_videoLeft = 0;
     QueueClosed();
 }
 
-void LocalRewardedVideo::Advance(float unscaledSeconds) {
-    if (loading() && !std::exchange(m_loadFresh, false)) {
-        m_loadLeft -= unscaledSeconds;
-        if (m_loadLeft <= kTick) {
-            m_loadLeft = 0;
-            m_loaded = true;
-        }
+void LocalRewardedVideo::Advance() {
+    double now = m_time.unscaledTime + kSlack;
+    if (loading() && now >= m_loadReadyAt) {
+        m_loadReadyAt = -1;
+        m_loaded = true;
     }
-    if (m_showing && m_videoLeft > 0 && !std::exchange(m_showFresh, false)) {
-        m_videoLeft -= unscaledSeconds;
-        if (m_videoLeft <= kTick) {
-            m_videoLeft = 0;
-            QueueReward(m_options.reward);
-        }
+    if (m_showing && !m_rewarded && now >= m_videoEndsAt) {
+        m_rewarded = true;
+        QueueReward(m_options.reward);
     }
 }
 

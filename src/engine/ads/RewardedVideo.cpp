@@ -23,8 +23,8 @@ void RewardedVideo::QueueReward(const Reward& reward) { m_queue.push_back({false
 
 void RewardedVideo::QueueClosed() { m_queue.push_back({true, {}}); }
 
-void RewardedVideo::Update(float unscaledSeconds) {
-    Advance(unscaledSeconds);
+void RewardedVideo::Update() {
+    Advance();
     std::vector<Event> events;
     events.swap(m_queue);
     for (const Event& e : events) Deliver(e);

@@ -36,12 +36,12 @@ public:
     int AddClosedListener(ClosedListener listener);
     void RemoveListener(int id);
 
-    // Once per frame, with the frame's unscaled seconds: moves the service on, then delivers
-    // every event queued so far. Events queued by a listener wait for the next frame.
-    void Update(float unscaledSeconds);
+    // Once per frame: moves the service on, then delivers every event queued so far. Events
+    // queued by a listener wait for the next frame.
+    void Update();
 
 protected:
-    virtual void Advance(float /*unscaledSeconds*/) {}
+    virtual void Advance() {}
     void QueueReward(const Reward& reward);
     void QueueClosed();
 
