@@ -14,7 +14,7 @@ Engine::Engine(const EngineOptions& options)
       renderer(std::make_unique<Renderer>(*this)),
       ui(std::make_unique<UiSystem>(*this)),
       audio(std::make_unique<AudioSystem>(*this, !options.headless)),
-      rewardedVideo(std::make_unique<LocalRewardedVideo>()),
+      rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
@@ -37,7 +37,7 @@ void Engine::Frame(float frameSeconds) {
     world.RunUpdates();
     routines.Advance(time.time);
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
-    if (rewardedVideo) rewardedVideo->Update(time.unscaledDeltaTime);
+    if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
     if (settings.dirty()) settings.Flush();
     audio->Update();
