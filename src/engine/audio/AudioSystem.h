@@ -61,6 +61,7 @@ public:
     const std::vector<PlayRecord>& RecentlyPlayed() const { return m_lastFrame; }
     // How many times a clip of that name has been started since the system was made.
     int PlayCount(const std::string& clipName) const;
+    const std::map<std::string, int>& playCounts() const { return m_playCounts; }
     // How many sounds are playing now.
     int playingCount() const { return static_cast<int>(m_voices.size()); }
 

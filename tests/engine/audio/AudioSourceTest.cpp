@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStateJson.h"
 #include "engine/audio/AudioSystem.h"
 #include "SoundFiles.h"
 
@@ -128,6 +129,13 @@ TEST_F(AudioSourceTest, GroupsRouteThroughTheirMixerParameter) {
     Frames(1);
     ASSERT_EQ(audio().RecentlyPlayed().size(), 1u);
     EXPECT_EQ(audio().RecentlyPlayed()[0].volume, 0.0f);  // silenced, yet it was played
+
+    nlohmann::json dump = AudioStateJson(audio());
+    EXPECT_EQ(dump["musicDecibels"], -6);
+    EXPECT_EQ(dump["effectsDecibels"], -80);
+    EXPECT_EQ(dump["recentlyPlayed"][0]["group"], "effects");
+    EXPECT_EQ(dump["playCounts"]["click"], 2);
+    EXPECT_EQ(dump["playCounts"]["boom"], 1);
 }
 
 TEST_F(AudioSourceTest, ASwitchedOffSourceIsSilentAndPlaysNothing) {
