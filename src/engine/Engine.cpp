@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
 
-#include "engine/ads/RewardedVideo.h"
+#include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +14,7 @@ Engine::Engine(const EngineOptions& options)
       renderer(std::make_unique<Renderer>(*this)),
       ui(std::make_unique<UiSystem>(*this)),
       audio(std::make_unique<AudioSystem>(*this, !options.headless)),
+      rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
@@ -36,6 +37,7 @@ void Engine::Frame(float frameSeconds) {
     world.RunUpdates();
     routines.Advance(time.time);
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
+    if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
     if (settings.dirty()) settings.Flush();
     audio->Update();

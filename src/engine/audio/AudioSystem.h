@@ -1,18 +1,99 @@
 #pragma once
-// Placeholder: audio is built in its own change. Only what the frame loop calls.
+// Sound for the whole engine: loads clips from the assets folder, plays the sources' sounds
+// through the mixer's groups on a device (or on the null device when there is no sound card),
+// and keeps a record of the sounds started each frame for tests and state dumps. How long a
+// sound plays is counted in unscaled frame time, so headless runs behave as runs with sound.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
+#include "engine/audio/AudioMixer.h"
 
 namespace eng {
 
+class AudioDevice;
+class AudioSource;
 class Engine;
+
+// One sound started: the clip's name, the group it went through and its volume (0..1) then.
+struct PlayRecord {
+    std::string clip;
+    AudioGroup group = AudioGroup::Effects;
+    float volume = 0;
+    bool oneShot = false;
+};
 
 class AudioSystem {
 public:
-    explicit AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) { (void)openDevice; }
-    void Update() {}
-    bool deviceOpen() const { return false; }
+    // With `openDevice` the sound card is tried; when it cannot be opened the system says so once
+    // on stderr and carries on with the null device.
+    AudioSystem(Engine& engine, bool openDevice);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    bool deviceOpen() const;
+    AudioDevice& device() { return *m_device; }
+
+    // Clips are looked up below this folder ("assets" unless the program says otherwise).
+    void SetAssetFolder(std::string folder) { m_assetFolder = std::move(folder); }
+    const std::string& assetFolder() const { return m_assetFolder; }
+
+    // `sounds/<name>.wav` and `music/<name>.ogg` below the assets folder. Loaded once and kept
+    // for the whole run; null when the file is missing or unreadable, with `error` naming it.
+    const AudioClip* LoadSound(const std::string& name, std::string* error = nullptr);
+    const AudioClip* LoadMusic(const std::string& name, std::string* error = nullptr);
+    // Any WAV or Ogg Vorbis file by its path below the assets folder.
+    const AudioClip* LoadClip(const std::string& name, const std::string& path,
+                              std::string* error = nullptr);
+
+    AudioMixer& mixer() { return m_mixer; }
+    const AudioMixer& mixer() const { return m_mixer; }
+
+    // End of frame: ends the sounds whose time is up, follows volume changes, closes the record.
+    void Update();
+
+    // The sounds started during the last frame, in order.
+    const std::vector<PlayRecord>& RecentlyPlayed() const { return m_lastFrame; }
+    // How many times a clip of that name has been started since the system was made.
+    int PlayCount(const std::string& clipName) const;
+    const std::map<std::string, int>& playCounts() const { return m_playCounts; }
+    // How many sounds are playing now.
+    int playingCount() const { return static_cast<int>(m_voices.size()); }
 
 private:
+    friend class AudioSource;
+    struct Voice {
+        AudioSource* source;
+        const AudioClip* clip;
+        float scale;      // a one-shot's own volume scale
+        bool loop;
+        bool oneShot;
+        double start;     // unscaled time
+        int channel;
+        int volume;       // last device volume sent
+    };
+
+    void Start(AudioSource& source, const AudioClip& clip, float scale, bool loop, bool oneShot);
+    void StopVoices(const AudioSource& source);
+    bool IsPlaying(const AudioSource& source) const;
+    int ChannelOf(const AudioSource& source) const;
+    bool Finished(const Voice& voice) const;
+    int VolumeOf(const Voice& voice) const;
+
     Engine& m_engine;
+    std::unique_ptr<AudioDevice> m_device;
+    std::string m_assetFolder = "assets";
+    AudioMixer m_mixer;
+    std::map<std::string, std::unique_ptr<AudioClip>> m_clips;  // by path
+    std::vector<Voice> m_voices;
+    std::vector<PlayRecord> m_thisFrame;
+    std::vector<PlayRecord> m_lastFrame;
+    std::map<std::string, int> m_playCounts;
 };
 
 }  // namespace eng

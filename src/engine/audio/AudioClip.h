@@ -1,0 +1,18 @@
+#pragma once
+// A sound asset: its name, its file below the assets folder and its length. The length is read
+// from the file itself, so a clip has the same duration with or without an audio device.
+
+#include <string>
+
+namespace eng {
+
+struct AudioClip {
+    std::string name;      // as asked for, e.g. "elastic"
+    std::string path;      // below the assets folder, e.g. "sounds/elastic.wav"
+    double length = 0;     // seconds
+    int frequency = 0;     // samples per second
+    int channels = 0;
+    void* sample = nullptr;  // decoded by the audio device, owned by it; null on the null device
+};
+
+}  // namespace eng

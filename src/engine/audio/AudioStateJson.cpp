@@ -1,0 +1,32 @@
+#include "engine/audio/AudioStateJson.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+
+namespace eng {
+
+namespace {
+// Rounded so that dumps compare equal across runs and builds.
+double Round(double v) { return std::round(v * 1e6) / 1e6; }
+}  // namespace
+
+nlohmann::json AudioStateJson(const AudioSystem& audio) {
+    nlohmann::json recent = nlohmann::json::array();
+    for (const PlayRecord& r : audio.RecentlyPlayed()) {
+        recent.push_back({{"clip", r.clip},
+                          {"group", AudioGroupName(r.group)},
+                          {"volume", Round(r.volume)},
+                          {"oneShot", r.oneShot}});
+    }
+    return {
+        {"device", audio.deviceOpen()},
+        {"musicDecibels", Round(audio.mixer().GroupDecibels(AudioGroup::Music))},
+        {"effectsDecibels", Round(audio.mixer().GroupDecibels(AudioGroup::Effects))},
+        {"playing", audio.playingCount()},
+        {"recentlyPlayed", recent},
+        {"playCounts", audio.playCounts()},
+    };
+}
+
+}  // namespace eng

@@ -1,0 +1,126 @@
+#include <cstdlib>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Files.h"
+#include "SoundFiles.h"
+
+namespace eng {
+namespace {
+
+// The audio system on a real SDL_mixer device, the dummy driver's, which mixes in real time
+// but needs no sound card.
+class AudioDeviceTest : public ::testing::Test {
+protected:
+    AudioDeviceTest() : engine(EngineOptions{true, "", 1}) {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        engine.audio = std::make_unique<AudioSystem>(engine, true);
+        assets.Write("sounds/click.wav", audiotest::MakeWav(0.5, 22050));
+        assets.CopyOggTone("music/tone.ogg");
+        engine.audio->SetAssetFolder(assets.path());
+        engine.audio->mixer().ExposeParameter("MusicaVol", AudioGroup::Music);
+        engine.audio->mixer().ExposeParameter("SonidosEfectos", AudioGroup::Effects);
+    }
+    AudioSystem& audio() { return *engine.audio; }
+
+    audiotest::AssetFolder assets;
+    Engine engine;
+};
+
+TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
+    ASSERT_TRUE(audio().deviceOpen());
+    std::string error;
+    const AudioClip* click = audio().LoadSound("click", &error);
+    const AudioClip* tone = audio().LoadMusic("tone", &error);
+    ASSERT_TRUE(click && tone) << error;
+    EXPECT_NE(click->sample, nullptr);
+    EXPECT_NE(tone->sample, nullptr);
+    EXPECT_NEAR(tone->length, 0.5, 1e-3);
+
+    AudioSource& music = engine.world.CreateObject("music").AddComponent<AudioSource>();
+    music.output = AudioGroup::Music;
+    music.clip = tone;
+    music.loop = true;
+    music.volume = 0.5f;
+    music.Play();
+    ASSERT_GE(music.channel(), 0);
+    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 64);
+
+    // Mixer and source changes reach the playing channel at the end of the frame.
+    audio().mixer().SetFloat("MusicaVol", -6);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 32);
+    music.volume = 1;
+    audio().mixer().SetFloat("MusicaVol", 20);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 128);
+
+    // Effects do not follow the music parameter.
+    AudioSource& effects = engine.world.CreateObject("effects").AddComponent<AudioSource>();
+    effects.clip = click;
+    effects.volume = 0.25f;
+    effects.Play();
+    ASSERT_GE(effects.channel(), 0);
+    EXPECT_NE(effects.channel(), music.channel());
+    EXPECT_EQ(audio().device().ChannelVolume(effects.channel()), 32);
+}
+
+TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAllGetAChannel) {
+    ASSERT_TRUE(audio().deviceOpen());
+    const AudioClip* click = audio().LoadSound("click");
+    ASSERT_TRUE(click);
+    AudioSource& source = engine.world.CreateObject("speaker").AddComponent<AudioSource>();
+    for (int i = 0; i < 40; ++i) source.PlayOneShot(click);
+    EXPECT_EQ(audio().playingCount(), 40);
+    EXPECT_EQ(audio().PlayCount("click"), 40);
+}
+
+TEST_F(AudioDeviceTest, AFileTheDeviceCannotDecodeFailsNamingIt) {
+    ASSERT_TRUE(audio().deviceOpen());
+    // The header is well formed, the Vorbis packets after it are not.
+    std::string bytes = *ReadFile(audiotest::OggTonePath());
+    std::string broken = bytes.substr(0, 58) + std::string(bytes.size() - 58, 'x');
+    broken.replace(broken.size() - 200, 5, std::string("OggS\0", 5));
+    assets.Write("music/broken.ogg", broken);
+    std::string error;
+    EXPECT_EQ(audio().LoadMusic("broken", &error), nullptr);
+    EXPECT_EQ(error.rfind("sound file " + assets.path() + "/music/broken.ogg: cannot be decoded: ", 0),
+              0u) << error;
+}
+
+// With no device to be had the same calls work on the null device, and the run says so once.
+TEST(AudioNoDevice, CarriesOnSilentlyAfterOneMessage) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    Engine engine(EngineOptions{true, "", 1});
+    testing::internal::CaptureStderr();
+    engine.audio = std::make_unique<AudioSystem>(engine, true);
+    engine.audio = std::make_unique<AudioSystem>(engine, true);
+    std::string said = testing::internal::GetCapturedStderr();
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+
+    EXPECT_FALSE(engine.audio->deviceOpen());
+    EXPECT_EQ(said.find("audio: no sound device ("), 0u) << said;
+    EXPECT_EQ(said.find("audio:", 1), std::string::npos) << said;
+
+    audiotest::AssetFolder assets;
+    assets.Write("sounds/click.wav", audiotest::MakeWav(0.5));
+    engine.audio->SetAssetFolder(assets.path());
+    const AudioClip* click = engine.audio->LoadSound("click");
+    ASSERT_TRUE(click);
+    AudioSource& source = engine.world.CreateObject("speaker").AddComponent<AudioSource>();
+    source.PlayOneShot(click);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.channel(), -1);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(engine.audio->RecentlyPlayed().size(), 1u);
+}
+
+}  // namespace
+}  // namespace eng
