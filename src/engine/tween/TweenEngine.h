@@ -127,6 +127,7 @@ private:
         int loops = 1, completedLoops = 0, id = kNoTweenId;
         uint32_t generation = 1;
         uint32_t first = kNone, last = kNone;
+        uint32_t restarts = 0;
         LoopType loopType = LoopType::Restart;
         bool alive = false, started = false, paused = false, unscaled = false;
     };
@@ -201,6 +202,7 @@ private:
     bool RenderForward(uint32_t index, float position);
     bool RenderBackward(uint32_t index, float position);
     void RenderChildAt(uint32_t child, float local);
+    bool Interrupted(uint32_t index, uint32_t generation, uint32_t restarts) const;
     void BeginPass(SequenceSlot& s, bool rewind);
     void Rewind(SequenceSlot& s);
     void RestartSequence(uint32_t index, bool includeDelay);

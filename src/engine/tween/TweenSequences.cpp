@@ -78,16 +78,15 @@ bool TweenEngine::RenderPass(uint32_t index) {
 }
 
 bool TweenEngine::RenderForward(uint32_t index, float position) {
-    uint32_t generation = m_sequences[index].generation;
+    const uint32_t generation = m_sequences[index].generation;
+    const uint32_t restarts = m_sequences[index].restarts;
     for (uint32_t c = m_sequences[index].first; c != kNone;) {
         TweenSlot& t = m_tweens[c];
         uint32_t next = t.next;
         if (t.sequenceStart > position) break;
         if (!t.passDone) {
             RenderChildAt(c, position - t.sequenceStart);
-            if (!m_sequences[index].alive || m_sequences[index].generation != generation) {
-                return false;
-            }
+            if (Interrupted(index, generation, restarts)) return false;
         }
         c = next;
     }
@@ -117,7 +116,8 @@ void TweenEngine::RenderChildAt(uint32_t child, float local) {
 // A backward loop of a back-and-forth sequence: children from the last, each played back to
 // its start once the playhead comes down into it.
 bool TweenEngine::RenderBackward(uint32_t index, float position) {
-    uint32_t generation = m_sequences[index].generation;
+    const uint32_t generation = m_sequences[index].generation;
+    const uint32_t restarts = m_sequences[index].restarts;
     for (uint32_t c = m_sequences[index].last; c != kNone;) {
         TweenSlot& t = m_tweens[c];
         uint32_t prev = t.prev;
@@ -138,13 +138,17 @@ bool TweenEngine::RenderBackward(uint32_t index, float position) {
                     Render(t, loop, (local - static_cast<float>(loop) * t.duration) / t.duration);
                 }
             }
-            if (!m_sequences[index].alive || m_sequences[index].generation != generation) {
-                return false;
-            }
+            if (Interrupted(index, generation, restarts)) return false;
         }
         c = prev;
     }
     return true;
+}
+
+// A step's action killed or restarted the sequence: the pass in hand no longer applies.
+bool TweenEngine::Interrupted(uint32_t index, uint32_t generation, uint32_t restarts) const {
+    const SequenceSlot& s = m_sequences[index];
+    return !s.alive || s.generation != generation || s.restarts != restarts;
 }
 
 void TweenEngine::BeginPass(SequenceSlot& s, bool rewind) {
@@ -167,6 +171,7 @@ void TweenEngine::RestartSequence(uint32_t index, bool includeDelay) {
     SequenceSlot& s = m_sequences[index];
     BeginPass(s, true);
     s.completedLoops = 0;
+    ++s.restarts;
     s.delayLeft = includeDelay ? s.delay : 0;
     s.paused = false;
 }

@@ -122,6 +122,27 @@ TEST_F(EnemyBlink, CleanUpRemovesTheEndlessSequenceWithoutRunningIt) {
     EXPECT_TRUE(log.empty());
 }
 
+// A callback may restart or kill its own sequence; the rest of that pass is then dropped.
+TEST_F(SequenceFixture, CallbacksMayRestartOrKillTheirOwnSequence) {
+    eng::Sequence again, once;
+    int restarts = 0;
+    again = tweens.NewSequence()
+                .InsertCallback(0.5f, [&] {
+                    if (++restarts < 3) again.Restart();
+                })
+                .InsertCallback(0.5f, [this] { log.push_back("after restart point"); });
+    once = tweens.NewSequence()
+               .AppendCallback([&] { once.Kill(); })
+               .AppendCallback([this] { log.push_back("after kill"); })
+               .Append(FloatTo(1, 1));
+    Run(2);
+    EXPECT_EQ(restarts, 3);
+    EXPECT_EQ((std::vector<std::string>{"after restart point"}), log);
+    EXPECT_FALSE(again.IsActive());
+    EXPECT_FALSE(once.IsActive());
+    EXPECT_EQ(x, 0);
+}
+
 TEST_F(SequenceFixture, RestartLoopsPutTheStepsBackAtTheirStarts) {
     int completions = 0;
     eng::Sequence s = tweens.NewSequence()
