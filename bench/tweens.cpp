@@ -24,12 +24,24 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -57,13 +69,14 @@ void FillWithTweens(eng::TweenEngine& tweens, std::vector<Sprite>& sprites) {
                     .SetLoops(eng::kEndless, eng::LoopType::Yoyo);
                 break;
             case 1:
-                tweens.To([s] { return s->position; }, [s](eng::Vec3 v) { s->position = v; },
-                          eng::Vec3{4, 2, 0}, d)
+                tweens
+                    .To([s] { return s->position; }, [s](eng::Vec3 v) { s->position = v; },
+                        eng::Vec3{4, 2, 0}, d)
                     .SetLoops(eng::kEndless);
                 break;
             case 2:
-                tweens.ToAngle([s] { return s->rotation; }, [s](float v) { s->rotation = v; },
-                               -90, d)
+                tweens
+                    .ToAngle([s] { return s->rotation; }, [s](float v) { s->rotation = v; }, -90, d)
                     .SetLoops(eng::kEndless, eng::LoopType::Yoyo);
                 break;
             default:
@@ -126,8 +139,9 @@ void BM_MakeRunAndFinishAShotsTweens(benchmark::State& state) {
         g_counting = true;
         for (size_t i = 0; i < 10; ++i) {
             Sprite* s = &sprites[i];
-            tweens.To([s] { return s->position; }, [s](eng::Vec3 v) { s->position = v; },
-                      eng::Vec3{1, 2, 0}, 0.3f)
+            tweens
+                .To([s] { return s->position; }, [s](eng::Vec3 v) { s->position = v; },
+                    eng::Vec3{1, 2, 0}, 0.3f)
                 .OnComplete([&completions] { ++completions; });
             tweens.ToAlpha([s] { return s->color; }, [s](eng::Color c) { s->color = c; }, 0, 0.3f)
                 .SetDelay(0.1f);

@@ -11,11 +11,21 @@ constexpr float kHalfPi = 1.5707964f;
 constexpr float kPi = 3.1415927f;
 constexpr float kBack = 1.70158f;
 
-float Linear(float t) { return t; }
-float InQuad(float t) { return t * t; }
-float OutQuad(float t) { return t * (2 - t); }
-float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t; }
-float InCubic(float t) { return t * t * t; }
+float Linear(float t) {
+    return t;
+}
+float InQuad(float t) {
+    return t * t;
+}
+float OutQuad(float t) {
+    return t * (2 - t);
+}
+float InOutQuad(float t) {
+    return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+}
+float InCubic(float t) {
+    return t * t * t;
+}
 float OutCubic(float t) {
     float u = t - 1;
     return u * u * u + 1;
@@ -25,10 +35,18 @@ float InOutCubic(float t) {
     float u = 2 * t - 2;
     return 0.5f * u * u * u + 1;
 }
-float InSine(float t) { return 1 - std::cos(t * kHalfPi); }
-float OutSine(float t) { return std::sin(t * kHalfPi); }
-float InOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1); }
-float InBack(float t) { return t * t * ((kBack + 1) * t - kBack); }
+float InSine(float t) {
+    return 1 - std::cos(t * kHalfPi);
+}
+float OutSine(float t) {
+    return std::sin(t * kHalfPi);
+}
+float InOutSine(float t) {
+    return -0.5f * (std::cos(kPi * t) - 1);
+}
+float InBack(float t) {
+    return t * t * ((kBack + 1) * t - kBack);
+}
 float OutBack(float t) {
     float u = t - 1;
     return u * u * ((kBack + 1) * u + kBack) + 1;
@@ -48,9 +66,8 @@ float OutBounce(float t) {
 }
 
 using Curve = float (*)(float);
-constexpr Curve kCurves[] = {Linear,  InQuad,    OutQuad,
-                             InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine,
-                             InOutSine, InBack,  OutBack,  OutBounce};
+constexpr Curve kCurves[] = {Linear, InQuad,  OutQuad,   InOutQuad, InCubic, OutCubic, InOutCubic,
+                             InSine, OutSine, InOutSine, InBack,    OutBack, OutBounce};
 static_assert(sizeof(kCurves) / sizeof(kCurves[0]) == static_cast<std::size_t>(Ease::Count),
               "one curve per ease");
 

@@ -26,7 +26,8 @@ public:
         static_assert(sizeof(D) <= Capacity,
                       "callable too large for its inplace function: capture less (pointers, ids)");
         static_assert(alignof(D) <= alignof(std::max_align_t), "callable over-aligned");
-        static_assert(std::is_nothrow_move_constructible_v<D>, "callable must move without throwing");
+        static_assert(std::is_nothrow_move_constructible_v<D>,
+                      "callable must move without throwing");
         ::new (static_cast<void*>(m_storage)) D(std::forward<F>(f));
         m_invoke = [](void* s, Args... args) -> R {
             return (*std::launder(static_cast<D*>(s)))(std::forward<Args>(args)...);

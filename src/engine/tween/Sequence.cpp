@@ -101,7 +101,9 @@ void Sequence::Kill(bool complete) const {
     m_engine->EndEntry(m_slot | TweenEngine::kSequenceBit, complete);
 }
 
-bool Sequence::IsActive() const { return m_engine && m_engine->Find(*this); }
+bool Sequence::IsActive() const {
+    return m_engine && m_engine->Find(*this);
+}
 
 bool Sequence::IsPlaying() const {
     auto* s = m_engine ? m_engine->Find(*this) : nullptr;

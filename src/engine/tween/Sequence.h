@@ -5,7 +5,7 @@
 // layout.
 //
 //   eng::Sequence s = engine().tweens.NewSequence();
-//   s.InsertCallback(1, [this] { Ojos(1); }).InsertCallback(2, [this] { Ojos(2); })
+//   s.InsertCallback(1, [this] { ShowFrame(1); }).InsertCallback(2, [this] { ShowFrame(2); })
 //       .SetDelay(1).SetLoops(eng::kEndless);
 
 #include <cstdint>

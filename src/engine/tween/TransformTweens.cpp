@@ -39,7 +39,8 @@ Tween LocalMoveY(TweenEngine& tweens, Transform& t, float end, float duration) {
 
 Tween Move(TweenEngine& tweens, Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
-    return tweens.To([p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, end, duration)
+    return tweens
+        .To([p] { return p->position(); }, [p](Vec3 v) { p->SetPosition(v); }, end, duration)
         .SetTarget(p);
 }
 
@@ -76,8 +77,7 @@ Tween LocalRotate(TweenEngine& tweens, Transform& t, float endDegrees, float dur
         .SetTarget(p);
 }
 
-Tween Rotate(TweenEngine& tweens, Transform& t, float endDegrees, float duration,
-             RotateMode mode) {
+Tween Rotate(TweenEngine& tweens, Transform& t, float endDegrees, float duration, RotateMode mode) {
     Transform* p = &t;
     return tweens
         .ToAngle([p] { return p->rotation(); }, [p](float r) { p->SetRotation(r); }, endDegrees,
@@ -87,8 +87,8 @@ Tween Rotate(TweenEngine& tweens, Transform& t, float endDegrees, float duration
 
 Tween LocalScale(TweenEngine& tweens, Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
-    return tweens.To([p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, end,
-                     duration)
+    return tweens
+        .To([p] { return p->localScale(); }, [p](Vec3 v) { p->SetLocalScale(v); }, end, duration)
         .SetTarget(p);
 }
 
@@ -96,7 +96,10 @@ Tween LocalScaleXY(TweenEngine& tweens, Transform& t, Vec2 end, float duration) 
     Transform* p = &t;
     return tweens
         .To([p] { return p->localScale().xy(); },
-            [p](Vec2 s) { p->SetLocalScale({s.x, s.y, p->localScale().z}); }, end, duration)
+            [p](Vec2 s) {
+                p->SetLocalScale({s.x, s.y, p->localScale().z});
+            },
+            end, duration)
         .SetTarget(p);
 }
 

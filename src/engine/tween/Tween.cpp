@@ -62,7 +62,9 @@ void Tween::Play() const {
     if (auto* t = m_engine ? m_engine->Find(*this) : nullptr) t->paused = false;
 }
 
-bool Tween::IsActive() const { return m_engine && m_engine->Find(*this); }
+bool Tween::IsActive() const {
+    return m_engine && m_engine->Find(*this);
+}
 
 bool Tween::IsPlaying() const {
     auto* t = m_engine ? m_engine->Find(*this) : nullptr;

@@ -3,7 +3,7 @@
 // and its slot was reused: every call on a stale handle does nothing.
 //
 //   engine().tweens.To([this] { return m_size; }, [this](float s) { m_size = s; }, 12.f, 1.5f)
-//       .SetDelay(0.5f).SetEase(eng::Ease::Linear).OnComplete([this] { Listo(); });
+//       .SetDelay(0.5f).SetEase(eng::Ease::Linear).OnComplete([this] { OnZoomed(); });
 
 #include <cstdint>
 
@@ -31,8 +31,9 @@ public:
     // Unscaled tweens run on with the frames while the time scale is 0.
     Tween SetUnscaledTime(bool unscaled = true) const;
 
-    // Ends the tween; with `complete` it first jumps to its end value and runs its completion.
-    // A tween that was put into a sequence is ended only with its sequence.
+    // Ends the tween; with `complete` it first jumps to its end value and runs its completion
+    // (an endless tween has no end: it is only removed). A tween that was put into a sequence
+    // is ended only with its sequence.
     void Kill(bool complete = false) const;
     void Pause() const;
     void Play() const;

@@ -61,8 +61,7 @@ uint32_t TweenEngine::AllocateSequence() {
     return index;
 }
 
-Tween TweenEngine::Create(Kind kind, Getter getter, Setter setter, TweenValue end,
-                          float duration) {
+Tween TweenEngine::Create(Kind kind, Getter getter, Setter setter, TweenValue end, float duration) {
     uint32_t index = AllocateTween();
     TweenSlot& t = m_tweens[index];
     t.kind = kind;
@@ -186,7 +185,8 @@ void TweenEngine::StartTween(TweenSlot& t) {
     t.start = t.getter();
     // Shift the start by whole turns to lie within half a turn of the end: the way from there
     // is the shortest, and the tween still lands exactly on the end angle it was given.
-    if (t.kind == Kind::AngleShortest) t.start.v[0] = t.end.v[0] - DeltaAngle(t.start.v[0], t.end.v[0]);
+    if (t.kind == Kind::AngleShortest)
+        t.start.v[0] = t.end.v[0] - DeltaAngle(t.start.v[0], t.end.v[0]);
 }
 
 void TweenEngine::Render(TweenSlot& t, int loop, float fraction) {

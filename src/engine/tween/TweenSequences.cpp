@@ -6,7 +6,9 @@
 namespace eng {
 
 namespace {
-float Span(float duration, int loops) { return duration > 0 ? duration * static_cast<float>(loops) : 0; }
+float Span(float duration, int loops) {
+    return duration > 0 ? duration * static_cast<float>(loops) : 0;
+}
 }  // namespace
 
 // Keeps the children sorted by where they start, later insertions after equal ones, so that a

@@ -127,9 +127,10 @@ TEST_F(SequenceFixture, CallbacksMayRestartOrKillTheirOwnSequence) {
     eng::Sequence again, once;
     int restarts = 0;
     again = tweens.NewSequence()
-                .InsertCallback(0.5f, [&] {
-                    if (++restarts < 3) again.Restart();
-                })
+                .InsertCallback(0.5f,
+                                [&] {
+                                    if (++restarts < 3) again.Restart();
+                                })
                 .InsertCallback(0.5f, [this] { log.push_back("after restart point"); });
     once = tweens.NewSequence()
                .AppendCallback([&] { once.Kill(); })

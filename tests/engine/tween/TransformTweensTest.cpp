@@ -65,8 +65,8 @@ TEST_F(TransformTweens, FollowTheTimeScale) {
 
 TEST_F(TransformTweens, DestroyingAnObjectEndsItsTweens) {
     int completions = 0;
-    eng::Tween move = eng::LocalMoveX(engine.tweens, child.transform(), 10, 1)
-                          .OnComplete([&] { ++completions; });
+    eng::Tween move =
+        eng::LocalMoveX(engine.tweens, child.transform(), 10, 1).OnComplete([&] { ++completions; });
     eng::Sequence wobble = engine.tweens.NewSequence().Append(
         eng::LocalRotate(engine.tweens, child.transform(), 10, 0.5f));
     eng::Tween other = eng::LocalMoveX(engine.tweens, parent.transform(), 1, 10);

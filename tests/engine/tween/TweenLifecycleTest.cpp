@@ -104,9 +104,9 @@ TEST_F(CleanUp, CompletesEveryTweenButTheSparedIds) {
 
     tweens.CompleteAllExcept({0, 1, 3, 4});
 
-    EXPECT_EQ(x, 10);         // jumped to its end
-    EXPECT_EQ(y, 8);          // still in its delay: jumped all the same
-    EXPECT_EQ(endless, 5);    // endless: removed where it stood, no completion
+    EXPECT_EQ(x, 10);       // jumped to its end
+    EXPECT_EQ(y, 8);        // still in its delay: jumped all the same
+    EXPECT_EQ(endless, 5);  // endless: removed where it stood, no completion
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(tweens.activeCount(), 1);
     EXPECT_EQ(tweens.CountWithId(3), 1);
@@ -195,7 +195,8 @@ TEST_F(TweenFixture, StaleHandleCannotTouchTheTweenThatReusedItsSlot) {
 TEST_F(TweenFixture, ReservedRoomServesAFullGameOfTweensWithoutGrowing) {
     int done = 0;
     for (int frame = 0; frame < 60; ++frame) {
-        for (int i = 0; i < 5; ++i) FloatTo(static_cast<float>(i), 0.5f).OnComplete([&] { ++done; });
+        for (int i = 0; i < 5; ++i)
+            FloatTo(static_cast<float>(i), 0.5f).OnComplete([&] { ++done; });
         tweens.NewSequence().AppendCallback([] {}).Append(OtherTo(1, 0.25f));
         tweens.Advance(kStep, kStep);
     }

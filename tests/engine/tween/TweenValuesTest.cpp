@@ -1,4 +1,5 @@
 // Values over time: delay, loops, easing and the turn of rotations.
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,17 +27,20 @@ struct ValueCase {
     bool activeAtLastSample = false;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenValues : public TweenFixture, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(TweenValues, FollowTheCurveFrameByFrame) {
     const ValueCase& c = GetParam();
     x = c.start;
-    eng::Tween t = c.mode == Mode::Float
-                       ? FloatTo(c.end, c.duration)
-                       : tweens.ToAngle([this] { return x; }, [this](float v) { x = v; }, c.end,
-                                        c.duration,
-                                        c.mode == Mode::Shortest ? RotateMode::Shortest
-                                                                 : RotateMode::Raw);
+    eng::Tween t =
+        c.mode == Mode::Float
+            ? FloatTo(c.end, c.duration)
+            : tweens.ToAngle([this] { return x; }, [this](float v) { x = v; }, c.end, c.duration,
+                             c.mode == Mode::Shortest ? RotateMode::Shortest : RotateMode::Raw);
     t.SetDelay(c.delay).SetLoops(c.loops, c.loopType).SetEase(c.ease);
     float now = 0;
     for (auto [time, expected] : c.samples) {
@@ -51,6 +55,8 @@ TEST_P(TweenValues, FollowTheCurveFrameByFrame) {
     EXPECT_EQ(t.IsActive(), c.activeAtLastSample);
 }
 
+// One case a row, read as a table.
+// clang-format off
 const ValueCase kCases[] = {
     {"Linear", 0, 10, 1, 0, 1, LoopType::Restart, Ease::Linear, Mode::Float,
      {{0.25f, 2.5f}, {0.5f, 5}, {1, 10}, {2, 10}}},
@@ -82,6 +88,7 @@ const ValueCase kCases[] = {
     {"RawAngleMakesAFullTurn", 0, -360, 1, 0, 2, LoopType::Restart, Ease::Linear, Mode::RawAngle,
      {{0.5f, -180}, {1.25f, -90}, {2, -360}}},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, TweenValues, ::testing::ValuesIn(kCases),
                          [](const auto& p) { return p.param.name; });
