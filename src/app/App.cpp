@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
+#include "app/AssetFolder.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioStateJson.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -57,8 +60,9 @@ int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
 
 }  // namespace
 
-std::unique_ptr<eng::Engine> MakeEngine(const Options& o) {
+std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
+    eo.assetFolder = assetFolder;
     eo.headless = o.headless;
     eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
     if (o.seedGiven) eo.seed = o.seed;
@@ -69,7 +73,14 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o) {
 }
 
 int Run(const Options& o) {
-    auto engine = MakeEngine(o);
+    AssetFolderSearch assets = FindAssetFolder();
+    if (assets.found.empty()) {
+        std::fprintf(stderr, "tirachinas: the game's content (catalogue.json) was not found; looked in:\n");
+        for (const auto& folder : assets.looked) std::fprintf(stderr, "  %s\n", folder.c_str());
+        return 2;
+    }
+    auto engine = MakeEngine(o, assets.found);
+    AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
         auto text = eng::ReadFile(o.scriptFile);

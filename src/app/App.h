@@ -3,6 +3,7 @@
 // real-time loop in a window or the fixed-step loop headless.
 
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -14,7 +15,8 @@ namespace app {
 
 // Makes an engine set up for the options (data folder, seed, scenes registered), with no
 // scene loaded yet. Tests use this to drive frames themselves.
-std::unique_ptr<eng::Engine> MakeEngine(const Options& options);
+// `assetFolder` is where the content was found (see FindAssetFolder).
+std::unique_ptr<eng::Engine> MakeEngine(const Options& options, const std::string& assetFolder);
 
 // The whole run; returns the process exit code.
 int Run(const Options& options);

@@ -18,6 +18,7 @@ Engine::Engine(const EngineOptions& options)
       world(*this, routines),
       m_options(options) {
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    audio->SetAssetFolder(options.assetFolder);
     world.AddDestroyListener([this](GameObject& obj) {
         if (m_pressed == &obj) m_pressed = nullptr;
         tweens.KillTarget(&obj);

@@ -26,6 +26,7 @@ struct EngineOptions {
     bool headless = false;        // no window and no audio device
     std::string dataFolder;       // where stored files live; empty keeps them in memory
     uint64_t seed = 0x7A1C0FFEEULL;
+    std::string assetFolder = "assets";  // where pictures, sounds and content are read from
 };
 
 class Engine {
@@ -45,6 +46,7 @@ public:
     bool quitRequested() const { return m_quitRequested; }
     bool headless() const { return m_options.headless; }
     const std::string& dataFolder() const { return m_options.dataFolder; }
+    const std::string& assetFolder() const { return m_options.assetFolder; }
 
     // Subsystems are declared before the world so that they outlive every object.
     Time time;
