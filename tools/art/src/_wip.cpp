@@ -1,0 +1,12 @@
+#include "Sections.h"
+namespace art {
+void makeEnemies(Output&) {}
+void makeBlocks(Output&) {}
+void makeProps(Output&) {}
+void makeExplosions(Output&) {}
+void makeScenery(Output&) {}
+void makeUiPieces(Output&) {}
+void makeUiIcons(Output&) {}
+void makeUiScenes(Output&) {}
+void makeTitle(Output&) {}
+}
