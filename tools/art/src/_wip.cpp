@@ -1,7 +1,7 @@
 #include "Sections.h"
 namespace art {
-void makeEnemies(Output&) {}
-void makeBlocks(Output&) {}
+
+
 void makeProps(Output&) {}
 void makeExplosions(Output&) {}
 void makeScenery(Output&) {}
