@@ -2,8 +2,8 @@
 namespace art {
 
 
-void makeProps(Output&) {}
-void makeExplosions(Output&) {}
+
+
 void makeScenery(Output&) {}
 void makeUiPieces(Output&) {}
 void makeUiIcons(Output&) {}
