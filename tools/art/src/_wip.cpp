@@ -4,7 +4,7 @@ namespace art {
 
 
 
-void makeScenery(Output&) {}
+
 void makeUiPieces(Output&) {}
 void makeUiIcons(Output&) {}
 void makeUiScenes(Output&) {}
