@@ -5,8 +5,8 @@ namespace art {
 
 
 
-void makeUiPieces(Output&) {}
-void makeUiIcons(Output&) {}
+
+
 void makeUiScenes(Output&) {}
 void makeTitle(Output&) {}
 }
