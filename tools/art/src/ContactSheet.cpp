@@ -38,10 +38,15 @@ Cell layoutCell(const std::pair<std::string, Image>& item) {
 }  // namespace
 
 void makeContactSheet(Output& out, const std::string& path) {
-  const int sheetW = 1800 * zoom(), rowH = 120 * zoom() + 22;
+  const char* only = std::getenv("ART_ONLY");  // preview only names containing this text
+  int total = 12;
+  for (const auto& item : out.saved())
+    if (!only || item.first.find(only) != std::string::npos) total += layoutCell(item).cw;
+  const int sheetW = std::min(1800 * zoom(), total), rowH = 120 * zoom() + 22;
   std::vector<std::vector<Cell>> rows(1);
   int x = 0;
   for (const auto& item : out.saved()) {
+    if (only && item.first.find(only) == std::string::npos) continue;
     Cell c = layoutCell(item);
     if (x + c.cw > sheetW - 10 && !rows.back().empty()) { rows.emplace_back(); x = 0; }
     rows.back().push_back(c);

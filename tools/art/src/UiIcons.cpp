@@ -115,7 +115,7 @@ Image audio(bool music, bool on) {
         for (float r : {22.0f, 37.0f}) {
           const float a = std::atan2(q.y - 48, q.x - 36) * 180.0f / kPi;
           float ring = std::fabs(length(q - Vec2{36, 48}) - r) - 3.5f;
-          if (std::fabs(a) > 48) ring = std::max(ring, 4.0f);
+          ring = std::max(ring, (std::fabs(a) - 48.0f) * kPi / 180.0f * r);  // cut the ring to a wedge
           d = std::min(d, ring);
         }
         return d;
