@@ -344,7 +344,7 @@ std::vector<std::pair<std::string, Buffer>> makeEffects() {
   e.emplace_back("ui_back", back());
   e.emplace_back("ui_click", click());
   e.emplace_back("ui_coins", tones({{987.8f, 0.0f}, {1318.5f, 0.08f}, {1975.5f, 0.16f}}, 0.1f, 0.18f, 0, 0.8f));
-  e.emplace_back("ui_stars", tones({{1046.5f, 0.0f}, {1318.5f, 0.08f}, {1568.0f, 0.16f}, {2093.0f, 0.24f}}, 0.1f, 0.25f, 1, 0.6f));
+  e.emplace_back("ui_stars", tones({{1046.5f, 0.0f}, {1318.5f, 0.08f}, {1568.0f, 0.16f}, {2093.0f, 0.24f}}, 0.1f, 0.25f, 0, 0.7f));
   e.emplace_back("ui_lost", sadTrombone());
   e.emplace_back("ui_buttons", softPop());
   return e;

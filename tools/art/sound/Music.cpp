@@ -182,8 +182,8 @@ Stereo render(const Song& s) {
     for (int beat = 0; beat < 4; ++beat) {
       const float t = static_cast<float>(bar * 4 + beat);
       if (beat % 2 == 0 || (!s.gentle && beat == 3 && bar % 2 == 1)) loop.add(kick(), t + (beat == 3 ? 0.5f : 0.0f), s.gentle ? 0.5f : 0.75f, 0.0f);
-      if (beat % 2 == 1) loop.add(snare(static_cast<uint32_t>(bar * 4 + beat)), t, s.gentle ? 0.25f : 0.45f, -0.1f);
-      loop.add(hat(static_cast<uint32_t>(bar * 8 + beat), 0.02f), t + 0.5f, s.gentle ? 0.16f : 0.24f, 0.35f);
+      if (beat % 2 == 1) loop.add(snare(static_cast<uint32_t>(bar * 4 + beat)), t, s.gentle ? 0.16f : 0.45f, -0.1f);
+      loop.add(hat(static_cast<uint32_t>(bar * 8 + beat), 0.02f), t + 0.5f, s.gentle ? 0.09f : 0.24f, 0.35f);
       if (!s.gentle) loop.add(hat(static_cast<uint32_t>(bar * 8 + beat + 4), 0.012f), t, 0.14f, 0.35f);
     }
   }

@@ -176,7 +176,7 @@ Image debris(Mat m) {
   Rng rng(static_cast<uint32_t>(static_cast<int>(m) + 11));
   switch (m) {
     case Mat::Wood: pts = {{6, 40}, {20, 30}, {40, 22}, {58, 14}, {50, 26}, {56, 30}, {34, 38}, {18, 46}}; break;
-    case Mat::Stone: pts = {{14, 20}, {34, 10}, {52, 20}, {56, 40}, {40, 54}, {18, 50}, {10, 34}}; break;
+    case Mat::Stone: pts = {{12, 24}, {30, 8}, {50, 16}, {58, 36}, {44, 56}, {26, 50}, {8, 42}}; break;
     case Mat::Glass: pts = {{12, 50}, {30, 8}, {54, 36}, {36, 42}}; break;
     case Mat::Ice: pts = {{10, 36}, {24, 12}, {44, 8}, {56, 28}, {46, 52}, {22, 54}}; break;
   }

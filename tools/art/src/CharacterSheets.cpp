@@ -1,4 +1,6 @@
 // Writes every character picture: the five poses, the bar icon and the burst particle.
+#include <cstdio>
+
 #include "Characters.h"
 
 namespace art {
@@ -6,11 +8,34 @@ namespace art {
 namespace {
 
 const Look kLook{};
+
+// The body is drawn as large as the canvas allows: every pose of a species, measured on a large
+// scratch canvas, must stay 2 px inside the 96 px square around the body centre.
+float bodyRadiusPx(Species s) {
+  static float cache[5] = {0, 0, 0, 0, 0};
+  float& r = cache[static_cast<int>(s)];
+  if (r > 0) return r;
+  const float probe = 20.0f;
+  float reach = 1.0f;
+  for (Mood m : {Mood::Calm, Mood::Flying, Mood::Determined, Mood::Dizzy}) {
+    Canvas cv(128, 128, 1);
+    Pen pen(cv, Frame{{64, 64}, probe});
+    drawCharacter(pen, s, m);
+    const Image img = cv.resolve();
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x)
+        if (img.get(x, y).a > 0.02f)
+          reach = std::max(reach, std::max(std::fabs(static_cast<float>(x) + 0.5f - 64), std::fabs(static_cast<float>(y) + 0.5f - 64)) / probe);
+  }
+  r = std::min(36.0f, 46.0f / reach);
+  return r;
+}
+
 constexpr Species kAll[] = {Species::Aveja, Species::PajaroAzul, Species::Mono, Species::Erizo, Species::Cerdo};
 
 Image pose(Species s, Mood mood) {
   Canvas cv(96, 96);
-  Pen pen(cv, Frame{{47, 50}, 32});
+  Pen pen(cv, Frame{{48, 48}, bodyRadiusPx(s)});
   drawCharacter(pen, s, mood);
   return cv.resolve();
 }
@@ -32,7 +57,7 @@ Image spin(Species s) {
     cv.blit(rotationalBlur(ball.resolve(), 20, 9), {0, 0});
   } else {
     Canvas body(96, 96);
-    Pen pen(body, Frame{{48, 48}, 31});
+    Pen pen(body, Frame{{48, 48}, bodyRadiusPx(s) - 1.0f});
     drawCharacter(pen, s, Mood::Flying);
     cv.blit(rotationalBlur(body.resolve(), 70, 18), {0, 0});
   }
@@ -44,14 +69,14 @@ Image icon(Species s) {
   Canvas cv(128, 128);
   Pen badge(cv, Frame{{64, 64}, 1});
   const Rgba back = mix(speciesColor(s), hex(0xFFF4D8), 0.65f);
-  badge.fill([](Vec2 q) { return sdCircle(q, {0, 0}, 60); },
+  badge.fill([](Vec2 q) { return sdCircle(q, {0, 0}, 57); },
              [&](Vec2 q, float) { return mix(shade(back, 1.15f), shade(back, 0.8f), clamp01((q.y + 60) / 120)); }, {0, 0}, 61);
-  cv.setClip([](Vec2 p) { return sdCircle(p, {64, 64}, 53); });
+  cv.setClip([](Vec2 p) { return sdCircle(p, {64, 64}, 52); });
   Pen pen(cv, Frame{{58, 80}, 44});
   drawCharacter(pen, s, Mood::Calm);
   cv.clearClip();
-  auto ring = [](Vec2 q) { return sdRing(q, {0, 0}, 56, 5); };
-  badge.solid([](Vec2 q) { return sdRing(q, {0, 0}, 56, 8); }, kLook.line, {0, 0}, 66);
+  auto ring = [](Vec2 q) { return sdRing(q, {0, 0}, 55, 4.5f); };
+  badge.solid([](Vec2 q) { return sdRing(q, {0, 0}, 55, 7); }, kLook.line, {0, 0}, 64);
   badge.fill(ring, [](Vec2 q, float) { return mix(hex(0xFFE58A), hex(0xC98A16), clamp01((q.y + 56) / 112)); }, {0, 0}, 62);
   badge.gloss({-22, -38}, {22, 7}, -28, 0.6f);
   return cv.resolve();
@@ -116,6 +141,7 @@ Image burst(Species s) {
 }  // namespace
 
 void makeCharacters(Output& out) {
+  for (Species s : kAll) std::printf("%s: body radius %.1f px on the 96 px canvas\n", speciesName(s), static_cast<double>(bodyRadiusPx(s)));
   const Mood moods[] = {Mood::Calm, Mood::Flying, Mood::Determined, Mood::Dizzy};
   for (Species s : kAll) {
     const std::string base = std::string("assets/sprites/characters/") + speciesName(s);

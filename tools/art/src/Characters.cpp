@@ -21,7 +21,7 @@ void bee(Pen& pen, Mood mood) {
   // Stinger and antennae.
   const std::vector<Vec2> sting{{-0.85f, -0.05f}, {-1.32f, 0.18f}, {-0.85f, 0.35f}};
   pen.body([&](Vec2 q) { return sdPolygon(q, sting); }, black, kLook.line, kLook.lw, {-1.0f, 0.15f}, 0.45f);
-  for (Vec2 tip : {Vec2{0.55f, -1.38f}, Vec2{0.95f, -1.18f}}) {
+  for (Vec2 tip : {Vec2{0.5f, -1.24f}, Vec2{0.9f, -1.08f}}) {
     stroke(pen, {Vec2{tip.x - 0.3f, -0.75f}, Vec2{tip.x - 0.12f, tip.y + 0.22f}, tip}, 0.05f, black);
     pen.body(circleAt(tip, 0.11f), black, kLook.line, kLook.lw * 0.5f, tip, 0.12f);
   }
@@ -68,7 +68,7 @@ void bird(Pen& pen, Mood mood) {
   if (open) pen.solid([&](Vec2 q) { return sdEllipse(q, {0.78f, 0.28f}, {0.16f, 0.14f}); }, hex(0x5A1020), {0.78f, 0.28f}, 0.2f);
   pen.body([&](Vec2 q) { return sdPolygon(q, lower) - 0.03f; }, shade(orange, 0.85f), kLook.line, kLook.lw, {0.85f, 0.32f}, 0.4f);
   pen.body([&](Vec2 q) { return sdPolygon(q, upper) - 0.03f; }, orange, kLook.line, kLook.lw, {0.9f, 0.15f}, 0.45f);
-  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.1f, -1.15f}, 0.6f, kLook);
+  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.1f, -1.0f}, 0.6f, kLook);
 }
 
 void monkey(Pen& pen, Mood mood) {
@@ -92,7 +92,7 @@ void monkey(Pen& pen, Mood mood) {
   drawEye(pen, {0.12f, -0.2f}, 0.24f, mood, skin, hex(0x4A2A12), 1, kLook);
   drawEye(pen, {0.58f, -0.2f}, 0.23f, mood, skin, hex(0x4A2A12), -1, kLook);
   drawMouth(pen, {0.43f, 0.38f}, 0.42f, mood, kLook);
-  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.0f, -1.15f}, 0.6f, kLook);
+  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.0f, -1.0f}, 0.6f, kLook);
 }
 
 std::vector<Vec2> spikeRing(float deg0, float deg1, int n, float r0, float r1) {
@@ -123,7 +123,7 @@ void hedgehog(Pen& pen, Mood mood) {
   drawEye(pen, {0.25f, -0.18f}, 0.22f, mood, skin, hex(0x3A2618), 1, kLook);
   drawEye(pen, {0.66f, -0.14f}, 0.2f, mood, skin, hex(0x3A2618), -1, kLook);
   drawMouth(pen, {0.82f, 0.52f}, 0.3f, mood, kLook);
-  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.2f, -1.1f}, 0.55f, kLook);
+  if (mood == Mood::Dizzy) drawDizzyStars(pen, {0.2f, -1.0f}, 0.55f, kLook);
 }
 
 void pig(Pen& pen, Mood mood) {
@@ -146,7 +146,7 @@ void pig(Pen& pen, Mood mood) {
   drawEye(pen, {0.02f, -0.28f}, 0.24f, mood, pink, hex(0x6A2A3C), 1, kLook);
   drawEye(pen, {0.48f, -0.3f}, 0.23f, mood, pink, hex(0x6A2A3C), -1, kLook);
   drawMouth(pen, {0.55f, 0.62f}, 0.32f, mood, kLook);
-  if (mood == Mood::Dizzy) drawDizzyStars(pen, {-0.1f, -1.2f}, 0.6f, kLook);
+  if (mood == Mood::Dizzy) drawDizzyStars(pen, {-0.1f, -1.0f}, 0.6f, kLook);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ Rgba speciesColor(Species s) {
 
 void drawCharacter(Pen& pen, Species s, Mood mood) {
   switch (s) {
-    case Species::Aveja: bee(pen, mood); if (mood == Mood::Dizzy) drawDizzyStars(pen, {-0.2f, -1.15f}, 0.6f, kLook); break;
+    case Species::Aveja: bee(pen, mood); if (mood == Mood::Dizzy) drawDizzyStars(pen, {-0.2f, -1.0f}, 0.6f, kLook); break;
     case Species::PajaroAzul: bird(pen, mood); break;
     case Species::Mono: monkey(pen, mood); break;
     case Species::Erizo: hedgehog(pen, mood); break;

@@ -18,9 +18,9 @@ struct Goblin {
 };
 
 const Goblin kGoblins[] = {
-    {"small", 45, 116, hex(0x78C850), 0.3f, 0},
-    {"medium", 60, 152, hex(0x5DAE3E), 0.26f, 1},
-    {"large", 80, 200, hex(0x6E9E34), 0.22f, 2},
+    {"small", 45, 128, hex(0x78C850), 0.3f, 0},
+    {"medium", 60, 168, hex(0x5DAE3E), 0.26f, 1},
+    {"large", 80, 224, hex(0x6E9E34), 0.22f, 2},
 };
 
 const Vec2 kEyes[2] = {{-0.36f, -0.18f}, {0.36f, -0.18f}};
@@ -31,9 +31,9 @@ auto bodyShape() {
 
 void ears(Pen& pen, const Goblin& g) {
   for (float side : {-1.0f, 1.0f}) {
-    const std::vector<Vec2> ear{{side * 0.7f, -0.45f}, {side * 1.32f, -0.62f}, {side * 0.82f, 0.1f}};
+    const std::vector<Vec2> ear{{side * 0.7f, -0.45f}, {side * 1.22f, -0.66f}, {side * 0.82f, 0.1f}};
     pen.body([&](Vec2 q) { return sdPolygon(q, ear) - 0.05f; }, g.skin, kLook.line, kLook.lw, {side * 1.0f, -0.3f}, 0.55f);
-    const std::vector<Vec2> in{{side * 0.86f, -0.38f}, {side * 1.16f, -0.52f}, {side * 0.9f, -0.05f}};
+    const std::vector<Vec2> in{{side * 0.86f, -0.38f}, {side * 1.08f, -0.55f}, {side * 0.9f, -0.05f}};
     pen.solid([&](Vec2 q) { return sdPolygon(q, in) - 0.02f; }, hex(0xC46A6A, 0.8f), {side * 1.0f, -0.3f}, 0.4f);
   }
 }
@@ -70,10 +70,10 @@ void face(Pen& pen, const Goblin& g) {
     const float inDrop = g.style == 2 ? 0.22f : 0.1f;
     stroke(pen, {e + Vec2{-side * r * 1.0f, -r * 1.35f}, e + Vec2{side * r * 0.9f, -r * 1.35f + inDrop}}, g.style == 2 ? 0.07f : 0.05f, dark);
   }
-  const Vec2 nose{0, 0.14f};
+  const Vec2 nose{0, 0.2f};
   pen.body([&](Vec2 q) { return sdEllipse(q, nose, {0.2f, 0.15f}); }, shade(g.skin, 0.9f), kLook.line, kLook.lw * 0.8f, nose, 0.22f, 0.08f);
   pen.gloss(nose + Vec2{-0.06f, -0.05f}, {0.06f, 0.03f}, 0, 0.6f);
-  const Vec2 m{0, 0.48f};
+  const Vec2 m{0, 0.53f};
   auto mouth = [&](Vec2 q) { return std::max(sdEllipse(q, m + Vec2{0, -0.12f}, {0.42f, 0.28f}), -(q.y - m.y + 0.05f)); };
   pen.outlined(mouth, [](Vec2, float) { return hex(0x4A1410); }, kLook.line, kLook.lw * 0.8f, m, 0.45f);
   const int teeth = g.style + 1;
@@ -136,9 +136,16 @@ Image eyes(const Goblin& g, bool blink) {
 void makeEnemies(Output& out) {
   for (const Goblin& g : kGoblins) {
     const std::string base = std::string("assets/sprites/enemies/enemy_") + g.name;
-    out.save(base + "_body.png", body(g));
-    out.save(base + "_eyes1.png", eyes(g, false));
-    out.save(base + "_eyes2.png", eyes(g, true));
+    const Image b = body(g), e1 = eyes(g, false), e2 = eyes(g, true);
+    out.save(base + "_body.png", b);
+    out.save(base + "_eyes1.png", e1);
+    out.save(base + "_eyes2.png", e2);
+    for (const Image* e : {&e1, &e2}) {
+      Canvas cv(b.w, b.h, 1);
+      cv.blit(b, {0, 0});
+      cv.blit(*e, {0, 0});
+      out.preview(std::string("enemy_") + g.name + (e == &e1 ? "_open" : "_blink"), cv.resolve());
+    }
   }
 }
 

@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   if (want("scenery")) art::makeScenery(out);
   if (want("ui")) { art::makeUiPieces(out); art::makeUiIcons(out); art::makeUiScenes(out); art::makeTitle(out); }
   art::makeContactSheet(out, groups.empty() ? "docs/art-contact-sheet.png" : "build-art/preview.png");
-  std::printf("%zu pictures written\n", out.saved().size());
+  size_t files = 0;
+  for (const auto& item : out.saved()) files += item.first.rfind("preview/", 0) == 0 ? 0 : 1;
+  std::printf("%zu pictures written\n", files);
   return 0;
 }
