@@ -29,7 +29,10 @@ class Canvas {
   // Paints the inside of `sdf` (distance < 0) with `paint(p, d)`, restricted to `box`.
   template <class Sdf, class Paint>
   void fill(Sdf sdf, Paint paint, Box box, float opacity = 1.0f) {
-    const int nx = wrapX_ ? 1 : 0, ny = wrapY_ ? 1 : 0;
+    // A shape that already spans the whole canvas needs no wrapped copies (they would paint
+    // translucent colour twice along the edges).
+    const int nx = wrapX_ && box.x1 - box.x0 < static_cast<float>(w_) ? 1 : 0;
+    const int ny = wrapY_ && box.y1 - box.y0 < static_cast<float>(h_) ? 1 : 0;
     for (int oy = -ny; oy <= ny; ++oy)
       for (int ox = -nx; ox <= nx; ++ox) fillShifted(sdf, paint, box, opacity, Vec2{ox * 1.0f * w_, oy * 1.0f * h_});
   }

@@ -48,7 +48,7 @@ Image panel(int w, int h, float radius, float rim) {
     return col;
   }, c, c.x);
   pen.fill([&](Vec2 q) { return std::max(outer(q) + 2.0f, -(inner(q) - 2.5f)); }, [&](Vec2 q, float) {
-    return Rgba{1, 1, 1, q.y < c.y ? 0.28f : 0.0f};
+    return Rgba{1, 1, 1, q.y < 5.0f + rim ? 0.3f : 0.0f};  // only the top rim, so nine-slicing stays clean
   }, c, c.x);
   for (Vec2 k : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {  // corner studs
     const Vec2 p = c + Vec2{(half.x - rim * 0.5f) * k.x, (half.y - rim * 0.5f) * k.y} - Vec2{k.x, k.y} * (radius * 0.25f);
