@@ -13,6 +13,8 @@ struct Song {
   int leadWave;
   bool gentle;
   uint32_t seed;
+  int leadShift;  // semitones from the tonic to the melody's register
+  int arpShift;   // semitones from the tonic to the arpeggio's register
 };
 
 float midiHz(float m) { return 440.0f * std::pow(2.0f, (m - 69.0f) / 12.0f); }
@@ -165,7 +167,7 @@ Stereo render(const Song& s) {
   for (Note n : a) { n.beat += 48; melody.push_back(n); }  // the A phrase returns at the end
   // Keep the last bar on the tonic so the loop resolves into its start.
   for (const Note& n : melody)
-    loop.add(lead(midiHz(static_cast<float>(s.root + 12 + scaleSemis(n.degree))), n.len * bs, s.leadWave, s.gentle), n.beat, 0.32f, 0.15f);
+    loop.add(lead(midiHz(static_cast<float>(s.root + s.leadShift + scaleSemis(n.degree))), n.len * bs, s.leadWave, s.gentle), n.beat, 0.32f, 0.15f);
   for (int bar = 0; bar < bars; ++bar) {
     const auto& chord = s.chords[static_cast<size_t>(bar) % s.chords.size()];
     const float rootHz = midiHz(static_cast<float>(s.root - 24 + chord[0]));
@@ -176,7 +178,7 @@ Stereo render(const Song& s) {
     }
     for (int k = 0; k < 8; ++k) {  // chord arpeggio in eighths
       const int tone = chord[static_cast<size_t>(k) % chord.size()] + (k >= 4 ? 12 : 0);
-      loop.add(pluck(midiHz(static_cast<float>(s.root + tone)), bs * 0.5f), static_cast<float>(bar * 4) + static_cast<float>(k) * 0.5f,
+      loop.add(pluck(midiHz(static_cast<float>(s.root + s.arpShift + tone)), bs * 0.5f), static_cast<float>(bar * 4) + static_cast<float>(k) * 0.5f,
                0.2f, (k % 2) ? 0.45f : -0.45f);
     }
     for (int beat = 0; beat < 4; ++beat) {
@@ -199,13 +201,13 @@ Stereo makeSong(const std::string& name) {
     const Song s{104, 60, {triad(I, false), triad(vi, true), triad(IV, false), triad(V, false), triad(I, false), triad(vi, true),
                            triad(ii, true), triad(V, false), triad(IV, false), triad(V, false), triad(iii, true), triad(vi, true),
                            triad(IV, false), triad(ii, true), triad(V, false), triad(I, false)},
-                 1, true, 3};
+                 1, true, 3, 12, 0};
     return render(s);
   }
   const Song s{132, 67, {triad(I, false), triad(V, false), triad(vi, true), triad(IV, false), triad(I, false), triad(V, false),
                          triad(IV, false), triad(V, false), triad(vi, true), triad(IV, false), triad(I, false), triad(V, false),
                          triad(vi, true), triad(IV, false), triad(V, false), triad(I, false)},
-               3, false, 8};
+               3, false, 8, 0, -12};
   return render(s);
 }
 

@@ -12,14 +12,32 @@ float Noise::next() {
   return static_cast<float>(s_ & 0xFFFFFF) / 8388608.0f - 1.0f;
 }
 
+namespace {
+
+// Band-limited step correction: smooths each jump of a saw or square over one sample so the
+// high notes do not alias into inharmonic buzz.
+float polyBlep(float t, float dt) {
+  if (t < dt) { t /= dt; return t + t - t * t - 1.0f; }
+  if (t > 1.0f - dt) { t = (t - 1.0f) / dt; return t * t + t + t + 1.0f; }
+  return 0.0f;
+}
+
+}  // namespace
+
 float Osc::tick(float freq) {
-  phase_ += freq / kRate;
+  const float dt = std::clamp(freq / kRate, 1e-6f, 0.5f);
+  phase_ += dt;
   phase_ -= std::floor(phase_);
   switch (wave_) {
     case 0: return std::sin(2 * kPi * phase_);
     case 1: return 4.0f * std::fabs(phase_ - 0.5f) - 1.0f;
-    case 2: return 2.0f * phase_ - 1.0f;
-    default: return phase_ < pw_ ? 1.0f : -1.0f;
+    case 2: return 2.0f * phase_ - 1.0f - polyBlep(phase_, dt);
+    default: {
+      float v = phase_ < pw_ ? 1.0f : -1.0f;
+      float shifted = phase_ + 1.0f - pw_;
+      shifted -= std::floor(shifted);
+      return v + polyBlep(phase_, dt) - polyBlep(shifted, dt);
+    }
   }
 }
 
