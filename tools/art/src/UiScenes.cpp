@@ -96,7 +96,9 @@ Image card(int w, int h, float radius, Sky sky, Land land) {
   pen.fill([&](Vec2 q) { return std::max(frame(q), -(frame(q) + 6.0f)); }, [](Vec2 q, float) {
     return mix(hex(0xFFF0C0), hex(0xD89A40), clamp01(q.y / 256));
   }, c, c.x);
-  pen.fill([&](Vec2 q) { return std::max(frame(q) + 6.0f, q.y - c.y * 0.55f); }, [](Vec2, float) { return Rgba{1, 1, 1, 0.18f}; }, c, c.x);
+  pen.fill([&](Vec2 q) { return std::max(frame(q) + 6.0f, q.y - c.y * 0.7f); }, [&](Vec2 q, float) {
+    return Rgba{1, 1, 1, 0.22f * (1.0f - clamp01(q.y / (c.y * 0.7f)))};
+  }, c, c.x);
   return cv.resolve();
 }
 
@@ -105,7 +107,10 @@ Image mapSunny() {
     pen.fill([](Vec2 q) { return sdCircle(q, {300, 60}, 50); }, [](Vec2 q, float) {
       return Rgba{1.0f, 0.97f, 0.75f, 0.6f * clamp01(1.0f - length(q - Vec2{300, 60}) / 50.0f)};
     }, {300, 60}, 52);
-    pen.body([](Vec2 q) { return sdCircle(q, {300, 60}, 24); }, hex(0xFFE24A), hex(0xE8A020), 2.0f, {300, 60}, 25);
+    pen.solid([](Vec2 q) { return sdCircle(q, {300, 60}, 26); }, hex(0xF5A623), {300, 60}, 27);
+    pen.fill([](Vec2 q) { return sdCircle(q, {300, 60}, 24); }, [](Vec2 q, float) {
+      return mix(hex(0xFFFBD0), hex(0xFFD23A), clamp01(length(q - Vec2{294, 54}) / 28.0f));
+    }, {300, 60}, 25);
     for (Vec2 cc : {Vec2{90, 60}, Vec2{200, 40}}) {
       pen.solid([&](Vec2 q) { return opSmoothUnion(opSmoothUnion(sdCircle(q, cc, 18), sdCircle(q, cc + Vec2{22, 6}, 14), 6), sdCircle(q, cc + Vec2{-20, 8}, 12), 6); },
                 hex(0xFFFFFF, 0.95f), cc, 45);
