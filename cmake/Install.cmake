@@ -59,7 +59,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Each of the five characters has its own ability, fired with a tap in flight.\n"
   "A level is won when every enemy is gone.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
-set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+# The DEB generator installs under /usr by itself; setting it here would move the source archive too.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
@@ -73,5 +73,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps; the font the game draws its text with is a file, not a library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+# A source archive (make package_source) leaves out build folders and version control.
+set(CPACK_SOURCE_GENERATOR "TXZ")
+# Written into CPackSourceConfig.cmake, hence the doubled escapes.
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "^${PROJECT_SOURCE_DIR}/build[^/]*/" "\\\\.swp$")
 
 include(CPack)
