@@ -1,0 +1,82 @@
+# Installing the game (cmake --install) and packaging it for Debian (cpack -G DEB).
+#
+# Installed layout, relative to the prefix (/usr for the .deb):
+#   bin/tirachinas                               the program
+#   share/tirachinas/assets/                     catalogue, levels, sprites, sounds, music
+#   share/applications/tirachinas.desktop        the menu entry
+#   share/icons/hicolor/NxN/apps/tirachinas.png  the menu icon in the usual sizes
+# The program finds its content at <program folder>/../share/tirachinas/assets (app/AssetFolder),
+# so bin and share stay fixed here rather than following GNUInstallDirs overrides.
+#
+# Everything the game needs belongs to the "game" component; the package holds that component
+# only, so an install rule added for a tool or a test never lands on a player's machine.
+
+set(TIRACHINAS_INSTALL_ASSETS "share/tirachinas/assets")
+set(TIRACHINAS_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
+set(TIRACHINAS_ICON_SIZES 16 32 48 64 128 256)
+
+install(TARGETS tirachinas RUNTIME DESTINATION bin COMPONENT game)
+
+# Content is made in several places at once; whatever exists at install time goes in.
+if(IS_DIRECTORY "${TIRACHINAS_ASSET_DIR}")
+  install(DIRECTORY "${TIRACHINAS_ASSET_DIR}/" DESTINATION "${TIRACHINAS_INSTALL_ASSETS}"
+    COMPONENT game)
+else()
+  message(STATUS "Install: no asset folder at ${TIRACHINAS_ASSET_DIR}; the installed game will lack its content")
+endif()
+
+install(FILES "${TIRACHINAS_PACKAGING_DIR}/tirachinas.desktop" DESTINATION share/applications
+  COMPONENT game)
+foreach(size ${TIRACHINAS_ICON_SIZES})
+  install(FILES "${TIRACHINAS_PACKAGING_DIR}/icons/${size}x${size}/tirachinas.png"
+    DESTINATION "share/icons/hicolor/${size}x${size}/apps" COMPONENT game)
+endforeach()
+
+# The install test installs this very build folder into a scratch prefix, so it needs the
+# build folder, the cmake that made it and a built program.
+if(TARGET test_release)
+  string(JOIN " " icon_sizes ${TIRACHINAS_ICON_SIZES})
+  target_compile_definitions(test_release PRIVATE
+    TIRACHINAS_BINARY_DIR="${PROJECT_BINARY_DIR}"
+    TIRACHINAS_CMAKE_COMMAND="${CMAKE_COMMAND}"
+    TIRACHINAS_ICON_SIZES="${icon_sizes}")
+  add_dependencies(test_release tirachinas)
+endif()
+
+# Debian package.
+set(TIRACHINAS_MAINTAINER "Tirachinas developers <tirachinas@example.org>" CACHE STRING
+  "Maintainer field of the Debian package")
+
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "tirachinas")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_VENDOR "Tirachinas")
+set(CPACK_PACKAGE_CONTACT "${TIRACHINAS_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "slingshot physics game")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Tirachinas is a two-dimensional physics game. In each level the player pulls back a\n"
+  "slingshot, aims and releases a character into structures of blocks guarded by enemies.\n"
+  "Each of the five characters has its own ability, fired with a tap in flight.\n"
+  "A level is won when every enemy is gone.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+# The DEB generator installs under /usr by itself; setting it here would move the source archive too.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+
+set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "1")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TIRACHINAS_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION "games")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+# The shared libraries (SDL2 and its image, mixer and font parts, Box2D) come from
+# dpkg-shlibdeps; the font the game draws its text with is a file, not a library.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+
+# A source archive (make package_source) leaves out build folders and version control.
+set(CPACK_SOURCE_GENERATOR "TXZ")
+# Written into CPackSourceConfig.cmake, hence the doubled escapes.
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/\\\\.git$" "^${PROJECT_SOURCE_DIR}/build[^/]*/" "\\\\.swp$")
+
+include(CPack)
