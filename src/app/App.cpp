@@ -75,8 +75,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
 int Run(const Options& o) {
     AssetFolderSearch assets = FindAssetFolder();
     if (assets.found.empty()) {
-        std::fprintf(stderr, "tirachinas: the game's content (catalogue.json) was not found; looked in:\n");
-        for (const auto& folder : assets.looked) std::fprintf(stderr, "  %s\n", folder.c_str());
+        std::fprintf(stderr, "tirachinas: %s\n", MissingAssetFolderMessage(assets).c_str());
         return 2;
     }
     auto engine = MakeEngine(o, assets.found);
