@@ -124,7 +124,7 @@ std::optional<DatosAGuardar> SaveFileFormat::Decode(std::string_view b, std::str
         for (const auto& [start, name] : expected.parts) {
             if (start <= i) part = name;
         }
-        Fail(why, std::string("not a save record: ") + part + " differs at byte " + std::to_string(i));
+        Fail(why, "not a save record: byte " + std::to_string(i) + " differs, in " + part);
         return std::nullopt;
     }
     DatosAGuardar d;
