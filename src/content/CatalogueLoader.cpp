@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "content/AssetFiles.h"
 #include "content/CatalogueParser.h"
 #include "content/CatalogueValidator.h"
 #include "content/ContentFault.h"
+#include "content/JsonDuplicateKeys.h"
 #include "content/LevelParser.h"
 #include "content/LevelValidator.h"
 #include "engine/core/Files.h"
@@ -21,11 +23,16 @@ struct FileFault {
 nlohmann::json ReadJson(const std::string& file) {
     auto text = eng::ReadFile(file);
     if (!text) throw FileFault{file + ": cannot read the file"};
+    JsonDuplicateKeys duplicates;
+    nlohmann::json j;
     try {
-        return nlohmann::json::parse(*text);
+        j = nlohmann::json::parse(*text, std::ref(duplicates));
     } catch (const nlohmann::json::exception& e) {
         throw FileFault{file + ": not valid JSON: " + e.what()};
     }
+    if (!duplicates.firstDuplicate().empty())
+        throw FileFault{file + ": " + duplicates.firstDuplicate() + ": the field is given twice"};
+    return j;
 }
 
 // Runs one file's checks, turning a field fault into a message that names the file.

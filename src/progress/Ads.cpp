@@ -63,6 +63,7 @@ bool Ads::Guardar() {
     d.potenciaMejora = instance->potenciaHondaMaxima;
     d.potenciaMassPersonaje = instance->potenciaMassPersonaje;
     std::string error;
+    eng::MakeFolders(instance->engine().dataFolder());
     if (eng::WriteFileAtomic(path, SaveFileFormat::Encode(d), &error)) return true;
     std::fprintf(stderr, "progress: the progress could not be saved: %s\n", error.c_str());
     return false;

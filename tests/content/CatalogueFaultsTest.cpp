@@ -176,6 +176,12 @@ TEST(CatalogueFiles, BrokenOrMissingFilesAreReportedNotThrown) {
     ASSERT_FALSE(load.ok());
     EXPECT_EQ(load.error.rfind(f.dir.str() + "/levels/002.json: not valid JSON", 0), 0u) << load.error;
 
+    // A field given twice keeps only one value in JSON: always a mistake in content.
+    WriteText(f.dir / "levels/002.json",
+              R"({"a": [1, "x", {"b": 1, "c": [{"d": 1}, [], {"e": 2, "d": 2, "d": 3}]}], "f": 0})");
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/levels/002.json: a[2].c[2].d: the field is given twice");
+
     WriteText(f.dir / "catalogue.json", "[1, 2");
     load = LoadCatalogue(f.dir.str(), LoadOptions{false});
     EXPECT_EQ(load.error.rfind(f.dir.str() + "/catalogue.json: not valid JSON", 0), 0u) << load.error;

@@ -115,3 +115,30 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
     EXPECT_EQ(sounds, 6 + 23);
 }
 }  // namespace
+
+namespace {
+TEST(ShippedContent, TemplatesCarryTheirTunableValues) {
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    const TemplateDesc& block = *load.catalogue->prefapsObjectos[0].desc;
+    const ComponentDesc* polygon = block.Find("PolygonCollider2D");
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->Points("points"),
+              (std::vector<eng::Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}));
+    EXPECT_FALSE(polygon->Bool("enabled", true));
+    EXPECT_EQ(block.Find("Bloques")->String("spritesDeParticulas"), "debris");
+
+    const TemplateDesc& tank = *load.catalogue->prefapsObjectos[2].desc;
+    EXPECT_EQ(tank.Find("BoxCollider2D")->Vec2("size", {}), (eng::Vec2{0.8f, 1.0f}));
+    EXPECT_TRUE(tank.Find("CircleCollider2D")->Bool("usedByEffector", false));
+    EXPECT_GT(tank.Find("PointEffector2D")->Number("forceMagnitude", 0), 0.0f);
+    EXPECT_EQ(tank.Find("Rigidbody2D")->Number("linearDrag", 0.25f), 0.25f);   // left out
+
+    const TemplateDesc& enemy = *load.catalogue->prefapsObjectos[1].desc;
+    ASSERT_EQ(enemy.children.size(), 1u);
+    EXPECT_EQ(enemy.children[0].Find("SpriteRenderer")->String("sprite"), "enemies/enemy_small_eyes1");
+    EXPECT_EQ(load.catalogue->prefaps[2].desc->tag, "Explosiones");
+    EXPECT_EQ(load.catalogue->ObjectDictonary[0].prefap.desc->Find("ParticleSystem")->Strings("sprites"),
+              (std::vector<std::string>{"fx/splash"}));
+}
+}  // namespace
