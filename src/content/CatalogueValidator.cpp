@@ -1,0 +1,172 @@
+#include "content/CatalogueValidator.h"
+
+#include <set>
+
+#include "content/ContentFault.h"
+#include "content/PersonajesValidator.h"
+#include "content/TemplateValidator.h"
+
+namespace {
+std::string N(size_t n) { return std::to_string(n); }
+
+template <class T>
+void AtLeast(const std::vector<T>& v, size_t n, const std::string& path) {
+    if (v.size() < n) Fault(path, "needs at least " + N(n) + " entries, has " + N(v.size()));
+}
+template <class T>
+void Exactly(const std::vector<T>& v, size_t n, const std::string& path, const std::string& why) {
+    if (v.size() != n) Fault(path, "needs " + N(n) + " entries (" + why + "), has " + N(v.size()));
+}
+
+void LinkTemplates(ContenedorDatos& c, const AssetFiles& files) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < c.templates.size(); ++i) {
+        const std::string path = ElementPath("templates", i);
+        ValidateTemplate(c.templates[i], path, c, files, ComponentRegistry::Default());
+        if (!names.insert(c.templates[i].name).second)
+            Fault(path + ".name", "a second template named \"" + c.templates[i].name + "\"");
+    }
+    auto link = [&](TemplateRef& ref, const std::string& path) {
+        ref.desc = c.FindTemplate(ref.name);
+        if (!ref.desc) Fault(path, "no template \"" + ref.name + "\" in templates");
+    };
+    for (size_t i = 0; i < c.prefaps.size(); ++i) link(c.prefaps[i], ElementPath("prefaps", i));
+    for (size_t i = 0; i < c.prefapsObjectos.size(); ++i)
+        link(c.prefapsObjectos[i], ElementPath("prefapsObjectos", i));
+    for (size_t i = 0; i < c.ObjectDictonary.size(); ++i)
+        link(c.ObjectDictonary[i].prefap, ElementPath("ObjectDictonary", i) + ".prefap");
+}
+
+void CheckRoles(const ContenedorDatos& c) {
+    AtLeast(c.prefaps, 4, "prefaps");
+    AtLeast(c.prefapsObjectos, 3, "prefapsObjectos");
+    RequireComponents(*c.prefaps[0].desc, "prefaps[0]", {"BotonMapas"});
+    RequireComponents(*c.prefaps[1].desc, "prefaps[1]", {"BotonesNiveles"});
+    RequireComponents(*c.prefaps[2].desc, "prefaps[2]",
+                      {"Ball", "SpriteRenderer", "Rigidbody2D", "CircleCollider2D", "TrailRenderer"});
+    RequireComponents(*c.prefaps[3].desc, "prefaps[3]", {"SpriteShape", "EdgeCollider2D"});
+    RequireComponents(*c.prefapsObjectos[0].desc, "prefapsObjectos[0]",
+                      {"Bloques", "SpriteRenderer", "Rigidbody2D", "PolygonCollider2D",
+                       "CircleCollider2D", "BoxCollider2D"});
+    RequireComponents(*c.prefapsObjectos[1].desc, "prefapsObjectos[1]",
+                      {"Enemy", "SpriteRenderer", "Rigidbody2D", "CircleCollider2D"});
+    RequireComponents(*c.prefapsObjectos[1].desc, "prefapsObjectos[1]", {"SpriteRenderer"}, true);
+    RequireComponents(*c.prefapsObjectos[2].desc, "prefapsObjectos[2]",
+                      {"TanqueExplosivo", "SpriteRenderer", "Rigidbody2D", "BoxCollider2D",
+                       "CircleCollider2D", "PointEffector2D"});
+}
+
+void CheckPool(const ContenedorDatos& c) {
+    const auto& d = c.ObjectDictonary;
+    std::set<int> seen;
+    for (size_t i = 0; i < d.size(); ++i) {
+        const std::string path = ElementPath("ObjectDictonary", i);
+        if (d[i].tag < 0 || d[i].tag > 4) Fault(path + ".tag", "effect kinds are 0 to 4");
+        if (!seen.insert(d[i].tag).second)
+            Fault(path + ".tag", "a second entry for effect kind " + N(static_cast<size_t>(d[i].tag)));
+        if (d[i].size < 0) Fault(path + ".size", "must not be negative");
+    }
+    for (int kind = 0; kind <= 4; ++kind) {
+        if (!seen.count(kind))
+            Fault("ObjectDictonary", "no entry for effect kind " + N(static_cast<size_t>(kind)));
+    }
+    for (size_t i : {size_t{2}, size_t{3}}) {
+        if (d[i].tag != static_cast<int>(i))
+            Fault(ElementPath("ObjectDictonary", i) + ".tag",
+                  "the entry of effect kind " + N(i) + " must stand at position " + N(i));
+    }
+    const char* needs[5] = {"ParticleSystem", "ExplosionHabilidad2", "Objectos", "ParticleSystem",
+                            "ParticleSystem"};
+    for (size_t i = 0; i < d.size(); ++i)
+        RequireComponents(*d[i].prefap.desc, ElementPath("ObjectDictonary", i) + ".prefap",
+                          {needs[d[i].tag]});
+}
+
+void LinkMaterials(ContenedorDatos& c) {
+    std::set<std::string> names;
+    for (size_t i = 0; i < c.materials.size(); ++i) {
+        const std::string path = ElementPath("materials", i) + ".name";
+        if (auto problem = ContentNameProblem(c.materials[i].name); !problem.empty())
+            Fault(path, problem);
+        if (!names.insert(c.materials[i].name).second)
+            Fault(path, "a second material named \"" + c.materials[i].name + "\"");
+    }
+    const std::pair<MaterialRef*, const char*> refs[] = {{&c.materialAgua, "materialAgua"},
+                                                          {&c.materialNubes, "materialNubes"},
+                                                          {&c.materialDissolve, "materialDissolve"},
+                                                          {&c.materialFondo, "materialFondo"}};
+    for (auto [ref, path] : refs) {
+        ref->desc = c.FindMaterial(ref->name);
+        if (!ref->desc) Fault(path, "no material \"" + ref->name + "\" in materials");
+    }
+}
+}  // namespace
+
+size_t DebrisPictureCount(const ContenedorDatos& c) {
+    const ComponentDesc* b = c.prefapsObjectos[0].desc->Find("Bloques");
+    const FondosSo* set = c.FindFondos(b->params.at("spritesDeParticulas").get<std::string>());
+    return set->fondos.size();
+}
+
+namespace {
+void CheckBlocks(const ContenedorDatos& c) {
+    AtLeast(c.contenedorTipoBloques, 1, "contenedorTipoBloques");
+    const size_t debris = DebrisPictureCount(c);
+    for (size_t i = 0; i < c.contenedorTipoBloques.size(); ++i) {
+        const BloquesSo& b = c.contenedorTipoBloques[i];
+        const std::string path = ElementPath("contenedorTipoBloques", i);
+        for (auto [n, field] : {std::pair{b.audioImpacto, ".audioImpacto"},
+                                std::pair{b.audioexplosion, ".audioexplosion"}}) {
+            if (n < 0 || static_cast<size_t>(n) >= c.audiosEfectos.size())
+                Fault(path + field, "no sound effect " + std::to_string(n) + " in audiosEfectos");
+        }
+        if (b.spriteParticula < 0 || static_cast<size_t>(b.spriteParticula) >= debris)
+            Fault(path + ".spriteParticula", "the block template's debris frames hold " + N(debris) +
+                                                 " pictures");
+        if (!b.polyColider && !b.circleColider && !b.boxColider)
+            Fault(path, "a block type needs at least one collider shape");
+        if (b.circleColiderSize < 0) Fault(path + ".circleColiderSize", "must not be negative");
+        if (b.damage <= 0) Fault(path + ".damage", "the break speed must be above 0");
+    }
+}
+
+void CheckEnemies(const ContenedorDatos& c) {
+    AtLeast(c.contenedorTipoEnemigos, 1, "contenedorTipoEnemigos");
+    for (size_t i = 0; i < c.contenedorTipoEnemigos.size(); ++i) {
+        const std::string path = ElementPath("contenedorTipoEnemigos", i);
+        AtLeast(c.contenedorTipoEnemigos[i].spriteEnemigos, 3, path + ".spriteEnemigos");
+        if (c.contenedorTipoEnemigos[i].sizeCollider <= 0)
+            Fault(path + ".sizeCollider", "the radius must be above 0");
+    }
+}
+}  // namespace
+
+
+void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
+    c.ForEachSound([&](SoundRef& s, const std::string& path) { files.RequireSound(s.name, path); });
+    AtLeast(c.audios, 6, "audios");
+    AtLeast(c.audiosEfectos, 22, "audiosEfectos");
+    Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
+    Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");
+    AtLeast(c.botones, 1, "botones");
+    AtLeast(c.botonesPersonajes, 6, "botonesPersonajes");
+    AtLeast(c.posicionesCoinsIniciales, 6, "posicionesCoinsIniciales");
+    c.ForEachSprite([&](SpriteRef& s, const std::string& path) {
+        const bool restPicture = path.rfind("framesets.", 0) == 0 &&
+                                 path.size() > 14 && path.ends_with(".spriteDefault");
+        files.RequireSprite(s.name, path, restPicture);
+    });
+    LinkMaterials(c);
+    LinkTemplates(c, files);
+    CheckRoles(c);
+    CheckPool(c);
+    CheckBlocks(c);
+    CheckEnemies(c);
+    ValidatePersonajes(c);
+    CheckText(c.nivelString, "nivelString");
+    CheckText(c.scoreString, "scoreString");
+    CheckText(c.rewardID, "rewardID");
+    if (c.nivelesArchivos.size() != 42 * c.botones.size())
+        Fault("niveles", "needs 42 levels for each of the " + N(c.botones.size()) +
+                             " maps in botones, lists " + N(c.nivelesArchivos.size()));
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The content catalogue: everything the game knows about its world apart from code. One shared,
+// read-only object that every holder points to; loaded by LoadCatalogue (CatalogueLoader.h).
+// Besides the game's records it keeps the sections that those records name: materials, object
+// templates and named frame sets. It is not copyable, since its references point into it.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/BloquesSo.h"
+#include "content/Botones.h"
+#include "content/BotonesPersonajesPosiciones.h"
+#include "content/FondosSo.h"
+#include "content/MaterialDesc.h"
+#include "content/MaterialRef.h"
+#include "content/MejorasLaser.h"
+#include "content/MejorasPotenciaHonda.h"
+#include "content/NivelesSo.h"
+#include "content/ObecjtPoolingDiccionario.h"
+#include "content/Personajes.h"
+#include "content/SoundRef.h"
+#include "content/SpriteRef.h"
+#include "content/TemplateDesc.h"
+#include "content/TemplateRef.h"
+#include "content/TiposDeEnemigos.h"
+
+struct ContenedorDatos {
+    ContenedorDatos() = default;
+    ContenedorDatos(const ContenedorDatos&) = delete;
+    ContenedorDatos& operator=(const ContenedorDatos&) = delete;
+    ContenedorDatos(ContenedorDatos&&) = default;
+    ContenedorDatos& operator=(ContenedorDatos&&) = default;
+
+    std::vector<SoundRef> audios;
+    std::vector<SoundRef> audiosEfectos;
+    std::vector<SpriteRef> spritesBotones;
+    std::vector<SpriteRef> spritesBotonesAudio;
+    std::vector<TemplateRef> prefaps;
+    std::vector<Botones> botones;
+    std::vector<BotonesPersonajesPosiciones> botonesPersonajes;
+    std::vector<eng::Vec2> posicionesCoinsIniciales;
+    std::vector<BloquesSo> contenedorTipoBloques;
+    std::vector<TiposDeEnemigos> contenedorTipoEnemigos;
+    std::vector<Personajes> personajes;
+    MejorasPotenciaHonda mejorasPotenciaHonda;
+    MejorasLaser mejorasLaser;
+    std::vector<TemplateRef> prefapsObjectos;
+    std::vector<ObecjtPoolingDiccionario> ObjectDictonary;
+    MaterialRef materialAgua;
+    MaterialRef materialNubes;
+    MaterialRef materialDissolve;
+    MaterialRef materialFondo;
+    std::vector<NivelesSo> niveles;
+    std::string nivelString = "Niveles";
+    std::string scoreString = "scorestart";
+    std::string rewardID;
+
+    // The sections that the records above name.
+    std::vector<MaterialDesc> materials;
+    std::vector<TemplateDesc> templates;
+    std::map<std::string, FondosSo> framesets;   // "explosion_tank", "debris", ...
+    std::vector<std::string> nivelesArchivos;   // file names below levels/, in level order
+
+    const TemplateDesc* FindTemplate(const std::string& name) const;
+    const MaterialDesc* FindMaterial(const std::string& name) const;
+    const FondosSo* FindFondos(const std::string& name) const;
+
+    // Every sprite field of the catalogue, its frame sets and its levels, with its JSON path
+    // (levels as "niveles[i]..."). Empty pictures are visited too.
+    void ForEachSprite(const std::function<void(SpriteRef&, const std::string& path)>& fn);
+    void ForEachSound(const std::function<void(SoundRef&, const std::string& path)>& fn);
+
+    // Hooks for the game's start-up: give every named reference its loaded counterpart.
+    // Empty names are left null.
+    void ResolveSprites(const std::function<const eng::Sprite*(const std::string&)>& lookup);
+    void ResolveSounds(const std::function<const eng::AudioClip*(const std::string&)>& lookup);
+    void ResolveTemplates(
+        const std::function<const eng::ObjectTemplate*(const TemplateDesc&)>& lookup);
+    void ResolveMaterials(const std::function<eng::Material*(const MaterialDesc&)>& lookup);
+};
+
+// Every sprite field of one level, with paths below `path`.
+void ForEachSprite(NivelesSo& nivel, const std::string& path,
+                   const std::function<void(SpriteRef&, const std::string&)>& fn);

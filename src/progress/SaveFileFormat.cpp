@@ -1,0 +1,138 @@
+#include "progress/SaveFileFormat.h"
+
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr const char* kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::array<const char*, 10> kMembers = {
+    "coins", "nivelMejoraPotencia", "nivelMejoraLaser", "nivelPersonaje1", "nivelPersonaje2",
+    "nivelPersonaje3", "nivelPersonaje4", "nivelPersonaje5", "potenciaMejora",
+    "potenciaMassPersonaje"};
+constexpr uint8_t kInt32 = 8;
+constexpr uint8_t kSingle = 11;
+constexpr uint8_t kMessageEnd = 11;
+
+// Appends little-endian values and remembers where each part of the layout starts, so that a
+// reader can say which part of a foreign file differs.
+struct Writer {
+    std::string bytes;
+    std::vector<std::pair<size_t, const char*>> parts;
+
+    void Part(const char* name) { parts.emplace_back(bytes.size(), name); }
+    void Byte(uint8_t b) { bytes.push_back(static_cast<char>(b)); }
+    void Int(int32_t v) {
+        const auto u = static_cast<uint32_t>(v);
+        for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<uint8_t>(u >> shift));
+    }
+    void Float(float f) {
+        int32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        Int(bits);
+    }
+    // Length-prefixed UTF-8; every string here is shorter than 128 bytes, so one length byte.
+    void String(const char* s) {
+        Byte(static_cast<uint8_t>(std::strlen(s)));
+        bytes += s;
+    }
+};
+
+Writer Layout(const DatosAGuardar& d) {
+    Writer w;
+    w.Part("the serialization header");
+    w.Byte(0);
+    for (int32_t v : {1, -1, 1, 0}) w.Int(v);
+    w.Part("the library record");
+    w.Byte(12);
+    w.Int(2);
+    w.String(kLibrary);
+    w.Part("the class record");
+    w.Byte(5);
+    w.Int(1);
+    w.Part("the class name");
+    w.String("DatosAGuardar");
+    w.Part("the member count");
+    w.Int(static_cast<int32_t>(kMembers.size()));
+    w.Part("the member names");
+    for (const char* m : kMembers) w.String(m);
+    w.Part("the member kinds");
+    for (size_t i = 0; i < kMembers.size(); ++i) w.Byte(0);
+    w.Part("the member types");
+    for (size_t i = 0; i < kMembers.size(); ++i) w.Byte(i < 8 ? kInt32 : kSingle);
+    w.Part("the library id");
+    w.Int(2);
+    w.Part("the values");
+    for (int32_t v : {d.coins, d.nivelMejoraPotencia, d.nivelMejoraLaser, d.nivelPersonaje1,
+                      d.nivelPersonaje2, d.nivelPersonaje3, d.nivelPersonaje4, d.nivelPersonaje5})
+        w.Int(v);
+    w.Float(d.potenciaMejora);
+    w.Float(d.potenciaMassPersonaje);
+    w.Part("the message end");
+    w.Byte(kMessageEnd);
+    return w;
+}
+
+int32_t ReadInt(std::string_view b, size_t at) {
+    uint32_t u = 0;
+    for (size_t i = 0; i < 4; ++i) u |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + i])) << (8 * i);
+    return static_cast<int32_t>(u);
+}
+
+float ReadFloat(std::string_view b, size_t at) {
+    const int32_t bits = ReadInt(b, at);
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+bool Fail(std::string* why, std::string text) {
+    if (why) *why = std::move(text);
+    return false;
+}
+
+bool CheckValues(const DatosAGuardar& d, std::string* why) {
+    if (d.coins < 0) return Fail(why, "coins is negative (" + std::to_string(d.coins) + ")");
+    const int32_t levels[] = {d.nivelMejoraPotencia, d.nivelMejoraLaser, d.nivelPersonaje1,
+                              d.nivelPersonaje2, d.nivelPersonaje3, d.nivelPersonaje4,
+                              d.nivelPersonaje5};
+    for (size_t i = 0; i < 7; ++i) {
+        if (levels[i] < 1 || levels[i] > 3)
+            return Fail(why, std::string(kMembers[i + 1]) + " is " + std::to_string(levels[i]) +
+                                 ", not a level 1 to 3");
+    }
+    if (!std::isfinite(d.potenciaMejora) || !std::isfinite(d.potenciaMassPersonaje))
+        return Fail(why, "a saved power or mass is not a finite number");
+    return true;
+}
+}  // namespace
+
+std::string SaveFileFormat::Encode(const DatosAGuardar& datos) { return Layout(datos).bytes; }
+
+std::optional<DatosAGuardar> SaveFileFormat::Decode(std::string_view b, std::string* why) {
+    if (b.size() != kSize) {
+        Fail(why, (b.size() < kSize ? "too short: " : "too long: ") + std::to_string(b.size()) +
+                      " bytes instead of " + std::to_string(kSize));
+        return std::nullopt;
+    }
+    const Writer expected = Layout(DatosAGuardar{});
+    for (size_t i = 0; i < kSize; ++i) {
+        if (i >= kValuesOffset && i < kSize - 1) continue;
+        if (b[i] == expected.bytes[i]) continue;
+        const char* part = expected.parts.front().second;
+        for (const auto& [start, name] : expected.parts) {
+            if (start <= i) part = name;
+        }
+        Fail(why, "not a save record: byte " + std::to_string(i) + " differs, in " + part);
+        return std::nullopt;
+    }
+    DatosAGuardar d;
+    int32_t* ints[] = {&d.coins, &d.nivelMejoraPotencia, &d.nivelMejoraLaser, &d.nivelPersonaje1,
+                       &d.nivelPersonaje2, &d.nivelPersonaje3, &d.nivelPersonaje4, &d.nivelPersonaje5};
+    for (size_t i = 0; i < 8; ++i) *ints[i] = ReadInt(b, kValuesOffset + 4 * i);
+    d.potenciaMejora = ReadFloat(b, kValuesOffset + 32);
+    d.potenciaMassPersonaje = ReadFloat(b, kValuesOffset + 36);
+    if (!CheckValues(d, why)) return std::nullopt;
+    return d;
+}

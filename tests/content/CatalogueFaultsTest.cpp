@@ -1,0 +1,208 @@
+// Every fault of content must stop loading with a message naming the file, the field's JSON path
+// and what is wrong.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/ContentFixture.h"
+
+using nlohmann::json;
+
+namespace {
+struct FaultCase {
+    const char* name;
+    std::function<void(ContentFixture&)> change;
+    const char* file;   // below the assets folder
+    const char* path;
+    const char* what;   // part of the explanation
+};
+
+json& Cat(ContentFixture& f) { return f.catalogue; }
+json& Level(ContentFixture& f, size_t i) { return f.levels[i]; }
+json& Component(ContentFixture& f, size_t tmpl, size_t comp) {
+    return f.catalogue["templates"][tmpl]["components"][comp];
+}
+
+const FaultCase kCases[] = {
+    {"four characters", [](auto& f) { Cat(f)["personajes"].erase(4); },
+     "catalogue.json", "personajes", "five character types"},
+    {"bee with two speed factors", [](auto& f) { Cat(f)["personajes"][0]["velocidadMaxima"].erase(2); },
+     "catalogue.json", "personajes[0].velocidadMaxima", "one entry per character level"},
+    {"fewer banana offsets than bananas",
+     [](auto& f) { Cat(f)["personajes"][2]["habilidad3Bananas"][1]["direccionY"] = {0, 1}; },
+     "catalogue.json", "personajes[2].habilidad3Bananas[1].direccionY", "each of the 4 bananas"},
+    {"effect kind twice", [](auto& f) { Cat(f)["ObjectDictonary"][4]["tag"] = 3; },
+     "catalogue.json", "ObjectDictonary[4].tag", "second entry for effect kind 3"},
+    {"banana entry out of place",
+     [](auto& f) { std::swap(Cat(f)["ObjectDictonary"][1], Cat(f)["ObjectDictonary"][2]); },
+     "catalogue.json", "ObjectDictonary[2].tag", "must stand at position 2"},
+    {"effect kind 5", [](auto& f) { Cat(f)["ObjectDictonary"][0]["tag"] = 5; },
+     "catalogue.json", "ObjectDictonary[0].tag", "0 to 4"},
+    {"five level-button pictures", [](auto& f) { Cat(f)["spritesBotones"].erase(5); },
+     "catalogue.json", "spritesBotones", "needs 6 entries"},
+    {"five bar places", [](auto& f) { Cat(f)["botonesPersonajes"].erase(5); },
+     "catalogue.json", "botonesPersonajes", "at least 6"},
+    {"five coin places", [](auto& f) { Cat(f)["posicionesCoinsIniciales"].erase(0); },
+     "catalogue.json", "posicionesCoinsIniciales", "at least 6"},
+    {"83 levels for two maps", [](auto& f) { Cat(f)["niveles"].erase(83); },
+     "catalogue.json", "niveles", "42 levels for each of the 2 maps"},
+    {"two dot counts", [](auto& f) { Cat(f)["mejorasLaser"]["cantidadDots"].erase(2); },
+     "catalogue.json", "mejorasLaser.cantidadDots", "aiming levels 1 to 3"},
+    {"one power price", [](auto& f) { Cat(f)["mejorasPotenciaHonda"]["preciosMejorasPotencia"] = {30}; },
+     "catalogue.json", "mejorasPotenciaHonda.preciosMejorasPotencia", "levels 1 and 2"},
+    {"debris picture outside the frames", [](auto& f) { Cat(f)["contenedorTipoBloques"][0]["spriteParticula"] = 4; },
+     "catalogue.json", "contenedorTipoBloques[0].spriteParticula", "hold 4 pictures"},
+    {"impact sound outside the list", [](auto& f) { Cat(f)["contenedorTipoBloques"][3]["audioImpacto"] = 23; },
+     "catalogue.json", "contenedorTipoBloques[3].audioImpacto", "no sound effect 23"},
+    {"enemy with two pictures", [](auto& f) { Cat(f)["contenedorTipoEnemigos"][1]["spriteEnemigos"].erase(2); },
+     "catalogue.json", "contenedorTipoEnemigos[1].spriteEnemigos", "at least 3"},
+    {"colour channel 256", [](auto& f) { Cat(f)["contenedorTipoEnemigos"][0]["colorExplosion"][1] = 256; },
+     "catalogue.json", "contenedorTipoEnemigos[0].colorExplosion[1]", "0 to 255"},
+    {"empty key string", [](auto& f) { Cat(f)["nivelString"] = ""; },
+     "catalogue.json", "nivelString", "must not be empty"},
+    {"control character in a key string", [](auto& f) { Cat(f)["scoreString"] = "score\nstart"; },
+     "catalogue.json", "scoreString", "control characters"},
+    {"missing field", [](auto& f) { Cat(f).erase("rewardID"); },
+     "catalogue.json", "rewardID", "missing"},
+    {"misspelt field", [](auto& f) { Cat(f)["audiosEfecto"] = json::array(); },
+     "catalogue.json", "audiosEfecto", "unknown field"},
+    {"unknown material", [](auto& f) { Cat(f)["materialAgua"] = "mar"; },
+     "catalogue.json", "materialAgua", "no material \"mar\""},
+    {"unknown template", [](auto& f) { Cat(f)["prefaps"][2] = "nadie"; },
+     "catalogue.json", "prefaps[2]", "no template \"nadie\""},
+    {"unknown component type", [](auto& f) { Component(f, 4, 0)["type"] = "SpriteRender"; },
+     "catalogue.json", "templates[4].components[0].type", "unknown component type \"SpriteRender\""},
+    {"unknown component parameter", [](auto& f) { Component(f, 4, 1)["params"]["masa"] = 1; },
+     "catalogue.json", "templates[4].components[1].params.masa", "unknown parameter of Rigidbody2D"},
+    {"parameter of the wrong kind", [](auto& f) { Component(f, 4, 1)["params"]["mass"] = "heavy"; },
+     "catalogue.json", "templates[4].components[1].params.mass", "expected a number"},
+    {"missing required parameter", [](auto& f) { Component(f, 4, 3)["params"].erase("radius"); },
+     "catalogue.json", "templates[4].components[3].params.radius", "CircleCollider2D needs"},
+    {"unknown frame set", [](auto& f) { Component(f, 4, 5)["params"]["spritesDeParticulas"] = "polvo"; },
+     "catalogue.json", "templates[4].components[5].params.spritesDeParticulas", "no frame set \"polvo\""},
+    {"choice outside its list", [](auto& f) { Component(f, 4, 1)["params"]["bodyType"] = "floaty"; },
+     "catalogue.json", "templates[4].components[1].params.bodyType", "not one of dynamic"},
+    {"block template without its polygon",
+     [](auto& f) { Cat(f)["templates"][4]["components"].erase(2); },
+     "catalogue.json", "prefapsObjectos[0]", "needs a PolygonCollider2D"},
+    {"enemy template without eyes",
+     [](auto& f) { Cat(f)["templates"][5].erase("children"); },
+     "catalogue.json", "prefapsObjectos[1]", "SpriteRenderer on a child object"},
+    {"level file leaving the folder", [](auto& f) { Cat(f)["niveles"][0] = "../001.json"; },
+     "catalogue.json", "niveles[0]", "leaves the assets folder"},
+    {"absolute level file", [](auto& f) { Cat(f)["niveles"][0] = "/etc/001.json"; },
+     "catalogue.json", "niveles[0]", "absolute path"},
+    {"backslash in a level file", [](auto& f) { Cat(f)["niveles"][0] = "sub\\001.json"; },
+     "catalogue.json", "niveles[0]", "backslash"},
+    {"missing level file", [](auto& f) { Cat(f)["niveles"][5] = "999.json"; },
+     "catalogue.json", "niveles[5]", "no level file levels/999.json"},
+    {"picture leaving the folder", [](auto& f) { Cat(f)["spritesBotones"][0] = "ui/../../x"; },
+     "catalogue.json", "spritesBotones[0]", "leaves the assets folder"},
+    {"empty picture", [](auto& f) { Cat(f)["botones"][1]["spriteBoton"] = ""; },
+     "catalogue.json", "botones[1].spriteBoton", "a picture is required"},
+    {"empty sound", [](auto& f) { Cat(f)["audios"][0] = ""; },
+     "catalogue.json", "audios[0]", "the name is empty"},
+    {"seven characters", [](auto& f) { Level(f, 3)["tipoDePersonajes"] = json::parse(R"([
+        {"tipoDePersonaje":0},{"tipoDePersonaje":0},{"tipoDePersonaje":0},{"tipoDePersonaje":0},
+        {"tipoDePersonaje":0},{"tipoDePersonaje":0},{"tipoDePersonaje":0}])"); },
+     "levels/004.json", "niveles[3].tipoDePersonajes", "one to six characters, has 7"},
+    {"no characters", [](auto& f) { Level(f, 3)["tipoDePersonajes"] = json::array(); },
+     "levels/004.json", "niveles[3].tipoDePersonajes", "has 0"},
+    {"character type 5", [](auto& f) { Level(f, 0)["tipoDePersonajes"][1]["tipoDePersonaje"] = 5; },
+     "levels/001.json", "niveles[0].tipoDePersonajes[1].tipoDePersonaje", "0 to 4"},
+    {"no enemy", [](auto& f) { Level(f, 0)["posicionesEnemigos"] = json::array(); },
+     "levels/001.json", "niveles[0].posicionesEnemigos", "at least one enemy"},
+    {"six ground shapes", [](auto& f) {
+         auto& l = Level(f, 1);
+         for (int i = 0; i < 5; ++i) {
+             l["posicionesSpriteShapes"].push_back(l["posicionesSpriteShapes"][0]);
+             l["posicionesSpriteShapePoints"].push_back(l["posicionesSpriteShapePoints"][0]);
+         } },
+     "levels/002.json", "niveles[1].posicionesSpriteShapePoints", "at most five"},
+    {"ground shape without a look", [](auto& f) { Level(f, 0)["posicionesSpriteShapes"] = json::array(); },
+     "levels/001.json", "niveles[0].posicionesSpriteShapes", "look for each of the 1"},
+    {"tangent array shorter", [](auto& f) { Level(f, 0)["posicionesSpriteShapePoints"][0]["leftTangent"].erase(0); },
+     "levels/001.json", "niveles[0].posicionesSpriteShapePoints[0].leftTangent", "one entry per point (4)"},
+    {"tangent mode 3", [](auto& f) { Level(f, 0)["posicionesSpriteShapePoints"][0]["shapeTangentMode"][1] = 3; },
+     "levels/001.json", "niveles[0].posicionesSpriteShapePoints[0].shapeTangentMode[1]", "0, 1 or 2"},
+    {"block type outside the list", [](auto& f) { Level(f, 3)["posicionesBloques"][2]["tipoDeBloque"] = 20; },
+     "levels/004.json", "niveles[3].posicionesBloques[2].tipoDeBloque", "20 is not an entry of contenedorTipoBloques"},
+    {"block type not whole", [](auto& f) { Level(f, 3)["posicionesBloques"][2]["tipoDeBloque"] = 1.5; },
+     "levels/004.json", "niveles[3].posicionesBloques[2].tipoDeBloque", "whole number"},
+    {"enemy type -1", [](auto& f) { Level(f, 2)["posicionesEnemigos"][1]["tipoDeEnemigo"] = -1; },
+     "levels/003.json", "niveles[2].posicionesEnemigos[1].tipoDeEnemigo", "contenedorTipoEnemigos"},
+    {"last-level flag too early", [](auto& f) { Level(f, 9)["ultimoNivel"] = true; },
+     "levels/010.json", "niveles[9].ultimoNivel", "only the last level"},
+    {"last level without its flag", [](auto& f) { Level(f, 83)["ultimoNivel"] = false; },
+     "levels/084.json", "niveles[83].ultimoNivel", "must set ultimoNivel"},
+    {"number too large for a float", [](auto& f) { Level(f, 0)["sizeCamera"] = 1e39; },
+     "levels/001.json", "niveles[0].sizeCamera", "not finite"},
+    {"empty caption", [](auto& f) { Level(f, 4)["nivelMapa"] = ""; },
+     "levels/005.json", "niveles[4].nivelMapa", "must not be empty"},
+    {"tutorial picture with a backslash", [](auto& f) { Level(f, 0)["spriteTutorial"] = "ui\\tutorial_aim"; },
+     "levels/001.json", "niveles[0].spriteTutorial", "backslash"},
+    {"record that is not an object", [](auto& f) { Cat(f)["personajes"][1] = 1; },
+     "catalogue.json", "personajes[1]", "expected an object, found number"},
+    {"list that is not an array", [](auto& f) { Cat(f)["templates"] = json::object(); },
+     "catalogue.json", "templates", "expected an array, found object"},
+    {"frame sets as a list", [](auto& f) { Cat(f)["framesets"] = json::array(); },
+     "catalogue.json", "framesets", "expected an object of named frame sets"},
+    {"no effect entries", [](auto& f) { Cat(f)["ObjectDictonary"] = json::array(); },
+     "catalogue.json", "ObjectDictonary", "no entry for effect kind 0"},
+    {"template name with a backslash", [](auto& f) { Cat(f)["templates"][7]["name"] = "efecto\\x"; },
+     "catalogue.json", "templates[7].name", "backslash"},
+    {"negative frame time", [](auto& f) { Cat(f)["framesets"]["explosion_tank"]["velociadExplosion"] = -0.1; },
+     "catalogue.json", "framesets.explosion_tank.velociadExplosion", "must not be negative"},
+    {"vector with two numbers", [](auto& f) { Level(f, 0)["posicionHonda"] = {-25, -6}; },
+     "levels/001.json", "niveles[0].posicionHonda", "3D vector"},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+class CatalogueFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(CatalogueFaults, StopsLoadingAndNamesFileFieldAndFault) {
+    ContentFixture f;
+    GetParam().change(f);
+    const CatalogueLoad load = f.Load();
+    ASSERT_FALSE(load.ok());
+    EXPECT_EQ(load.catalogue, nullptr);
+    const std::string prefix = f.dir.str() + "/" + GetParam().file + ": " + GetParam().path + ": ";
+    EXPECT_EQ(load.error.rfind(prefix, 0), 0u) << load.error;
+    EXPECT_NE(load.error.find(GetParam().what), std::string::npos) << load.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CatalogueFaults, ::testing::ValuesIn(kCases),
+                         [](const auto& p) {
+                             std::string n = p.param.name;
+                             for (char& ch : n) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
+TEST(CatalogueFiles, BrokenOrMissingFilesAreReportedNotThrown) {
+    ContentFixture f;
+    f.Write();
+    WriteText(f.dir / "levels/002.json", "{ \"posicionesBloques\": [ ");
+    CatalogueLoad load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    ASSERT_FALSE(load.ok());
+    EXPECT_EQ(load.error.rfind(f.dir.str() + "/levels/002.json: not valid JSON", 0), 0u) << load.error;
+
+    // A field given twice keeps only one value in JSON: always a mistake in content.
+    WriteText(f.dir / "levels/002.json",
+              R"({"a": [1, "x", {"b": 1, "c": [{"d": 1}, [], {"e": 2, "d": 2, "d": 3}]}], "f": 0})");
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/levels/002.json: a[2].c[2].d: the field is given twice");
+
+    WriteText(f.dir / "catalogue.json", "[1, 2");
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error.rfind(f.dir.str() + "/catalogue.json: not valid JSON", 0), 0u) << load.error;
+
+    load = LoadCatalogue(f.dir.str() + "/nowhere", LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/nowhere/catalogue.json: cannot read the file");
+
+    WriteText(f.dir / "catalogue.json", "[]");
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: (top): expected an object, found array");
+}
+}  // namespace

@@ -1,0 +1,144 @@
+// The content the game ships with loads clean and holds what the game's rules need.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/CatalogueValidator.h"
+#include "content/ContentFixture.h"
+#include "engine/core/Files.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+TEST(ShippedContent, LoadsCleanAndHoldsEveryLevel) {
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    const ContenedorDatos& c = *load.catalogue;
+    ASSERT_EQ(c.botones.size(), 2u);
+    EXPECT_EQ(c.botones[1].requisitoStarts, 60);
+    ASSERT_EQ(c.niveles.size(), 84u);
+    EXPECT_TRUE(c.niveles.back().ultimoNivel);
+    EXPECT_EQ(c.niveles[0].spriteTutorial.name, "ui/tutorial_aim");
+    EXPECT_EQ(c.niveles[42].nivelMapa, "Mapa 2 - Nivel 1");
+    EXPECT_EQ(c.nivelString, "Niveles");
+    EXPECT_EQ(c.scoreString, "scorestart");
+    EXPECT_EQ(c.mejorasLaser.cantidadDots, (std::vector<int>{10, 15, 20}));
+    EXPECT_EQ(c.personajes[0].velocidadMaxima, (std::vector<float>{1.6f, 1.9f, 2.2f}));
+    // Every name reference is linked to its description.
+    EXPECT_EQ(c.prefapsObjectos[0].desc->name, "bloque");
+    EXPECT_EQ(c.ObjectDictonary[3].prefap.desc->name, "efecto_escombros");
+    EXPECT_EQ(c.materialDissolve.desc->floats.at("_Dissolve"), 0.0f);
+    EXPECT_EQ(DebrisPictureCount(c), 4u);
+}
+
+// With the pictures and sounds in place, every name the content gives is a file that exists.
+TEST(ShippedContent, EveryNamedFileExists) {
+    if (!eng::FileExists(ShippedAssets() + "/sprites/ui/tutorial_aim.png"))
+        GTEST_SKIP() << "the pictures are not in this checkout";
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets());
+    EXPECT_TRUE(load.ok()) << load.error;
+}
+
+// The authored levels keep every free piece resting exactly on what holds it: for each pair of
+// axis-aligned pieces (blocks, enemies as their bounding squares, tanks) the overlap is never
+// positive, and each piece's bottom lies on the ground or on the top of another piece.
+struct Box {
+    float x0, x1, y0, y1;
+};
+
+Box BlockBox(const ContenedorDatos& c, const PosicionesBloques& b) {
+    const BloquesSo& t = c.contenedorTipoBloques[static_cast<size_t>(b.tipoDeBloque)];
+    eng::Vec2 size = t.circleColider ? eng::Vec2{1, 1} : t.boxColiderSize;
+    if (static_cast<int>(b.rotacionesObjectosZ) % 180 != 0) size = {size.y, size.x};
+    const eng::Vec3 p = b.posicionesBloques;
+    return {p.x - size.x / 2, p.x + size.x / 2, p.y - size.y / 2, p.y + size.y / 2};
+}
+
+TEST(ShippedContent, AuthoredPiecesRestWithoutGapOrOverlap) {
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    const ContenedorDatos& c = *load.catalogue;
+    for (size_t n = 0; n < 5; ++n) {
+        const NivelesSo& lv = c.niveles[n];
+        std::vector<Box> boxes;
+        for (const auto& b : lv.posicionesBloques) boxes.push_back(BlockBox(c, b));
+        for (const auto& e : lv.posicionesEnemigos) {
+            const float r = c.contenedorTipoEnemigos[static_cast<size_t>(e.tipoDeEnemigo)].sizeCollider;
+            const eng::Vec3 p = e.posicionesEnemigos;
+            boxes.push_back({p.x - r, p.x + r, p.y - r, p.y + r});
+        }
+        for (const auto& t : lv.posicionesTanques)
+            boxes.push_back({t.posicionesTanques.x - 0.4f, t.posicionesTanques.x + 0.4f,
+                             t.posicionesTanques.y - 0.5f, t.posicionesTanques.y + 0.5f});
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Box& a = boxes[i];
+            bool supported = std::abs(a.y0 - (-8.0f)) < 1e-4f;
+            for (size_t j = 0; j < boxes.size(); ++j) {
+                if (i == j) continue;
+                const Box& b = boxes[j];
+                const float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const float oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                EXPECT_FALSE(ox > 1e-4f && oy > 1e-4f) << "level " << n + 1 << " pieces " << i << ", " << j;
+                if (ox > 1e-4f && std::abs(a.y0 - b.y1) < 1e-4f) supported = true;
+            }
+            EXPECT_TRUE(supported) << "level " << n + 1 << " piece " << i << " does not rest on anything";
+        }
+    }
+}
+
+TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
+    CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    ContenedorDatos& c = *load.catalogue;
+    std::set<std::string> asked;
+    std::vector<std::unique_ptr<eng::Sprite>> made;
+    c.ResolveSprites([&](const std::string& name) {
+        asked.insert(name);
+        made.push_back(std::make_unique<eng::Sprite>());
+        made.back()->name = name;
+        return made.back().get();
+    });
+    EXPECT_TRUE(asked.count("ui/level_locked"));
+    EXPECT_TRUE(asked.count("fx/explosion_tank_5"));
+    EXPECT_TRUE(asked.count("scenery/ground_edge_snow"));
+    EXPECT_EQ(c.personajes[3].sprites[4].sprite->name, "characters/erizo_4");
+    EXPECT_EQ(c.FindFondos("debris")->fondos[2].sprite->name, "blocks/debris_glass");
+    EXPECT_EQ(c.niveles[1].spriteTutorial.sprite->name, "ui/tutorial_tap");
+    EXPECT_EQ(c.niveles[2].spriteTutorial.sprite, nullptr);   // no tutorial: stays empty
+    EXPECT_FALSE(asked.count(""));
+
+    int sounds = 0;
+    c.ResolveSounds([&](const std::string&) {
+        ++sounds;
+        return nullptr;
+    });
+    EXPECT_EQ(sounds, 6 + 23);
+}
+}  // namespace
+
+namespace {
+TEST(ShippedContent, TemplatesCarryTheirTunableValues) {
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    const TemplateDesc& block = *load.catalogue->prefapsObjectos[0].desc;
+    const ComponentDesc* polygon = block.Find("PolygonCollider2D");
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->Points("points"),
+              (std::vector<eng::Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}}));
+    EXPECT_FALSE(polygon->Bool("enabled", true));
+    EXPECT_EQ(block.Find("Bloques")->String("spritesDeParticulas"), "debris");
+
+    const TemplateDesc& tank = *load.catalogue->prefapsObjectos[2].desc;
+    EXPECT_EQ(tank.Find("BoxCollider2D")->Vec2("size", {}), (eng::Vec2{0.8f, 1.0f}));
+    EXPECT_TRUE(tank.Find("CircleCollider2D")->Bool("usedByEffector", false));
+    EXPECT_GT(tank.Find("PointEffector2D")->Number("forceMagnitude", 0), 0.0f);
+    EXPECT_EQ(tank.Find("Rigidbody2D")->Number("linearDrag", 0.25f), 0.25f);   // left out
+
+    const TemplateDesc& enemy = *load.catalogue->prefapsObjectos[1].desc;
+    ASSERT_EQ(enemy.children.size(), 1u);
+    EXPECT_EQ(enemy.children[0].Find("SpriteRenderer")->String("sprite"), "enemies/enemy_small_eyes1");
+    EXPECT_EQ(load.catalogue->prefaps[2].desc->tag, "Explosiones");
+    EXPECT_EQ(load.catalogue->ObjectDictonary[0].prefap.desc->Find("ParticleSystem")->Strings("sprites"),
+              (std::vector<std::string>{"fx/splash"}));
+}
+}  // namespace

@@ -1,0 +1,142 @@
+// The save file's exact bytes, built here independently from the record's description.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "progress/SaveFileFormat.h"
+
+namespace {
+// The record's layout written out by hand: header, library, class with members and types.
+std::string ExpectedPrefix() {
+    std::string s;
+    auto i32 = [&](int32_t v) {
+        for (int k = 0; k < 4; ++k) s.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xff));
+    };
+    auto str = [&](const std::string& t) {
+        s.push_back(static_cast<char>(t.size()));
+        s += t;
+    };
+    s.push_back(0);   // serialization header
+    i32(1);
+    i32(-1);
+    i32(1);
+    i32(0);
+    s.push_back(12);  // library
+    i32(2);
+    str("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    s.push_back(5);   // class with members and types
+    i32(1);
+    str("DatosAGuardar");
+    i32(10);
+    for (const char* m : {"coins", "nivelMejoraPotencia", "nivelMejoraLaser", "nivelPersonaje1",
+                          "nivelPersonaje2", "nivelPersonaje3", "nivelPersonaje4",
+                          "nivelPersonaje5", "potenciaMejora", "potenciaMassPersonaje"})
+        str(m);
+    s += std::string(10, '\0');
+    s += std::string(8, '\x08');
+    s += std::string(2, '\x0b');
+    i32(2);
+    return s;
+}
+
+int32_t IntAt(const std::string& b, size_t at) {
+    uint32_t u = 0;
+    for (size_t k = 0; k < 4; ++k) u |= static_cast<uint32_t>(static_cast<uint8_t>(b[at + k])) << (8 * k);
+    return static_cast<int32_t>(u);
+}
+
+float FloatAt(const std::string& b, size_t at) {
+    const int32_t bits = IntAt(b, at);
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return f;
+}
+
+DatosAGuardar Sample() {
+    DatosAGuardar d;
+    d.coins = 120;
+    d.nivelMejoraPotencia = 2;
+    d.nivelMejoraLaser = 3;
+    d.nivelPersonaje1 = 1;
+    d.nivelPersonaje2 = 2;
+    d.nivelPersonaje3 = 1;
+    d.nivelPersonaje4 = 3;
+    d.nivelPersonaje5 = 1;
+    d.potenciaMejora = 24;
+    d.potenciaMassPersonaje = 1.5f;
+    return d;
+}
+
+TEST(SaveFileFormat, WritesTheRecordByteForByte) {
+    const std::string bytes = SaveFileFormat::Encode(Sample());
+    ASSERT_EQ(bytes.size(), 341u);
+    const std::string prefix = ExpectedPrefix();
+    ASSERT_EQ(prefix.size(), 300u);
+    EXPECT_EQ(bytes.substr(0, 300), prefix);
+    const int32_t ints[] = {120, 2, 3, 1, 2, 1, 3, 1};
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(IntAt(bytes, 300 + 4 * i), ints[i]) << "int " << i;
+    EXPECT_EQ(FloatAt(bytes, 332), 24.0f);
+    EXPECT_EQ(FloatAt(bytes, 336), 1.5f);
+    EXPECT_EQ(bytes[340], '\x0b');
+}
+
+TEST(SaveFileFormat, ReadsBackWhatItWrites) {
+    std::string why;
+    auto d = SaveFileFormat::Decode(SaveFileFormat::Encode(Sample()), &why);
+    ASSERT_TRUE(d) << why;
+    EXPECT_EQ(d->coins, 120);
+    EXPECT_EQ(d->nivelMejoraLaser, 3);
+    EXPECT_EQ(d->nivelPersonaje4, 3);
+    EXPECT_EQ(d->potenciaMejora, 24.0f);
+    EXPECT_EQ(d->potenciaMassPersonaje, 1.5f);
+}
+
+TEST(SaveFileFormat, RejectsEverythingThatIsNotTheRecord) {
+    const std::string good = SaveFileFormat::Encode(Sample());
+    auto with = [&](size_t at, char byte) {
+        std::string b = good;
+        b[at] = byte;
+        return b;
+    };
+    auto withInt = [&](size_t at, int32_t v) {
+        std::string b = good;
+        for (size_t k = 0; k < 4; ++k) b[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xff);
+        return b;
+    };
+    auto withFloat = [&](size_t at, float f) {
+        int32_t bits;
+        std::memcpy(&bits, &f, 4);
+        return withInt(at, bits);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "too short: 0 bytes"},
+        {good.substr(0, 340), "too short: 340"},
+        {good + "x", "too long: 342"},
+        {std::string(341, '\0'), "byte 1 differs, in the serialization header"},
+        {with(0, 1), "byte 0 differs, in the serialization header"},
+        {with(5, 2), "byte 5 differs, in the serialization header"},
+        {with(30, 'a'), "in the library record"},
+        {with(95, 'X'), "in the class record"},
+        {with(100, 'X'), "in the class name"},
+        {with(120, 'K'), "in the member names"},
+        {with(280, 1), "in the member kinds"},
+        {with(290, 11), "in the member types"},
+        {with(296, 3), "in the library id"},
+        {with(340, 0), "byte 340 differs, in the message end"},
+        {withInt(304, 0), "nivelMejoraPotencia is 0"},
+        {withInt(308, 4), "nivelMejoraLaser is 4"},
+        {withInt(328, -1), "nivelPersonaje5 is -1"},
+        {withInt(300, -5), "coins is negative"},
+        {withFloat(332, std::numeric_limits<float>::quiet_NaN()), "not a finite number"},
+        {withFloat(336, std::numeric_limits<float>::infinity()), "not a finite number"},
+    };
+    for (const auto& [bytes, fault] : cases) {
+        std::string why;
+        EXPECT_FALSE(SaveFileFormat::Decode(bytes, &why)) << fault;
+        EXPECT_NE(why.find(fault), std::string::npos) << "expected \"" << fault << "\", got \"" << why << "\"";
+    }
+}
+}  // namespace
