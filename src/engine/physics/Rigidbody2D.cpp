@@ -242,6 +242,8 @@ void Rigidbody2D::PullTransform() {
 // Frozen axes keep no velocity into the step, so the contacts see a body standing still.
 void Rigidbody2D::BeforeStep() {
     if (!m_body || m_type != BodyType::Dynamic) return;
+    // Box2D's fixed rotation only stops torques; a frozen body must not turn at all.
+    if (freezeRotation() && m_body->GetAngularVelocity() != 0) m_body->SetAngularVelocity(0);
     bool fx = Has(m_constraints, RigidbodyConstraints::FreezePositionX);
     bool fy = Has(m_constraints, RigidbodyConstraints::FreezePositionY);
     if (!fx && !fy) return;
