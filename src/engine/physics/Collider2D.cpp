@@ -352,19 +352,22 @@ bool Collider2D::UpdateFixturesInPlace() {
 // does not shift as the body moves.
 bool Collider2D::PlacementChanged() {
     const Transform* bodyT = m_rigidbody ? &m_rigidbody->transform() : &transform();
-    auto chain = [&](Vec2 p) {
-        const Transform* t = &transform();
-        for (; t && t != bodyT; t = t->parent()) {
-            Vec3 s = t->localScale();
-            p = Rotate({p.x * s.x, p.y * s.y}, t->localRotation()) + t->localPosition().xy();
-        }
-        if (!t) physics().MarkAttachmentsDirty();
-        Vec3 s = bodyT->lossyScale();
-        return Vec2{p.x * s.x, p.y * s.y};
-    };
-    Vec2 origin = chain({0, 0});
-    Vec2 ax = chain({1, 0}) - origin;
-    Vec2 ay = chain({0, 1}) - origin;
+    Vec3 scale = bodyT->lossyScale();
+    Vec2 origin, ax{scale.x, 0}, ay{0, scale.y};
+    if (bodyT != &transform()) {
+        auto chain = [&](Vec2 p) {
+            const Transform* t = &transform();
+            for (; t && t != bodyT; t = t->parent()) {
+                Vec3 s = t->localScale();
+                p = Rotate({p.x * s.x, p.y * s.y}, t->localRotation()) + t->localPosition().xy();
+            }
+            if (!t) physics().MarkAttachmentsDirty();
+            return Vec2{p.x * scale.x, p.y * scale.y};
+        };
+        origin = chain({0, 0});
+        ax = chain({1, 0}) - origin;
+        ay = chain({0, 1}) - origin;
+    }
     if (origin == m_mapOrigin && ax == m_mapX && ay == m_mapY) return false;
     m_mapOrigin = origin;
     m_mapX = ax;
