@@ -277,7 +277,15 @@ void Collider2D::Attach(Rigidbody2D* rb) {
     m_shapeDirty = false;
     PlacementChanged();
     BuildFixtures();
-    if (rb) rb->AttachCollider(*this);
+    // Box2D only notices a new shape when a body near it is awake: a sleeping body given a
+    // collider must wake (an enemy switched on in mid-air falls), and so must what a new
+    // fixed shape lands on.
+    if (rb) {
+        rb->AttachCollider(*this);
+        rb->m_body->SetAwake(true);
+    } else {
+        WakeNeighbours(*m_staticBody);
+    }
 }
 
 void Collider2D::Detach() {

@@ -108,7 +108,7 @@ void Rigidbody2D::ApplyConstraints() {
     if (m_body->IsFixedRotation() != freezeRotation()) m_body->SetFixedRotation(freezeRotation());
     m_heldPosition = FromB2(m_body->GetPosition());
     ApplyMass();
-    BeforeStep();
+    HoldFrozenAxes();
 }
 
 void Rigidbody2D::SetBodyType(BodyType type) {
@@ -120,9 +120,13 @@ void Rigidbody2D::SetBodyType(BodyType type) {
     ApplyConstraints();
 }
 
+// A body given gravity, or freed from its constraints, wakes so that it falls at once.
 void Rigidbody2D::SetGravityScale(float scale) {
+    if (m_gravityScale == scale) return;
     m_gravityScale = scale;
-    if (m_body) m_body->SetGravityScale(scale);
+    if (!m_body) return;
+    m_body->SetGravityScale(scale);
+    if (scale != 0 && m_type == BodyType::Dynamic) m_body->SetAwake(true);
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -220,8 +224,11 @@ Vec2 Rigidbody2D::worldCenterOfMass() const {
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints constraints) {
+    if (m_constraints == constraints) return;
+    bool freed = (m_constraints & ~constraints) != RigidbodyConstraints::None;
     m_constraints = constraints;
     ApplyConstraints();
+    if (freed && m_body && m_type == BodyType::Dynamic) m_body->SetAwake(true);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -241,6 +248,11 @@ void Rigidbody2D::PullTransform() {
 
 // Frozen axes keep no velocity into the step, so the contacts see a body standing still.
 void Rigidbody2D::BeforeStep() {
+    m_wasAwake = m_body->IsAwake();
+    HoldFrozenAxes();
+}
+
+void Rigidbody2D::HoldFrozenAxes() {
     if (!m_body || m_type != BodyType::Dynamic) return;
     // Box2D's fixed rotation only stops torques; a frozen body must not turn at all.
     if (freezeRotation() && m_body->GetAngularVelocity() != 0) m_body->SetAngularVelocity(0);
@@ -263,11 +275,12 @@ void Rigidbody2D::AfterStep() {
     b2Vec2 held{fx ? m_heldPosition.x : p.x, fy ? m_heldPosition.y : p.y};
     if (held.x != p.x || held.y != p.y) m_body->SetTransform(held, m_body->GetAngle());
     m_heldPosition = FromB2(held);
-    BeforeStep();
+    HoldFrozenAxes();
 }
 
+// A body that fell asleep in this step still moved in it.
 void Rigidbody2D::PushTransform() {
-    if (!m_body->IsAwake()) return;
+    if (!m_wasAwake && !m_body->IsAwake()) return;
     b2Vec2 p = m_body->GetPosition();
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});

@@ -108,6 +108,7 @@ private:
     // Frame sync, called by the world around each step.
     void PullTransform();
     void BeforeStep();
+    void HoldFrozenAxes();
     void AfterStep();
     void PushTransform();
 
@@ -123,6 +124,7 @@ private:
     Vec2 m_velocity;
     float m_angularVelocity = 0;
     bool m_awake = true;
+    bool m_wasAwake = false;  // before the current step
     // The object's world pose as the body last had it: a difference means code moved it.
     Vec2 m_syncedPosition;
     float m_syncedRotation = 0;

@@ -116,6 +116,30 @@ TEST_F(PhysicsTest, SleepStopsAndImpulseWakes) {
     EXPECT_NEAR(ball.velocity().y, -12.5f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, SleepingBodyWakesWhenItsColliderComesOnOrItIsFreed) {
+    Ground(0);
+    Rigidbody2D& enemy = Ball("enemy", {0, 3});
+    Collider2D& collider = Get<CircleCollider2D>(enemy.gameObject());
+    collider.SetEnabled(false);
+    enemy.Sleep();
+    Frames(10);
+    collider.SetEnabled(true);
+    Frames(90);
+    EXPECT_NEAR(enemy.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(enemy.transform().position().y, enemy.position().y, 1e-6f)
+        << "the object has the pose the body fell asleep in";
+
+    Rigidbody2D& block = Crate("block", {4, 3});
+    block.SetConstraints(RigidbodyConstraints::FreezeAll);
+    block.SetGravityScale(0);
+    Frames(60);
+    ASSERT_FALSE(block.IsAwake());
+    block.SetConstraints(RigidbodyConstraints::None);
+    block.SetGravityScale(1);
+    Frames(90);
+    EXPECT_NEAR(block.position().y, 0.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, InactiveObjectKeepsItsBodySettings) {
     Rigidbody2D& ball = Ball("ball", {0, 0});
     ball.gameObject().SetActive(false);
