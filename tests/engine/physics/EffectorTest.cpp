@@ -110,3 +110,41 @@ TEST_F(PhysicsTest, DebugShapesFollowColliders) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// On its first hit the bomb stops where it is and becomes a blast: kinematic, a trigger area of
+// radius 1 used by its effector. All of it is done from the contact handler.
+struct Bomb : Component {
+    int hits = 0;
+    void OnContactStart(const Contact2D&) override {
+        if (hits++ > 0) return;
+        auto& rb = Need<Rigidbody2D>(gameObject());
+        rb.Sleep();
+        rb.SetKinematic(true);
+        auto& col = Need<CircleCollider2D>(gameObject());
+        col.SetIsTrigger(true);
+        col.SetRadius(1.5f);
+        col.SetUsedByEffector(true);
+        Need<PointEffector2D>(gameObject()).SetEnabled(true);
+    }
+};
+
+TEST_F(EffectorTest, ContactHandlerTurnsABombIntoABlast) {
+    Ground(0);
+    Rigidbody2D& left = Crate("left", {-1.2f, 0.5f});
+    Rigidbody2D& right = Crate("right", {1.2f, 0.5f});
+    Rigidbody2D& bomb = Ball("bomb", {0, 3});
+    bomb.gameObject().AddComponent<Bomb>();
+    auto& effector = bomb.gameObject().AddComponent<PointEffector2D>();
+    effector.forceMagnitude = 60;
+    effector.SetEnabled(false);
+    Frames(90);
+    EXPECT_EQ(Get<Bomb>(bomb.gameObject()).hits, 1) << "a trigger has no more hits";
+    EXPECT_TRUE(bomb.isKinematic());
+    EXPECT_NEAR(bomb.position().y, 0.5f, 0.05f) << "stopped where it landed";
+    EXPECT_LT(left.position().x, -1.6f);
+    EXPECT_GT(right.position().x, 1.6f);
+}
+
+}  // namespace physics_test

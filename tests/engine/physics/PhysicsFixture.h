@@ -23,6 +23,13 @@ namespace physics_test {
 
 using namespace eng;
 
+template <class T>
+T& Need(const GameObject& o) {
+    T* t = o.GetComponent<T>();
+    if (!t) throw std::logic_error("missing component on " + o.name);
+    return *t;
+}
+
 // Keeps what the physics told its object.
 struct Events : Component {
     std::vector<Contact2D> contacts;
@@ -68,9 +75,7 @@ protected:
     }
     template <class T>
     static T& Get(const GameObject& o) {
-        T* t = o.GetComponent<T>();
-        if (!t) throw std::logic_error("missing component on " + o.name);
-        return *t;
+        return Need<T>(o);
     }
     static Events& EventsOf(const GameObject& o) { return Get<Events>(o); }
     static Events& EventsOf(const Component& c) { return Get<Events>(c.gameObject()); }
