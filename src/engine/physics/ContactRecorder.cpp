@@ -57,18 +57,17 @@ void ContactRecorder::RecordTrigger(Collider2D& a, Collider2D& b) {
 }
 
 void ContactRecorder::SpareRetouch(uint64_t serialA, uint64_t serialB) {
-    m_spareNext.push_back(Key(serialA, serialB));
+    m_spared.push_back({Key(serialA, serialB), m_step + 2});
 }
 
-void ContactRecorder::BeginStep() {
-    m_spared.swap(m_spareNext);
-    m_spareNext.clear();
+void ContactRecorder::EndStep() {
+    std::erase_if(m_spared, [this](const Spare& s) { return s.lastStep <= m_step; });
 }
 
 bool ContactRecorder::Spared(const Collider2D& a, const Collider2D& b) const {
-    if (m_spared.empty()) return false;
-    return std::find(m_spared.begin(), m_spared.end(), Key(a.m_serial, b.m_serial)) !=
-           m_spared.end();
+    auto key = Key(a.m_serial, b.m_serial);
+    return std::any_of(m_spared.begin(), m_spared.end(),
+                       [&key](const Spare& s) { return s.key == key; });
 }
 
 }  // namespace eng

@@ -29,11 +29,12 @@ public:
     void BeginContact(b2Contact* contact) override;
     void RecordTrigger(Collider2D& a, Collider2D& b);
 
-    // A body whose type changes loses its contacts and Box2D makes them again in the next
-    // step; the pairs that were touching must not start a second time.
+    // A body whose type changes loses its contacts and Box2D makes them again within the next
+    // two steps (it finds the pair at the end of one and touches it at the start of the next);
+    // the pairs that were touching must not start a second time.
     void SpareRetouch(uint64_t serialA, uint64_t serialB);
-    void BeginStep();
-    void EndStep() { m_spared.clear(); }
+    void BeginStep() { ++m_step; }
+    void EndStep();
 
     std::vector<RecordedContact>& events() { return m_events; }
 
@@ -45,8 +46,12 @@ private:
     RecordedContact Start(Collider2D& a, Collider2D& b, bool trigger) const;
 
     std::vector<RecordedContact> m_events;
-    std::vector<std::pair<uint64_t, uint64_t>> m_spareNext;
-    std::vector<std::pair<uint64_t, uint64_t>> m_spared;
+    struct Spare {
+        std::pair<uint64_t, uint64_t> key;
+        int64_t lastStep;
+    };
+    std::vector<Spare> m_spared;
+    int64_t m_step = 0;
 };
 
 }  // namespace eng

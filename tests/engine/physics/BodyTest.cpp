@@ -100,6 +100,20 @@ TEST_F(PhysicsTest, KinematicAndAsleepStopsWhereItIsEvenWhenHit) {
     EXPECT_LT(ball.velocity().y, 1) << "dynamic again: gravity acts";
 }
 
+TEST_F(PhysicsTest, TypeSwitchWhileTouchingStartsNoSecondContact) {
+    Ground(0);
+    Rigidbody2D& crate = Crate("crate", {0, 0.5f});
+    Rigidbody2D& ball = Ball("ball", {0, 1.6f});
+    Frames(30);
+    ASSERT_EQ(EventsOf(ball).contacts.size(), 1u);
+    ball.SetKinematic(true);
+    Frames(10);
+    ball.SetKinematic(false);
+    Frames(10);
+    EXPECT_EQ(EventsOf(ball).contacts.size(), 1u);
+    EXPECT_EQ(EventsOf(crate).contacts.size(), 2u) << "the ground and the ball, once each";
+}
+
 TEST_F(PhysicsTest, SleepStopsAndImpulseWakes) {
     Rigidbody2D& ball = Ball("ball", {0, 10});
     ball.SetMass(2);
