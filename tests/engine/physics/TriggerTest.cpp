@@ -93,6 +93,21 @@ TEST_F(TriggerTest, GrowingCircleReachesBodiesItDidNotReachAtFirst) {
     EXPECT_EQ(EventsOf(body).triggers.size(), 2u);
 }
 
+TEST_F(TriggerTest, AreaGrowsWithItsObjectsScale) {
+    GameObject& tank = Object("tank", {0, 0});
+    tank.tag = "Tanque";
+    auto& blast = tank.AddComponent<CircleCollider2D>();
+    blast.SetIsTrigger(true);
+    tank.AddComponent<Rigidbody2D>().SetKinematic(true);
+    Rigidbody2D& crate = Crate("crate", {2.2f, 0});
+    crate.SetGravityScale(0);
+    Frames(5);
+    EXPECT_TRUE(EventsOf(crate).triggers.empty());
+    tank.transform().SetLocalScale({4, 4, 1});  // radius 0.5 becomes 2
+    Frames(2);
+    EXPECT_EQ(EventsOf(crate).triggers, std::vector<std::string>{"Tanque"});
+}
+
 // A handler that switches its object off.
 struct LeaveOnTrigger : Component {
     void OnTriggerStart(Collider2D&) override { gameObject().SetActive(false); }
