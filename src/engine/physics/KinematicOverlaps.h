@@ -17,6 +17,8 @@ class Rigidbody2D;
 class KinematicOverlaps {
 public:
     void Detect(const std::vector<Rigidbody2D*>& bodies, ContactRecorder& recorder);
+    // Overlaps found in the last step, as pairs of collider serials (smaller first).
+    const std::vector<std::pair<uint64_t, uint64_t>>& overlaps() const { return m_previous; }
 
 private:
     void Visit(b2Body& body, ContactRecorder& recorder);

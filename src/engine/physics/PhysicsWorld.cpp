@@ -135,6 +135,14 @@ void PhysicsWorld::NoteBodyTypeChange(b2Body& body) {
         auto* b = reinterpret_cast<Collider2D*>(e->contact->GetFixtureB()->GetUserData().pointer);
         if (a && b) m_recorder->SpareRetouch(a->m_serial, b->m_serial);
     }
+    // Overlaps this physics found itself for a kinematic body turn into Box2D contacts.
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        auto* c = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+        if (!c) continue;
+        for (const auto& [a, b] : m_kinematic->overlaps()) {
+            if (a == c->m_serial || b == c->m_serial) m_recorder->SpareRetouch(a, b);
+        }
+    }
 }
 
 bool PhysicsWorld::Live(Collider2D* c, int slot, uint64_t serial) const {

@@ -51,6 +51,19 @@ TEST_F(PhysicsTest, EdgesCollideFromBelowToo) {
     EXPECT_EQ(EventsOf(ball).contacts.size(), 1u);
 }
 
+TEST_F(PhysicsTest, FastShotMeetsAThinWallAtItsFullSpeed) {
+    GameObject& wall = Object("wall", {5, 0});
+    wall.AddComponent<EdgeCollider2D>().SetPoints({{0, -3}, {0, 3}});
+    Rigidbody2D& ball = Ball("ball", {0, 0});
+    ball.SetGravityScale(0);
+    ball.SetVelocity({60, 0});  // 1.2 units a step, more than the ball is wide
+    Frames(30);
+    EXPECT_LT(ball.position().x, 5);
+    ASSERT_EQ(EventsOf(ball).contacts.size(), 1u);
+    EXPECT_NEAR(EventsOf(ball).contacts[0].relativeVelocity.x, -60, 0.01f);
+    EXPECT_NEAR(EventsOf(ball).contacts[0].normal.x, 1, 1e-3f) << "from the ball toward the wall";
+}
+
 TEST_F(PhysicsTest, EveryShapeRestsOnTheGroundAtItsHalfHeight) {
     Ground(0);
     Rigidbody2D& circle = Ball("circle", {-4, 1});

@@ -62,6 +62,18 @@ TEST_F(TriggerTest, KinematicTriggerMeetsStaticAndKinematicColliders) {
     EXPECT_NEAR(tank.position().x, 0, 1e-6f) << "a trigger pushes nothing";
 }
 
+TEST_F(TriggerTest, TypeSwitchInsideAnAreaStartsNoSecondOverlap) {
+    Area("Water");
+    Rigidbody2D& mover = Floating("Explosiones", {0, 0});
+    Frames(3);
+    ASSERT_EQ(EventsOf(mover).triggers.size(), 1u);
+    for (bool kinematic : {true, false, true, false}) {
+        mover.SetKinematic(kinematic);
+        Frames(5);
+    }
+    EXPECT_EQ(EventsOf(mover).triggers.size(), 1u);
+}
+
 TEST_F(TriggerTest, GrowingCircleReachesBodiesItDidNotReachAtFirst) {
     GameObject& blast = Object("blast", {0, 0});
     blast.tag = "Habilidad5";
