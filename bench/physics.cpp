@@ -153,6 +153,24 @@ void BM_PyramidInterleaved(benchmark::State& state) {
     state.counters["engine_over_bare"] = engine / bare;
 }
 
+// Once everything sleeps Box2D does almost nothing; what is left is the engine's walk over its
+// bodies and colliders, measured here per step.
+void BM_SettledStepEngine(benchmark::State& state) {
+    auto engine = EngineScene();
+    for (int i = 0; i < kSteps; ++i) engine->Frame(eng::PhysicsWorld::kFixedStep);
+    for (auto _ : state) engine->Frame(eng::PhysicsWorld::kFixedStep);
+    state.counters["awake"] = AwakeBodies(engine->physics->box2d());
+}
+
+void BM_SettledStepBareBox2D(benchmark::State& state) {
+    auto world = BareScene();
+    for (int i = 0; i < kSteps; ++i) world->Step(eng::PhysicsWorld::kFixedStep, 8, 3);
+    for (auto _ : state) world->Step(eng::PhysicsWorld::kFixedStep, 8, 3);
+    state.counters["awake"] = AwakeBodies(*world);
+}
+
+BENCHMARK(BM_SettledStepBareBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SettledStepEngine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Pyramid<RunBare>)->Name("BM_PyramidBareBox2D")->UseManualTime()
     ->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Pyramid<RunEngine>)->Name("BM_PyramidEngine")->UseManualTime()
