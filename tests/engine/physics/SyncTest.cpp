@@ -62,6 +62,27 @@ TEST_F(PhysicsTest, ColliderOnAChildShapesTheParentsBody) {
     EXPECT_EQ(EventsOf(cart).contacts.size(), 1u) << "the body's object hears of it too";
 }
 
+TEST_F(PhysicsTest, ColliderMovedToAnotherParentJoinsItsBody) {
+    physics.SetSimulationMode(SimulationMode::Script);
+    GameObject& first = Object("first", {0, 0});
+    Rigidbody2D& firstBody = first.AddComponent<Rigidbody2D>();
+    GameObject& second = Object("second", {10, 0});
+    Rigidbody2D& secondBody = second.AddComponent<Rigidbody2D>();
+    GameObject& part = Object("part", {1, 0}, &first.transform());
+    auto& shape = part.AddComponent<BoxCollider2D>();
+    Frames(1);
+    EXPECT_EQ(shape.attachedRigidbody(), &firstBody);
+    part.transform().SetParent(&second.transform(), false);  // now at (11, 0)
+    Frames(1);
+    EXPECT_EQ(shape.attachedRigidbody(), &secondBody);
+    EXPECT_EQ(physics.Pick({11, 0}), &part);
+    EXPECT_EQ(physics.Pick({1, 0}), nullptr);
+    part.transform().SetParent(nullptr);
+    Frames(1);
+    EXPECT_EQ(shape.attachedRigidbody(), nullptr) << "no body above it: it stands fixed";
+    EXPECT_EQ(physics.Pick({11, 0}), &part);
+}
+
 TEST_F(PhysicsTest, MovingGroundCarriesWhatRestsOnIt) {
     EdgeCollider2D& ground = Ground(0);
     Rigidbody2D& ball = Ball("ball", {0, 0.5f});
