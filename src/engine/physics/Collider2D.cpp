@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/ColliderShapes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -20,138 +21,9 @@ Vec2 Rotate(Vec2 v, float degrees) {
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// Box2D shapes made from one outline; kept between calls so that a collider resized every frame
-// allocates nothing.
-struct ShapeScratch {
-    b2Shape::Type type = b2Shape::e_circle;
-    b2CircleShape circle;
-    std::vector<b2PolygonShape> polygons;
-    std::vector<b2EdgeShape> edges;
-    std::vector<b2Vec2> points;
-
-    int count() const {
-        switch (type) {
-            case b2Shape::e_circle: return 1;
-            case b2Shape::e_polygon: return static_cast<int>(polygons.size());
-            default: return static_cast<int>(edges.size());
-        }
-    }
-    const b2Shape& at(int i) const {
-        auto k = static_cast<size_t>(i);
-        switch (type) {
-            case b2Shape::e_circle: return circle;
-            case b2Shape::e_polygon: return polygons[k];
-            default: return edges[k];
-        }
-    }
-};
-
-ShapeScratch& Scratch() {
-    static ShapeScratch scratch;
-    return scratch;
-}
-
-// Box2D welds points closer than half a linear slop and turns what is left of a degenerate
-// outline into a unit box; such pieces are left out instead.
-bool UsablePolygon(const b2Vec2* p, int n) {
-    float area = 0;
-    for (int i = 0; i < n; ++i) {
-        const b2Vec2& a = p[i];
-        const b2Vec2& b = p[(i + 1) % n];
-        if (b2DistanceSquared(a, b) < 0.0001f) return false;
-        area += a.x * b.y - a.y * b.x;
-    }
-    return std::fabs(area) > 1e-5f;
-}
-
-bool Convex(const std::vector<b2Vec2>& p) {
-    size_t n = p.size();
-    float sign = 0;
-    for (size_t i = 0; i < n; ++i) {
-        Vec2 a{p[i].x, p[i].y}, b{p[(i + 1) % n].x, p[(i + 1) % n].y};
-        Vec2 c{p[(i + 2) % n].x, p[(i + 2) % n].y};
-        float z = Cross(b - a, c - b);
-        if (z == 0) continue;
-        if (sign == 0) sign = z;
-        if ((z > 0) != (sign > 0)) return false;
-    }
-    return true;
-}
-
-void AddPolygon(ShapeScratch& s, const b2Vec2* p, int n) {
-    if (!UsablePolygon(p, n)) return;
-    s.polygons.emplace_back();
-    s.polygons.back().Set(p, n);
-}
-
-void MakeShapes(const ColliderGeometry& g, Vec2 origin, Vec2 ax, Vec2 ay, ShapeScratch& s) {
-    auto map = [&](Vec2 p) {
-        Vec2 q = origin + ax * p.x + ay * p.y;
-        return b2Vec2{q.x, q.y};
-    };
-    s.polygons.clear();
-    s.edges.clear();
-    s.points.clear();
-    if (g.kind == ColliderGeometry::Kind::Circle) {
-        s.type = b2Shape::e_circle;
-        s.circle.m_p = map(g.center);
-        s.circle.m_radius = std::max(0.0f, g.radius * std::max(ax.Magnitude(), ay.Magnitude()));
-        return;
-    }
-    for (Vec2 p : g.points) s.points.push_back(map(p));
-    int n = static_cast<int>(s.points.size());
-    if (g.kind == ColliderGeometry::Kind::Polyline) {
-        s.type = b2Shape::e_edge;
-        for (int i = 0; i + 1 < n; ++i) {
-            const b2Vec2& a = s.points[static_cast<size_t>(i)];
-            const b2Vec2& b = s.points[static_cast<size_t>(i) + 1];
-            if (b2DistanceSquared(a, b) < 1e-8f) continue;
-            s.edges.emplace_back();
-            s.edges.back().SetTwoSided(a, b);
-        }
-        return;
-    }
-    s.type = b2Shape::e_polygon;
-    if (n < 3) return;
-    if (n <= b2_maxPolygonVertices && Convex(s.points)) {
-        AddPolygon(s, s.points.data(), n);
-        return;
-    }
-    // Larger or concave outlines become a fan of triangles, exact for outlines that every
-    // point of can see the first point.
-    for (int i = 1; i + 1 < n; ++i) {
-        b2Vec2 tri[3] = {s.points[0], s.points[static_cast<size_t>(i)],
-                         s.points[static_cast<size_t>(i) + 1]};
-        AddPolygon(s, tri, 3);
-    }
-}
-
-void CopyShape(const b2Shape& from, b2Shape& to) {
-    switch (from.GetType()) {
-        case b2Shape::e_circle: {
-            auto& src = static_cast<const b2CircleShape&>(from);
-            auto& dst = static_cast<b2CircleShape&>(to);
-            dst.m_p = src.m_p;
-            dst.m_radius = src.m_radius;
-            break;
-        }
-        case b2Shape::e_polygon: {
-            auto& src = static_cast<const b2PolygonShape&>(from);
-            auto& dst = static_cast<b2PolygonShape&>(to);
-            dst.m_centroid = src.m_centroid;
-            dst.m_count = src.m_count;
-            std::copy_n(src.m_vertices, src.m_count, dst.m_vertices);
-            std::copy_n(src.m_normals, src.m_count, dst.m_normals);
-            break;
-        }
-        default: {
-            auto& src = static_cast<const b2EdgeShape&>(from);
-            static_cast<b2EdgeShape&>(to).SetTwoSided(src.m_vertex1, src.m_vertex2);
-            break;
-        }
-    }
+ColliderShapes& Shapes() {
+    static ColliderShapes shapes;
+    return shapes;
 }
 
 class WakeQuery : public b2QueryCallback {
@@ -317,8 +189,8 @@ void Collider2D::BuildFixtures() {
     m_fixtures.clear();
     ColliderGeometry g;
     BuildGeometry(g);
-    ShapeScratch& s = Scratch();
-    MakeShapes(g, m_mapOrigin, m_mapX, m_mapY, s);
+    ColliderShapes& s = Shapes();
+    s.Make(g, m_mapOrigin, m_mapX, m_mapY);
     b2FixtureDef def;
     def.friction = m_friction;
     def.restitution = m_bounciness;
@@ -338,13 +210,15 @@ bool Collider2D::UpdateFixturesInPlace() {
     b2Body* b = body();
     ColliderGeometry g;
     BuildGeometry(g);
-    ShapeScratch& s = Scratch();
-    MakeShapes(g, m_mapOrigin, m_mapX, m_mapY, s);
+    ColliderShapes& s = Shapes();
+    s.Make(g, m_mapOrigin, m_mapX, m_mapY);
     if (s.count() != static_cast<int>(m_fixtures.size()) || m_fixtures.empty() ||
-        m_fixtures[0]->GetType() != s.type) {
+        m_fixtures[0]->GetType() != s.type()) {
         return false;
     }
-    for (int i = 0; i < s.count(); ++i) CopyShape(s.at(i), *m_fixtures[static_cast<size_t>(i)]->GetShape());
+    for (int i = 0; i < s.count(); ++i) {
+        ColliderShapes::Copy(s.at(i), *m_fixtures[static_cast<size_t>(i)]->GetShape());
+    }
     b->SetTransform(b->GetPosition(), b->GetAngle());
     if (m_rigidbody) {
         m_rigidbody->ApplyMass();
