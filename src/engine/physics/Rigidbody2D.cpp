@@ -59,6 +59,7 @@ void Rigidbody2D::CreateBody() {
     m_syncedPosition = {p.x, p.y};
     m_syncedRotation = transform().rotation();
     m_heldPosition = m_syncedPosition;
+    RememberBodyPose();
     ApplyMass();
     physics().MarkAttachmentsDirty();
 }
@@ -209,6 +210,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
     m_body->SetAwake(true);
     m_syncedPosition = transform().position().xy();
     m_heldPosition = position;
+    RememberBodyPose();
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
@@ -217,6 +219,7 @@ void Rigidbody2D::MoveRotation(float degrees) {
     m_body->SetTransform(m_body->GetPosition(), degrees * kDegToRad);
     m_body->SetAwake(true);
     m_syncedRotation = transform().rotation();
+    RememberBodyPose();
 }
 
 Vec2 Rigidbody2D::worldCenterOfMass() const {
@@ -244,6 +247,12 @@ void Rigidbody2D::PullTransform() {
     m_syncedPosition = p;
     m_syncedRotation = r;
     m_heldPosition = p;
+    RememberBodyPose();
+}
+
+void Rigidbody2D::RememberBodyPose() {
+    m_bodyPosition = FromB2(m_body->GetPosition());
+    m_bodyAngle = m_body->GetAngle();
 }
 
 // Frozen axes keep no velocity into the step, so the contacts see a body standing still.
@@ -278,10 +287,13 @@ void Rigidbody2D::AfterStep() {
     HoldFrozenAxes();
 }
 
-// A body that fell asleep in this step still moved in it.
+// A body that fell asleep in this step still moved in it; one that did not move leaves its
+// object alone, since writing it back through a parent would only add rounding.
 void Rigidbody2D::PushTransform() {
     if (!m_wasAwake && !m_body->IsAwake()) return;
     b2Vec2 p = m_body->GetPosition();
+    if (FromB2(p) == m_bodyPosition && m_body->GetAngle() == m_bodyAngle) return;
+    RememberBodyPose();
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
     t.SetRotation(m_body->GetAngle() * kRadToDeg);

@@ -111,6 +111,7 @@ private:
     void HoldFrozenAxes();
     void AfterStep();
     void PushTransform();
+    void RememberBodyPose();
 
     b2Body* m_body = nullptr;
     std::vector<Collider2D*> m_colliders;
@@ -128,6 +129,9 @@ private:
     // The object's world pose as the body last had it: a difference means code moved it.
     Vec2 m_syncedPosition;
     float m_syncedRotation = 0;
+    // The body's pose when its object last matched it.
+    Vec2 m_bodyPosition;
+    float m_bodyAngle = 0;
     // Where frozen axes hold the body.
     Vec2 m_heldPosition;
     int m_index = -1;
