@@ -1,30 +1,114 @@
 #pragma once
-// Placeholder: the physics world is built in its own change. Only what the frame loop calls.
+// The rigid-body simulation of the world's objects: fixed steps of game time, contact and trigger
+// events delivered to the objects' components after each step, and queries by point and circle.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/PhysicsDebugShape.h"
+
+class b2World;
+class b2Body;
 
 namespace eng {
 
+class Collider2D;
+class ContactRecorder;
 class Engine;
 class GameObject;
+class KinematicOverlaps;
+class PointEffector2D;
+class Rigidbody2D;
+struct RecordedContact;
 
+// Automatic steps the simulation with game time; Script stands it still: no step at all, so
+// bodies keep still and no contact or trigger happens (bodies still follow their objects).
 enum class SimulationMode { Automatic, Script };
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Engine& engine) : m_engine(engine) {}
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+    // A frame longer than this many steps drops the rest, so a stall cannot snowball.
+    static constexpr int kMaxStepsPerAdvance = 8;
+
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
     void SetSimulationMode(SimulationMode mode) { m_mode = mode; }
     SimulationMode simulationMode() const { return m_mode; }
     // Runs the fixed steps that `scaledDelta` seconds of game time hold (none when the
-    // simulation stands still), then delivers the recorded contact and trigger events.
-    void Advance(float /*scaledDelta*/) {}
-    Vec2 gravity() const { return {0, -9.81f}; }
-    // The object whose pickable collider lies under a world point, or null.
-    GameObject* Pick(Vec2 /*worldPoint*/) { return nullptr; }
+    // simulation stands still), each followed by the delivery of its contact and trigger events.
+    void Advance(float scaledDelta);
+    // One fixed step now, whatever the mode.
+    void Step();
+    int64_t stepCount() const { return m_stepCount; }
+
+    Vec2 gravity() const;
+    void SetGravity(Vec2 gravity);
+
+    // The object of the enabled, pickable collider under a world point (the one nearest the
+    // viewer: lowest world z, then the most recently enabled), or null.
+    GameObject* Pick(Vec2 worldPoint);
+    // The first enabled collider that contains the point, or null.
+    Collider2D* OverlapPoint(Vec2 worldPoint, bool includeTriggers = true);
+    // Every enabled collider that overlaps the circle, appended to `out`.
+    void OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& out,
+                       bool includeTriggers = true);
+
+    // Every enabled collider's outline in world space, for a debug view to draw.
+    void DebugShapes(std::vector<PhysicsDebugShape>& out);
+
+    // Moves bodies to where their objects now stand and rebuilds changed shapes; done before
+    // every step and query, callable when code needs it sooner.
+    void SyncBodies();
+
+    // The underlying Box2D world, for the physics' own components.
+    b2World& box2d() { return *m_world; }
 
 private:
+    friend class Rigidbody2D;
+    friend class Collider2D;
+    friend class PointEffector2D;
+
+    struct ColliderSlot {
+        Collider2D* collider = nullptr;
+        uint64_t serial = 0;
+    };
+
+    void Register(Rigidbody2D& body);
+    void Unregister(Rigidbody2D& body);
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    void Register(PointEffector2D& effector);
+    void Unregister(PointEffector2D& effector);
+    void MarkAttachmentsDirty() { m_attachmentsDirty = true; }
+    void NoteBodyTypeChange(b2Body& body);
+
+    bool Live(Collider2D* c, int slot, uint64_t serial) const;
+    void Deliver();
+    void DeliverContact(const RecordedContact& e, bool sideA);
+    void DeliverTrigger(Collider2D& receiver, Collider2D& other);
+
     Engine& m_engine;
+    std::unique_ptr<b2World> m_world;
+    std::unique_ptr<ContactRecorder> m_recorder;
+    std::unique_ptr<KinematicOverlaps> m_kinematic;
     SimulationMode m_mode = SimulationMode::Automatic;
+    double m_accumulator = 0;
+    int64_t m_stepCount = 0;
+    bool m_attachmentsDirty = false;
+    uint64_t m_nextSerial = 1;
+    std::vector<Rigidbody2D*> m_bodies;
+    std::vector<ColliderSlot> m_colliders;
+    std::vector<int> m_freeSlots;
+    std::vector<PointEffector2D*> m_effectors;
+    std::vector<RecordedContact> m_delivering;
 };
 
 }  // namespace eng

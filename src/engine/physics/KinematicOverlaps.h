@@ -1,0 +1,30 @@
+#pragma once
+// Internal to the physics: Box2D pairs nothing unless one side is dynamic, yet a kinematic
+// body's trigger must still notice static and kinematic colliders (and a kinematic body must
+// notice trigger areas). This finds those overlaps after each step and records the new ones.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class b2Body;
+
+namespace eng {
+
+class ContactRecorder;
+class Rigidbody2D;
+
+class KinematicOverlaps {
+public:
+    void Detect(const std::vector<Rigidbody2D*>& bodies, ContactRecorder& recorder);
+    // Overlaps found in the last step, as pairs of collider serials (smaller first).
+    const std::vector<std::pair<uint64_t, uint64_t>>& overlaps() const { return m_previous; }
+
+private:
+    void Visit(b2Body& body, ContactRecorder& recorder);
+    using Pair = std::pair<uint64_t, uint64_t>;
+    std::vector<Pair> m_previous;
+    std::vector<Pair> m_current;
+};
+
+}  // namespace eng
