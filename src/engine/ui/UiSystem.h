@@ -9,6 +9,7 @@ namespace eng {
 
 class Engine;
 class GameObject;
+class GraphicsDevice;
 
 class UiSystem {
 public:
@@ -19,6 +20,7 @@ public:
     void PointerUp(Vec2 /*screen*/) {}
     // The screen point at the centre of a UI element, when the object is one.
     std::optional<Vec2> ScreenCenterOf(const GameObject& /*object*/) const { return std::nullopt; }
+    void Draw(GraphicsDevice& /*device*/) {}
 
 private:
     Engine& m_engine;

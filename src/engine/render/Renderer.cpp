@@ -1,0 +1,175 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/platform/SdlDevice.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Renderable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+Renderer::Renderer(Engine& engine) : m_engine(engine) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::OpenWindow(const WindowOptions& options) {
+    m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    std::string error;
+    auto device = SdlDevice::OpenWindow(options, &error);
+    if (!device) {
+        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        return false;
+    }
+    m_sdl = device.get();
+    m_device = std::move(device);
+    m_offscreenWanted = false;
+    return true;
+}
+
+void Renderer::OpenOffscreen(int width, int height, bool openGL) {
+    m_size = {static_cast<float>(width), static_cast<float>(height)};
+    m_device.reset();
+    m_sdl = nullptr;
+    m_offscreenWanted = true;
+    m_offscreenOpenGL = openGL;
+    m_deviceFailed = false;
+}
+
+bool Renderer::EnsureDevice() {
+    if (m_device) return true;
+    if (!m_offscreenWanted || m_deviceFailed) return false;
+    std::string error;
+    auto device = SdlDevice::OpenOffscreen(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
+                                           m_offscreenOpenGL, &error);
+    if (!device) {
+        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_deviceFailed = true;
+        return false;
+    }
+    m_sdl = device.get();
+    m_device = std::move(device);
+    return true;
+}
+
+bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
+
+bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
+
+std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
+
+Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
+
+void Renderer::Render() {
+    if (!hasWindow()) return;
+    DrawFrame();
+    m_device->EndFrame();
+}
+
+bool Renderer::ReadFrame(Image* out, std::string* error) {
+    if (!EnsureDevice()) {
+        if (error) *error = "no window or offscreen target is open";
+        return false;
+    }
+    DrawFrame();
+    return m_device->ReadPixels(out, error);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    Image frame;
+    return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
+}
+
+void Renderer::SortRenderables() {
+    m_sorted = m_renderables;
+    std::sort(m_sorted.begin(), m_sorted.end(), [](const Renderable* a, const Renderable* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        // Larger z lies farther from a camera that looks toward +z, so it goes first.
+        float za = a->transform().position().z, zb = b->transform().position().z;
+        if (za != zb) return za > zb;
+        return a->serial() < b->serial();
+    });
+}
+
+void Renderer::DrawFrame() {
+    m_device->BeginFrame();
+    m_device->Clear({0, 0, 0, 1});
+    SortRenderables();
+    std::vector<Camera*> cameras = m_cameras;
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (const Camera* camera : cameras) DrawCamera(*camera);
+    m_device->SetClip(nullptr);
+    m_engine.ui->Draw(*m_device);
+    if (showDebug && !m_debugDrawers.empty()) {
+        if (const Camera* main = mainCamera()) {
+            DrawContext context(*m_device, main->View());
+            Rect clip = main->View().PixelRect();
+            m_device->SetClip(&clip);
+            DebugDraw debug(context);
+            for (const auto& drawer : m_debugDrawers) drawer(debug);
+            m_device->SetClip(nullptr);
+        }
+    }
+    m_drawCalls = m_device->drawCalls();
+}
+
+void Renderer::DrawCamera(const Camera& camera) {
+    CameraView view = camera.View();
+    Rect clip = view.PixelRect();
+    m_device->SetClip(&clip);
+    if (camera.clearFlags == CameraClear::SolidColor) {
+        // A clear ignores the clip rectangle, so a partial viewport is filled instead.
+        m_device->DrawQuad(nullptr, {}, clip, 0, false, false,
+                           {camera.backgroundColor.r, camera.backgroundColor.g,
+                            camera.backgroundColor.b, 1});
+    }
+    if (camera.cullingMask == 0) return;
+    DrawContext context(*m_device, view);
+    for (Renderable* r : m_sorted) {
+        if (r->layer < 0 || r->layer > 31) continue;
+        if ((static_cast<unsigned>(camera.cullingMask) & (1u << r->layer)) == 0) continue;
+        r->Draw(context);
+    }
+}
+
+Camera* Renderer::mainCamera() const {
+    for (Camera* c : m_cameras) {
+        if (c->isMain) return c;
+    }
+    return nullptr;
+}
+
+Vec2 Renderer::ScreenToWorld(Vec2 screen) const {
+    if (const Camera* c = mainCamera()) return c->View().ScreenToWorld(screen);
+    CameraView v;
+    v.screen = screenSize();
+    return v.ScreenToWorld(screen);
+}
+
+Vec2 Renderer::WorldToScreen(Vec2 world) const {
+    if (const Camera* c = mainCamera()) return c->View().WorldToScreen(world);
+    CameraView v;
+    v.screen = screenSize();
+    return v.WorldToScreen(world);
+}
+
+void Renderer::AddCamera(Camera& camera) { m_cameras.push_back(&camera); }
+
+void Renderer::RemoveCamera(Camera& camera) {
+    m_cameras.erase(std::remove(m_cameras.begin(), m_cameras.end(), &camera), m_cameras.end());
+}
+
+void Renderer::AddRenderable(Renderable& renderable) { m_renderables.push_back(&renderable); }
+
+void Renderer::RemoveRenderable(Renderable& renderable) {
+    m_renderables.erase(std::remove(m_renderables.begin(), m_renderables.end(), &renderable),
+                        m_renderables.end());
+}
+
+}  // namespace eng
