@@ -37,7 +37,7 @@ TEST_F(RendererTest, SpriteLandsOnTheExpectedPixels) {
         EXPECT_TRUE(Near(f.At(cx - half + 1, cy - half + 1), 255, 0, 0));
         EXPECT_TRUE(Near(f.At(cx + half - 2, cy + half - 2), 255, 0, 0));
         EXPECT_TRUE(Near(f.At(cx + half + 1, cy), 0, 0, 255));
-        EXPECT_TRUE(Near(f.At(cx, cy - half - 2), 0, 0, 255));
+        EXPECT_TRUE(Near(f.At(cx, cy + half + 2), 0, 0, 255));
     }
 }
 
