@@ -7,14 +7,14 @@
 namespace eng {
 
 AssetLibrary::AssetLibrary() {
-    Image square(32, 32);
+    Bitmap square(32, 32);
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) square.Set(x, y, 255, 0, 255, 255);
     }
     m_fallback = MakeEntry("missing", std::move(square), 32, {0.5f, 0.5f});
 }
 
-std::unique_ptr<AssetLibrary::Entry> AssetLibrary::MakeEntry(const std::string& name, Image image,
+std::unique_ptr<AssetLibrary::Entry> AssetLibrary::MakeEntry(const std::string& name, Bitmap image,
                                                              float ppu, Vec2 pivot) {
     auto e = std::make_unique<Entry>();
     e->image = std::move(image);
@@ -33,7 +33,7 @@ const Sprite* AssetLibrary::LoadSprite(const std::string& name, std::string* err
         if (error) *error = it->second;
         return nullptr;
     }
-    Image image;
+    Bitmap image;
     std::string reason;
     std::string path = m_folder + "/sprites/" + name + ".png";
     if (name.empty() || name.find("..") != std::string::npos) {
@@ -59,7 +59,7 @@ const Sprite* AssetLibrary::GetSprite(const std::string& name) {
     return fallback();
 }
 
-const Sprite* AssetLibrary::AddSprite(const std::string& name, Image image, float pixelsPerUnit,
+const Sprite* AssetLibrary::AddSprite(const std::string& name, Bitmap image, float pixelsPerUnit,
                                       Vec2 pivot) {
     auto entry = MakeEntry(name, std::move(image), pixelsPerUnit, pivot);
     const Sprite* s = &entry->sprite;

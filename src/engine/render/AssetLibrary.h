@@ -26,15 +26,15 @@ public:
     const Sprite* GetSprite(const std::string& name);
     const Sprite* fallback() const { return &m_fallback->sprite; }
     // A sprite from pixels made in code; replaces an earlier one of the same name.
-    const Sprite* AddSprite(const std::string& name, Image image, float pixelsPerUnit = 100,
+    const Sprite* AddSprite(const std::string& name, Bitmap image, float pixelsPerUnit = 100,
                             Vec2 pivot = {0.5f, 0.5f});
 
 private:
     struct Entry {
-        Image image;
+        Bitmap image;
         Sprite sprite;
     };
-    static std::unique_ptr<Entry> MakeEntry(const std::string& name, Image image, float ppu,
+    static std::unique_ptr<Entry> MakeEntry(const std::string& name, Bitmap image, float ppu,
                                             Vec2 pivot);
 
     std::string m_folder = "assets";

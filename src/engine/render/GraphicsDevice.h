@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace eng {
 
@@ -30,10 +30,10 @@ public:
     // Describes the backend for messages and benchmarks ("opengl", "software").
     virtual std::string name() const = 0;
 
-    virtual TextureHandle CreateTexture(const Image& image) = 0;
+    virtual TextureHandle CreateTexture(const Bitmap& image) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
     // A picture of `text` in white on transparent; empty with a message on failure.
-    virtual Image RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+    virtual Bitmap RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
                              std::string* error) = 0;
 
     virtual void BeginFrame() = 0;
@@ -49,7 +49,7 @@ public:
     virtual void EndFrame() = 0;
 
     // The last drawn frame.
-    virtual bool ReadPixels(Image* out, std::string* error) = 0;
+    virtual bool ReadPixels(Bitmap* out, std::string* error) = 0;
     // Drawing commands issued since BeginFrame (quads and triangle lists).
     int drawCalls() const { return m_drawCalls; }
 

@@ -71,7 +71,7 @@ void Renderer::Render() {
     m_device->EndFrame();
 }
 
-bool Renderer::ReadFrame(Image* out, std::string* error) {
+bool Renderer::ReadFrame(Bitmap* out, std::string* error) {
     if (!EnsureDevice()) {
         if (error) *error = "no window or offscreen target is open";
         return false;
@@ -81,7 +81,7 @@ bool Renderer::ReadFrame(Image* out, std::string* error) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
-    Image frame;
+    Bitmap frame;
     return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/AssetLibrary.h"
 #include "engine/render/DebugDraw.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/WindowOptions.h"
 
 namespace eng {
@@ -41,7 +41,7 @@ public:
     // Draws and shows a frame in the window; offscreen, nobody would see it, so nothing is done.
     void Render();
     // Draws a frame and reads it back.
-    bool ReadFrame(Image* out, std::string* error);
+    bool ReadFrame(Bitmap* out, std::string* error);
     bool SaveScreenshot(const std::string& path, std::string* error);
 
     Vec2 screenSize() const;
@@ -56,6 +56,8 @@ public:
     // Drawing commands of the last frame drawn.
     int drawCalls() const { return m_drawCalls; }
     std::string deviceName() const;
+    // The device drawing now; null until one is open.
+    GraphicsDevice* device() const { return m_device.get(); }
 
     // Registration, from the components' enable and disable handlers.
     void AddCamera(Camera& camera);

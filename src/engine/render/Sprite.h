@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace eng {
 
@@ -20,7 +20,7 @@ struct Sprite {
     // that draw nothing.
     mutable void* texture = nullptr;
     mutable uint64_t textureDevice = 0;  // the device `texture` belongs to
-    const Image* image = nullptr;  // the pixels, owned by whoever made the sprite
+    const Bitmap* image = nullptr;  // the pixels, owned by whoever made the sprite
 
     Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

@@ -6,13 +6,13 @@
 
 namespace eng {
 
-struct Image {
+struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
 
-    Image() = default;
-    Image(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w * h * 4), 0) {}
+    Bitmap() = default;
+    Bitmap(int w, int h) : width(w), height(h), rgba(static_cast<size_t>(w * h * 4), 0) {}
     bool empty() const { return width <= 0 || height <= 0; }
     uint8_t* At(int x, int y) { return &rgba[static_cast<size_t>((y * width + x) * 4)]; }
     const uint8_t* At(int x, int y) const {
