@@ -7,7 +7,7 @@
 
 namespace eng {
 
-bool LoadImageFile(const std::string& path, Image* out, std::string* error) {
+bool LoadImageFile(const std::string& path, Bitmap* out, std::string* error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
         if (error) *error = "cannot read the picture " + path + ": " + IMG_GetError();
@@ -19,7 +19,7 @@ bool LoadImageFile(const std::string& path, Image* out, std::string* error) {
         if (error) *error = "cannot convert the picture " + path + ": " + SDL_GetError();
         return false;
     }
-    *out = Image(rgba->w, rgba->h);
+    *out = Bitmap(rgba->w, rgba->h);
     const auto* src = static_cast<const uint8_t*>(rgba->pixels);
     for (int y = 0; y < rgba->h; ++y) {
         std::memcpy(out->At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
@@ -28,7 +28,7 @@ bool LoadImageFile(const std::string& path, Image* out, std::string* error) {
     return true;
 }
 
-bool SavePngFile(const std::string& path, const Image& image, std::string* error) {
+bool SavePngFile(const std::string& path, const Bitmap& image, std::string* error) {
     if (image.empty()) {
         if (error) *error = "there is no picture to save";
         return false;

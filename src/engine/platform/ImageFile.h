@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 
 namespace eng {
 
 // False with a message naming the file when it cannot be read as a picture.
-bool LoadImageFile(const std::string& path, Image* out, std::string* error);
-bool SavePngFile(const std::string& path, const Image& image, std::string* error);
+bool LoadImageFile(const std::string& path, Bitmap* out, std::string* error);
+bool SavePngFile(const std::string& path, const Bitmap& image, std::string* error);
 
 }  // namespace eng

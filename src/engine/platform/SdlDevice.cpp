@@ -93,7 +93,7 @@ bool SdlDevice::Finish(std::string* error) {
     }
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    Image white(1, 1);
+    Bitmap white(1, 1);
     white.Set(0, 0, 255, 255, 255, 255);
     m_white = static_cast<SDL_Texture*>(CreateTexture(white));
     if (!TTF_WasInit() && TTF_Init() != 0 && error) *error = TTF_GetError();
@@ -122,7 +122,7 @@ Vec2 SdlDevice::outputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-TextureHandle SdlDevice::CreateTexture(const Image& image) {
+TextureHandle SdlDevice::CreateTexture(const Bitmap& image) {
     if (image.empty()) return nullptr;
     SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32,
                                        SDL_TEXTUREACCESS_STATIC, image.width, image.height);
@@ -136,7 +136,7 @@ void SdlDevice::DestroyTexture(TextureHandle texture) {
     if (texture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
 }
 
-Image SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+Bitmap SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
                             std::string* error) {
     if (text.empty()) return {};
     auto key = std::make_pair(fontFile, pixelSize);
@@ -156,9 +156,9 @@ Image SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const st
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    Image out;
+    Bitmap out;
     if (rgba) {
-        out = Image(rgba->w, rgba->h);
+        out = Bitmap(rgba->w, rgba->h);
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
         for (int y = 0; y < rgba->h; ++y) {
             std::memcpy(out.At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
@@ -215,7 +215,8 @@ void SdlDevice::DrawTriangles(TextureHandle texture, const Vertex* v, int vertex
         converted[static_cast<size_t>(i)] = {
             {s.position.x, s.position.y},
             {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
-            {s.uv.x, s.uv.y}};
+            // The software renderer reads past the texture for coordinates outside 0..1.
+            {Clamp01(s.uv.x), Clamp01(s.uv.y)}};
     }
     auto* t = texture ? static_cast<SDL_Texture*>(texture) : m_white;
     SDL_SetTextureColorMod(t, 255, 255, 255);
@@ -228,9 +229,9 @@ void SdlDevice::EndFrame() {
     if (m_present) SDL_RenderPresent(m_renderer);
 }
 
-bool SdlDevice::ReadPixels(Image* out, std::string* error) {
+bool SdlDevice::ReadPixels(Bitmap* out, std::string* error) {
     Vec2 size = outputSize();
-    *out = Image(static_cast<int>(size.x), static_cast<int>(size.y));
+    *out = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(),
                              out->width * 4) != 0) {
         if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();

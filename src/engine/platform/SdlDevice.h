@@ -34,9 +34,9 @@ public:
 
     Vec2 outputSize() const override;
     std::string name() const override { return m_name; }
-    TextureHandle CreateTexture(const Image& image) override;
+    TextureHandle CreateTexture(const Bitmap& image) override;
     void DestroyTexture(TextureHandle texture) override;
-    Image RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+    Bitmap RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
                      std::string* error) override;
     void BeginFrame() override;
     void Clear(Color color) override;
@@ -46,7 +46,7 @@ public:
     void DrawTriangles(TextureHandle texture, const Vertex* vertices, int vertexCount,
                        const int* indices, int indexCount) override;
     void EndFrame() override;
-    bool ReadPixels(Image* out, std::string* error) override;
+    bool ReadPixels(Bitmap* out, std::string* error) override;
 
     bool hasWindow() const { return m_window != nullptr && !m_offscreen; }
     // Feeds the window's events to the input; false when the player closed the window.

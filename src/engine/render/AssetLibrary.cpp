@@ -72,4 +72,16 @@ const Sprite* AssetLibrary::AddSprite(const std::string& name, Bitmap image, flo
     return s;
 }
 
+Material& AssetLibrary::GetMaterial(const std::string& name) {
+    auto& slot = m_materials[name];
+    if (!slot) slot = std::make_unique<Material>(name);
+    return *slot;
+}
+
+SpriteShapeProfile& AssetLibrary::GetProfile(const std::string& name) {
+    auto& slot = m_profiles[name];
+    if (!slot) slot = std::make_unique<SpriteShapeProfile>();
+    return *slot;
+}
+
 }  // namespace eng

@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteShapeProfile.h"
 
 namespace eng {
 
@@ -29,6 +31,11 @@ public:
     const Sprite* AddSprite(const std::string& name, Bitmap image, float pixelsPerUnit = 100,
                             Vec2 pivot = {0.5f, 0.5f});
 
+    // Materials and shape profiles by name, made on first use and kept as long as the library,
+    // so renderers can point at them.
+    Material& GetMaterial(const std::string& name);
+    SpriteShapeProfile& GetProfile(const std::string& name);
+
 private:
     struct Entry {
         Bitmap image;
@@ -41,6 +48,8 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> m_sprites;
     std::map<std::string, std::string> m_failures;
     std::unique_ptr<Entry> m_fallback;
+    std::map<std::string, std::unique_ptr<Material>> m_materials;
+    std::map<std::string, std::unique_ptr<SpriteShapeProfile>> m_profiles;
 };
 
 }  // namespace eng

@@ -33,7 +33,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
 
 // The picture repeats across the drawn area at its own size, shifted by the texture offset, so
 // a scrolling offset moves water and clouds without seams. The pieces are cut on the CPU
-// because the backends clamp texture coordinates.
+// because the backends clamp texture coordinates; they share their edges exactly.
 void SpriteRenderer::DrawScrolled(DrawContext& context, Vec2 size, Color tint) {
     Vec3 scale = transform().lossyScale();
     float tileW = std::fabs(m_sprite->worldSize().x * scale.x);
@@ -45,21 +45,28 @@ void SpriteRenderer::DrawScrolled(DrawContext& context, Vec2 size, Color tint) {
     float bottom = pivot.y - m_sprite->pivot.y * area.y;
     Vec2 offset = material->GetTextureOffset(material->scrollProperty);
     float fx = offset.x - std::floor(offset.x), fy = offset.y - std::floor(offset.y);
-    float texW = static_cast<float>(m_sprite->width), texH = static_cast<float>(m_sprite->height);
+    m_scrollVertices.clear();
+    m_scrollIndices.clear();
     for (float x0 = left - fx * tileW; x0 < left + area.x; x0 += tileW) {
         float a = std::max(x0, left), b = std::min(x0 + tileW, left + area.x);
         if (b - a <= 1e-4f) continue;
         for (float y0 = bottom - fy * tileH; y0 < bottom + area.y; y0 += tileH) {
             float c = std::max(y0, bottom), d = std::min(y0 + tileH, bottom + area.y);
             if (d - c <= 1e-4f) continue;
-            // Texels from the tile's top left (texture rows run downward).
-            Rect src{(a - x0) / tileW * texW, (y0 + tileH - d) / tileH * texH,
-                     (b - a) / tileW * texW, (d - c) / tileH * texH};
-            src.width = std::max(1.0f, src.width);
-            src.height = std::max(1.0f, src.height);
-            context.DrawRect(m_sprite, {(a + b) / 2, (c + d) / 2}, {b - a, d - c}, 0, tint, src);
+            float u0 = (a - x0) / tileW, u1 = (b - x0) / tileW;
+            float v0 = 1 - (d - y0) / tileH, v1 = 1 - (c - y0) / tileH;  // rows run downward
+            int base = static_cast<int>(m_scrollVertices.size());
+            m_scrollVertices.push_back({{a, d}, tint, {u0, v0}});
+            m_scrollVertices.push_back({{b, d}, tint, {u1, v0}});
+            m_scrollVertices.push_back({{b, c}, tint, {u1, v1}});
+            m_scrollVertices.push_back({{a, c}, tint, {u0, v1}});
+            m_scrollIndices.insert(m_scrollIndices.end(),
+                                   {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
+    context.DrawTriangles(m_sprite, m_scrollVertices.data(),
+                          static_cast<int>(m_scrollVertices.size()), m_scrollIndices.data(),
+                          static_cast<int>(m_scrollIndices.size()));
 }
 
 // Clear to cloudy: the picture darkens toward the overcast tone and the cloudy picture fades in.

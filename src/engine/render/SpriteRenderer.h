@@ -2,7 +2,10 @@
 // Draws a sprite at its object's transform, tinted by a colour, in a drawing order. With a
 // material its pass may scroll the picture or blend it (water, clouds, sky).
 
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderable.h"
 
 namespace eng {
@@ -34,6 +37,8 @@ private:
 
     const Sprite* m_sprite = nullptr;
     Color m_color = Color::White();
+    std::vector<Vertex> m_scrollVertices;
+    std::vector<int> m_scrollIndices;
 };
 
 }  // namespace eng

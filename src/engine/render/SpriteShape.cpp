@@ -100,7 +100,7 @@ void SpriteShape::BuildEdges() {
                                    : 1.0f;
     if (repeat <= 0) repeat = 1;
     float minUp = std::cos(m_profile->topEdgeDegrees * kDegToRad);
-    float run = 0;
+    float phase = 0;  // distance into the current copy of the edge picture
     for (size_t i = 0; i < m_outline.size(); ++i) {
         Vec2 a = m_outline[i], b = m_outline[(i + 1) % m_outline.size()];
         Vec2 d = b - a;
@@ -108,15 +108,14 @@ void SpriteShape::BuildEdges() {
         if (len < 1e-5f) continue;
         Vec2 normal = Vec2{d.y, -d.x} * (sign / len);
         if (normal.y < minUp) {
-            run = 0;
+            phase = 0;
             continue;
         }
         float done = 0;
         while (done < len - 1e-5f) {
-            float u0 = std::fmod(run, repeat) / repeat;
-            float step = std::min(len - done, (1 - u0) * repeat);
+            float step = std::min(len - done, repeat - phase);
             Vec2 p = a + d * (done / len), q = a + d * ((done + step) / len);
-            float u1 = u0 + step / repeat;
+            float u0 = phase / repeat, u1 = (phase + step) / repeat;
             int base = static_cast<int>(m_edges.vertices.size());
             m_edges.vertices.push_back({p + normal * half, {u0, 0}});
             m_edges.vertices.push_back({q + normal * half, {u1, 0}});
@@ -125,7 +124,8 @@ void SpriteShape::BuildEdges() {
             m_edges.indices.insert(m_edges.indices.end(),
                                    {base, base + 1, base + 2, base, base + 2, base + 3});
             done += step;
-            run += step;
+            phase += step;
+            if (phase >= repeat - 1e-4f) phase = 0;
         }
     }
 }

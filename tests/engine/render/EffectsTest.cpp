@@ -61,7 +61,7 @@ TEST_F(EffectsTest, SpriteShapeFillsItsBodyAndCurvesThroughTangents) {
     for (int k = 0; k < 4; ++k) shape.InsertPointAt(k, corners[k]);
     shape.color = {0, 1, 0, 1};
     EXPECT_EQ(shape.Outline().size(), 4u);
-    const Image& f = Frame();
+    const Bitmap& f = Frame();
     EXPECT_TRUE(Near(f.At(100, 60), 0, 255, 0));   // inside, world (0, -1)
     EXPECT_TRUE(Near(f.At(100, 25), 0, 0, 255));   // above the top at world y 1
     EXPECT_TRUE(Near(f.At(150, 60), 0, 0, 255));   // right of x = 4
@@ -139,7 +139,7 @@ TEST_F(EffectsTest, TrailFollowsTheObjectAndForgetsOldPoints) {
         engine->Frame(1.0f / 60);
     }
     EXPECT_EQ(trail.pointCount(), 21);
-    const Image& f = Frame();
+    const Bitmap& f = Frame();
     EXPECT_TRUE(Near(f.At(60, 50), 255, 255, 0));  // world x -4, behind the object
     EXPECT_TRUE(Near(f.At(60, 40), 0, 0, 255));    // a unit-wide ribbon
     // Standing still for longer than `time` leaves only the newest point.

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,7 +35,7 @@ protected:
 
     // A square sprite of one flat colour, `units` world units wide at 10 pixels per unit.
     const Sprite* Square(const std::string& name, uint8_t r, uint8_t g, uint8_t b, int units = 1) {
-        Image image(units * 10, units * 10);
+        Bitmap image(units * 10, units * 10);
         for (int y = 0; y < image.height; ++y) {
             for (int x = 0; x < image.width; ++x) image.Set(x, y, r, g, b, 255);
         }
@@ -51,7 +51,7 @@ protected:
         return r;
     }
 
-    const Image& Frame() {
+    const Bitmap& Frame() {
         std::string error;
         EXPECT_TRUE(engine->renderer->ReadFrame(&frame, &error)) << error;
         return frame;
@@ -63,7 +63,7 @@ protected:
 
     std::unique_ptr<Engine> engine;
     Camera* camera = nullptr;
-    Image frame;
+    Bitmap frame;
 };
 
 }  // namespace eng::testing

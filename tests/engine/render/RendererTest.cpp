@@ -30,7 +30,7 @@ TEST_F(RendererTest, SpriteLandsOnTheExpectedPixels) {
         SCOPED_TRACE(c.what);
         camera->orthographicSize = c.size;
         camera->rect = c.viewport;
-        const Image& f = Frame();
+        const Bitmap& f = Frame();
         int cx = static_cast<int>(c.expectedCentre.x), cy = static_cast<int>(c.expectedCentre.y);
         int half = static_cast<int>(c.expectedWidth / 2);
         EXPECT_TRUE(Near(f.At(cx, cy), 255, 0, 0));
@@ -80,7 +80,7 @@ TEST_F(RendererTest, CamerasDrawByDepthAndClearOnlyTheirViewport) {
     second.depth = 1;
     second.rect = {0.5f, 0, 0.5f, 1};
     second.backgroundColor = {0, 1, 0, 1};
-    const Image& f = Frame();
+    const Bitmap& f = Frame();
     EXPECT_TRUE(Near(f.At(60, 50), 0, 0, 255));   // the first camera's clear
     EXPECT_TRUE(Near(f.At(100, 50), 0, 255, 0));  // the second one's, over the sprite
     second.depth = -1;
@@ -164,7 +164,7 @@ TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {
     std::string path = ::testing::TempDir() + "render_shot.png";
     std::string error;
     ASSERT_TRUE(engine->renderer->SaveScreenshot(path, &error)) << error;
-    Image loaded;
+    Bitmap loaded;
     ASSERT_TRUE(LoadImageFile(path, &loaded, &error)) << error;
     ASSERT_EQ(loaded.width, kWidth);
     EXPECT_TRUE(Near(loaded.At(100, 50), 255, 0, 0));
