@@ -186,7 +186,7 @@ void BuildBackdrop(eng::World& world, const DemoArt& art, eng::AssetLibrary& a) 
     clouds.scrollProperty = eng::Material::PropertyToId("_TexturaNubes");
     clouds.SetTextureOffset(clouds.scrollProperty, {0.3f, 0});
     auto& cloudRow = Picture(world, "Clouds", art.clouds, {0, 3.3f, 4}, -19);
-    cloudRow.drawSize = {24, 1.6f};
+    cloudRow.drawSize = {28, 1.6f};
     cloudRow.material = &clouds;
 
     eng::Material& water = a.GetMaterial("demo/water");
@@ -194,7 +194,7 @@ void BuildBackdrop(eng::World& world, const DemoArt& art, eng::AssetLibrary& a) 
     water.scrollProperty = eng::Material::PropertyToId("_TexturaAgua");
     water.SetTextureOffset(water.scrollProperty, {0.1f, 0});
     auto& sea = Picture(world, "Water", art.water, {0, -4.7f, 0}, 5);
-    sea.drawSize = {24, 1.4f};
+    sea.drawSize = {28, 1.4f};
     sea.material = &water;
 }
 
@@ -216,7 +216,7 @@ void BuildGround(eng::World& world, const DemoArt& art, eng::AssetLibrary& a) {
     eng::GameObject& o = world.CreateObject("Ground");
     o.transform().SetPosition({0, -3, 0});
     auto& shape = o.AddComponent<eng::SpriteShape>();
-    const Vec3 points[] = {{-11, -3}, {11, -3}, {11, 0.2f}, {4, 0.6f}, {-1, -0.2f}, {-6, 1.4f}, {-11, 0.8f}};
+    const Vec3 points[] = {{-13, -3}, {13, -3}, {13, 0.2f}, {4, 0.6f}, {-1, -0.2f}, {-6, 1.4f}, {-13, 0.8f}};
     for (int k = 0; k < 7; ++k) shape.InsertPointAt(k, points[k]);
     for (int k = 3; k <= 5; ++k) {
         shape.SetTangentMode(k, 1);

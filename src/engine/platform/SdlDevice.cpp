@@ -82,6 +82,7 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(int width, int height, bool 
     }
     d->m_renderer = SDL_CreateSoftwareRenderer(d->m_surface);
     d->m_name = "software";
+    d->m_snapGeometry = true;
     if (!d->Finish(error)) return nullptr;
     return d;
 }
@@ -92,6 +93,7 @@ bool SdlDevice::Finish(std::string* error) {
         return false;
     }
     if (m_target) SDL_SetRenderTarget(m_renderer, m_target);
+    if (m_name == "software") m_snapGeometry = true;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     Bitmap white(1, 1);
     white.Set(0, 0, 255, 255, 255, 255);
@@ -212,8 +214,11 @@ void SdlDevice::DrawTriangles(TextureHandle texture, const Vertex* v, int vertex
     converted.resize(static_cast<size_t>(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& s = v[i];
+        // The software rasteriser leaves hairline gaps between triangles that share an edge
+        // at a fractional pixel; on whole pixels it meets exactly.
+        Vec2 p = m_snapGeometry ? Vec2{std::round(s.position.x), std::round(s.position.y)} : s.position;
         converted[static_cast<size_t>(i)] = {
-            {s.position.x, s.position.y},
+            {p.x, p.y},
             {Byte(s.color.r), Byte(s.color.g), Byte(s.color.b), Byte(s.color.a)},
             // The software renderer reads past the texture for coordinates outside 0..1.
             {Clamp01(s.uv.x), Clamp01(s.uv.y)}};

@@ -64,6 +64,7 @@ private:
     SDL_Texture* m_white = nullptr;     // flat colours are drawn with this texture
     bool m_offscreen = false;
     bool m_present = true;
+    bool m_snapGeometry = false;
     std::string m_name;
     std::map<std::pair<std::string, int>, _TTF_Font*> m_fonts;
 };
