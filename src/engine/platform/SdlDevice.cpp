@@ -236,7 +236,10 @@ void SdlDevice::EndFrame() {
 
 bool SdlDevice::ReadPixels(Bitmap* out, std::string* error) {
     Vec2 size = outputSize();
-    *out = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+    // A frame read every frame reuses the caller's pixels.
+    if (out->width != static_cast<int>(size.x) || out->height != static_cast<int>(size.y)) {
+        *out = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
     if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(),
                              out->width * 4) != 0) {
         if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();

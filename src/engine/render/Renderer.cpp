@@ -98,12 +98,23 @@ void Renderer::SortRenderables() {
 
 void Renderer::DrawFrame() {
     m_device->BeginFrame();
-    m_device->Clear({0, 0, 0, 1});
     SortRenderables();
-    std::vector<Camera*> cameras = m_cameras;
-    std::stable_sort(cameras.begin(), cameras.end(),
+    m_frameCameras = m_cameras;
+    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) DrawCamera(*camera);
+    // A first camera that clears the whole screen saves a pass over every pixel.
+    bool cleared = false;
+    if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {
+        Rect r = m_frameCameras[0]->View().PixelRect();
+        Vec2 size = m_device->outputSize();
+        if (r.x <= 0 && r.y <= 0 && r.x + r.width >= size.x && r.y + r.height >= size.y) {
+            Color c = m_frameCameras[0]->backgroundColor;
+            m_device->Clear({c.r, c.g, c.b, 1});
+            cleared = true;
+        }
+    }
+    if (!cleared) m_device->Clear({0, 0, 0, 1});
+    for (size_t i = 0; i < m_frameCameras.size(); ++i) DrawCamera(*m_frameCameras[i], i == 0 && cleared);
     m_device->SetClip(nullptr);
     m_engine.ui->Draw(*m_device);
     if (showDebug && !m_debugDrawers.empty()) {
@@ -119,11 +130,11 @@ void Renderer::DrawFrame() {
     m_drawCalls = m_device->drawCalls();
 }
 
-void Renderer::DrawCamera(const Camera& camera) {
+void Renderer::DrawCamera(const Camera& camera, bool cleared) {
     CameraView view = camera.View();
     Rect clip = view.PixelRect();
     m_device->SetClip(&clip);
-    if (camera.clearFlags == CameraClear::SolidColor) {
+    if (camera.clearFlags == CameraClear::SolidColor && !cleared) {
         // A clear ignores the clip rectangle, so a partial viewport is filled instead.
         m_device->DrawQuad(nullptr, {}, clip, 0, false, false,
                            {camera.backgroundColor.r, camera.backgroundColor.g,

@@ -68,7 +68,7 @@ public:
 private:
     bool EnsureDevice();
     void DrawFrame();
-    void DrawCamera(const Camera& camera);
+    void DrawCamera(const Camera& camera, bool cleared);
     void SortRenderables();
 
     Engine& m_engine;
@@ -79,6 +79,7 @@ private:
     bool m_deviceFailed = false;
     Vec2 m_size{1280, 720};
     std::vector<Camera*> m_cameras;
+    std::vector<Camera*> m_frameCameras;
     std::vector<Renderable*> m_renderables;
     std::vector<Renderable*> m_sorted;
     std::vector<DebugDrawer> m_debugDrawers;
