@@ -101,6 +101,53 @@ TEST_F(RendererTest, TintAlphaAndDissolveMultiplyTheColour) {
     EXPECT_TRUE(Near(Frame().At(100, 50), 0, 0, 255));
 }
 
+TEST_F(RendererTest, ScrollAndSkyPassesReadTheirProperties) {
+    // Left half red, right half green, 2 units wide.
+    Bitmap halves(20, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) halves.Set(x, y, x < 10 ? 255 : 0, x < 10 ? 0 : 255, 0);
+    }
+    const Sprite* picture = engine->renderer->assets.AddSprite("halves", std::move(halves), 10);
+    SpriteRenderer& water = Place(picture, {0, 0, 0});
+    Material scroll("water", MaterialPass::Scroll);
+    scroll.scrollProperty = Material::PropertyToId("_TexturaAgua");
+    water.material = &scroll;
+    EXPECT_TRUE(Near(Frame().At(95, 50), 255, 0, 0));
+    EXPECT_TRUE(Near(Frame().At(105, 50), 0, 255, 0));
+    scroll.SetTextureOffset("_TexturaAgua", {1.5f, 0});  // whole turns do nothing
+    EXPECT_TRUE(Near(Frame().At(95, 50), 0, 255, 0));
+    EXPECT_TRUE(Near(Frame().At(105, 50), 255, 0, 0));
+    // Stretched over 4 units, the picture repeats at its own size.
+    scroll.SetTextureOffset("_TexturaAgua", {0, 0});
+    water.drawSize = {4, 1};
+    EXPECT_TRUE(Near(Frame().At(85, 50), 255, 0, 0));
+    EXPECT_TRUE(Near(Frame().At(115, 50), 0, 255, 0));
+
+    Material sky("sky", MaterialPass::Sky);
+    sky.blendProperty = Material::PropertyToId("_Nublado");
+    sky.overlay = Square("grey", 128, 128, 128, 2);
+    sky.blendColor = {0.5f, 0.5f, 0.5f, 1};
+    water.material = &sky;
+    water.drawSize = {};
+    EXPECT_TRUE(Near(Frame().At(95, 50), 255, 0, 0));
+    sky.SetFloat("_Nublado", 1);
+    EXPECT_TRUE(Near(Frame().At(95, 50), 128, 128, 128));
+    EXPECT_EQ(Material::PropertyToId("_Nublado"), sky.blendProperty);
+    EXPECT_NE(Material::PropertyToId("_Nublado"), Material::PropertyToId("_Dissolve"));
+}
+
+TEST_F(RendererTest, DebugOverlayDrawsLastAndOnlyWhenOn) {
+    Place(Square("red", 255, 0, 0, 4), {0, 0, 0}, 100);
+    engine->renderer->AddDebugDrawer([](DebugDraw& d) {
+        d.Polyline({{-5, 0}, {5, 0}}, false, {0, 1, 0, 1});
+        d.Circle({-7, 3}, 1, {1, 1, 1, 1});
+    });
+    EXPECT_TRUE(Near(Frame().At(100, 50), 255, 0, 0));
+    engine->renderer->showDebug = true;
+    EXPECT_TRUE(Near(Frame().At(100, 50), 0, 255, 0));  // over the sprite
+    EXPECT_TRUE(Near(Frame().At(35, 20), 255, 255, 255));  // the circle's radius line
+}
+
 TEST(CameraViewTest, ConversionsRoundTrip) {
     const CameraView views[] = {
         {{0, 0}, 5, {0, 0, 1, 1}, {1280, 720}},
