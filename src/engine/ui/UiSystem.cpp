@@ -22,16 +22,15 @@ void UiSystem::Forget(const Selectable& control) {
     if (m_pressed == &control) m_pressed = nullptr;
 }
 
-std::vector<Canvas*> UiSystem::SortedCanvases() const {
-    std::vector<Canvas*> sorted = m_canvases;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Canvas* a, const Canvas* b) {
+void UiSystem::SortCanvases() const {
+    m_sorted = m_canvases;
+    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    return sorted;
 }
 
-void UiSystem::VisitObject(GameObject& object, const Canvas& canvas,
-                           const std::function<void(Graphic&, const Canvas&)>& visit) const {
+template <class Visitor>
+void UiSystem::VisitObject(GameObject& object, const Canvas& canvas, Visitor& visit) const {
     if (!object.activeSelf()) return;
     for (const auto& c : object.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) visit(*g, canvas);
@@ -43,24 +42,30 @@ void UiSystem::VisitObject(GameObject& object, const Canvas& canvas,
     }
 }
 
-void UiSystem::Visit(const std::function<void(Graphic&, const Canvas&)>& visit) const {
-    for (Canvas* canvas : SortedCanvases()) {
+template <class Visitor>
+void UiSystem::Visit(Visitor& visit) const {
+    SortCanvases();
+    // Indexing, not iterators: a visit may be followed by another one that sorts again.
+    for (size_t i = 0; i < m_sorted.size(); ++i) {
+        Canvas* canvas = m_sorted[i];
         if (canvas->isActiveAndEnabled()) VisitObject(canvas->gameObject(), *canvas, visit);
     }
 }
 
 void UiSystem::Draw(GraphicsDevice& device) {
     Vec2 screen = m_engine.renderer->screenSize();
-    Visit([&](Graphic& g, const Canvas& canvas) { g.DrawUi(device, canvas.ScaleFactor(screen)); });
+    auto draw = [&](Graphic& g, const Canvas& canvas) { g.DrawUi(device, canvas.ScaleFactor(screen)); };
+    Visit(draw);
 }
 
 Graphic* UiSystem::Raycast(Vec2 screen) const {
     Graphic* top = nullptr;
-    Visit([&](Graphic& g, const Canvas&) {
+    auto hit = [&](Graphic& g, const Canvas&) {
         if (!g.raycastTarget) return;
         RectTransform* rt = g.rectTransform();
         if (rt && rt->ScreenRect().Contains(screen)) top = &g;
-    });
+    };
+    Visit(hit);
     return top;
 }
 

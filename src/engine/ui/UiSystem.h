@@ -3,7 +3,6 @@
 // before the world does: a press on a raycast-target element belongs to the UI, the topmost
 // element wins, and a button clicks when the pointer comes up on the button it went down on.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,14 +44,16 @@ public:
 
 private:
     // Every active, enabled graphic in drawing order, with its canvas.
-    void Visit(const std::function<void(Graphic&, const Canvas&)>& visit) const;
-    void VisitObject(GameObject& object, const Canvas& canvas,
-                     const std::function<void(Graphic&, const Canvas&)>& visit) const;
-    std::vector<Canvas*> SortedCanvases() const;
+    template <class Visitor>
+    void Visit(Visitor& visit) const;
+    template <class Visitor>
+    void VisitObject(GameObject& object, const Canvas& canvas, Visitor& visit) const;
+    void SortCanvases() const;
     Selectable* ControlOf(Graphic* graphic) const;
 
     Engine& m_engine;
     std::vector<Canvas*> m_canvases;
+    mutable std::vector<Canvas*> m_sorted;  // kept between frames so drawing allocates nothing
     Selectable* m_pressed = nullptr;
 };
 
