@@ -211,7 +211,7 @@ void BuildGround(eng::World& world, const DemoArt& art, eng::AssetLibrary& a) {
     ground.overlay = art.snow;
     ground.SetFloat(ground.dissolveProperty, 1);
     ground.SetColor(ground.tintProperty, {1, 0.95f, 0.9f, 1});
-    ground.SetFloat(ground.snowProperty, 0.35f);
+    ground.SetFloat(ground.snowProperty, 0.5f);
 
     eng::GameObject& o = world.CreateObject("Ground");
     o.transform().SetPosition({0, -3, 0});

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Sprite.h"
@@ -44,8 +45,11 @@ void Image::DrawSliced(GraphicsDevice& device, void* texture, Rect r, float k, C
     float srcY[4] = {0, border[3], sh - border[1], sh};  // texture rows from the top
     float l = std::min(border[0] * k, r.width / 2), rt = std::min(border[2] * k, r.width / 2);
     float t = std::min(border[3] * k, r.height / 2), b = std::min(border[1] * k, r.height / 2);
-    float dstX[4] = {r.x, r.x + l, r.x + r.width - rt, r.x + r.width};
-    float dstY[4] = {r.y, r.y + t, r.y + r.height - b, r.y + r.height};
+    // Whole pixels, so the nine pieces meet without seams.
+    float dstX[4] = {std::round(r.x), std::round(r.x + l), std::round(r.x + r.width - rt),
+                     std::round(r.x + r.width)};
+    float dstY[4] = {std::round(r.y), std::round(r.y + t), std::round(r.y + r.height - b),
+                     std::round(r.y + r.height)};
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
             Rect src{srcX[i], srcY[j], srcX[i + 1] - srcX[i], srcY[j + 1] - srcY[j]};
