@@ -250,6 +250,10 @@ bool SdlDevice::ReadPixels(Bitmap* out, std::string* error) {
 
 bool SdlDevice::PumpEvents(Input& input) { return PumpSdlEvents(input, *this, m_window); }
 
+bool SdlDevice::fullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
 void SdlDevice::ToggleFullscreen() {
     if (!m_window) return;
     bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -52,6 +52,7 @@ public:
     // Feeds the window's events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
     void ToggleFullscreen();
+    bool fullscreen() const;
 
 private:
     SdlDevice() = default;

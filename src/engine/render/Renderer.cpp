@@ -59,6 +59,8 @@ bool Renderer::EnsureDevice() {
 
 bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
 
+bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
+
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
 
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }

@@ -35,6 +35,8 @@ public:
     // it asks for SDL's OpenGL renderer (falling back to software).
     void OpenOffscreen(int width, int height, bool openGL = false);
     bool hasWindow() const;
+    // The window fills the screen (F11 or Alt+Enter switch it).
+    bool fullscreen() const;
     // Feeds window events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
 

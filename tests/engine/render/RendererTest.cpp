@@ -148,6 +148,22 @@ TEST_F(RendererTest, DebugOverlayDrawsLastAndOnlyWhenOn) {
     EXPECT_TRUE(Near(Frame().At(35, 20), 255, 255, 255));  // the circle's radius line
 }
 
+TEST(HeadlessRendererTest, DrawsNothingUntilAFrameIsAskedFor) {
+    EngineOptions o;
+    o.headless = true;
+    Engine engine(o);
+    engine.renderer->OpenOffscreen(320, 200);
+    engine.Frame(1.0f / 60);
+    engine.Render();
+    EXPECT_EQ(engine.renderer->device(), nullptr);
+    EXPECT_EQ(engine.renderer->screenSize(), Vec2(320, 200));
+    Bitmap f;
+    std::string error;
+    ASSERT_TRUE(engine.renderer->ReadFrame(&f, &error)) << error;
+    EXPECT_NE(engine.renderer->device(), nullptr);
+    EXPECT_EQ(f.width, 320);
+}
+
 TEST(CameraViewTest, ConversionsRoundTrip) {
     const CameraView views[] = {
         {{0, 0}, 5, {0, 0, 1, 1}, {1280, 720}},

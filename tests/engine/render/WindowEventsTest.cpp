@@ -66,5 +66,25 @@ TEST_F(WindowEventsTest, WheelAndQuit) {
     EXPECT_FALSE(engine->renderer->PumpEvents(engine->input));
 }
 
+TEST_F(WindowEventsTest, F11AndAltEnterSwitchFullscreen) {
+    auto press = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+    };
+    ASSERT_FALSE(engine->renderer->fullscreen());
+    press(SDLK_F11, 0);
+    engine->renderer->PumpEvents(engine->input);
+    EXPECT_TRUE(engine->renderer->fullscreen());
+    press(SDLK_RETURN, 0);  // Enter alone does nothing
+    engine->renderer->PumpEvents(engine->input);
+    EXPECT_TRUE(engine->renderer->fullscreen());
+    press(SDLK_RETURN, KMOD_LALT);
+    engine->renderer->PumpEvents(engine->input);
+    EXPECT_FALSE(engine->renderer->fullscreen());
+}
+
 }  // namespace
 }  // namespace eng::testing
