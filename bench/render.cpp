@@ -90,14 +90,17 @@ void BM_BareSdlSprites(benchmark::State& state) {
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED |
                                                                          SDL_RENDERER_TARGETTEXTURE)
                                     : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        if (window) SDL_DestroyWindow(window);
-        return;
+    SDL_Texture* target = nullptr;
+    SDL_Surface* surface = nullptr;
+    if (renderer) {
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                   kWidth, kHeight);
+        SDL_SetRenderTarget(renderer, target);
+    } else {
+        // No OpenGL here: the same fallback the engine takes, software into memory.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
     }
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                            SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
-    SDL_SetRenderTarget(renderer, target);
     eng::Bitmap pixels = SpritePixels();
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                              SDL_TEXTUREACCESS_STATIC, 64, 64);
@@ -124,9 +127,10 @@ void BM_BareSdlSprites(benchmark::State& state) {
     state.SetLabel(info.name);
     state.counters["draw_calls"] = kSprites;
     SDL_DestroyTexture(texture);
-    SDL_DestroyTexture(target);
+    if (target) SDL_DestroyTexture(target);
     SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
 }
 BENCHMARK(BM_BareSdlSprites)->Unit(benchmark::kMillisecond);
 
