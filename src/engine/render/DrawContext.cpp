@@ -19,8 +19,11 @@ void DrawContext::DrawSprite(const Sprite* sprite, Vec2 position, Vec2 size, flo
                              Color tint, bool flipX, bool flipY, Rect src) {
     Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
     Vec2 local{(0.5f - pivot.x) * size.x, (0.5f - pivot.y) * size.y};
-    float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
-    Vec2 centre = position + Vec2{local.x * c - local.y * s, local.x * s + local.y * c};
+    Vec2 centre = position;
+    if (local.x != 0 || local.y != 0) {
+        float r = degrees * kDegToRad, c = std::cos(r), s = std::sin(r);
+        centre += Vec2{local.x * c - local.y * s, local.x * s + local.y * c};
+    }
     if (tint.a <= 0.002f) return;
     float k = m_view.PixelsPerUnit();
     Vec2 p = ToScreen(centre);

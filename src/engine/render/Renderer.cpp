@@ -88,14 +88,19 @@ bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
 }
 
 void Renderer::SortRenderables() {
-    m_sorted = m_renderables;
-    std::sort(m_sorted.begin(), m_sorted.end(), [](const Renderable* a, const Renderable* b) {
-        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    // The keys are read once: a transform's world position walks its parents.
+    m_sortKeys.clear();
+    for (Renderable* r : m_renderables) {
+        m_sortKeys.push_back({r->sortingOrder, r->transform().position().z, r->serial(), r});
+    }
+    std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
         // Larger z lies farther from a camera that looks toward +z, so it goes first.
-        float za = a->transform().position().z, zb = b->transform().position().z;
-        if (za != zb) return za > zb;
-        return a->serial() < b->serial();
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
     });
+    m_sorted.clear();
+    for (const SortKey& k : m_sortKeys) m_sorted.push_back(k.renderable);
 }
 
 void Renderer::DrawFrame() {
@@ -135,7 +140,10 @@ void Renderer::DrawFrame() {
 void Renderer::DrawCamera(const Camera& camera, bool cleared) {
     CameraView view = camera.View();
     Rect clip = view.PixelRect();
-    m_device->SetClip(&clip);
+    Vec2 size = m_device->outputSize();
+    bool whole = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= size.x &&
+                 clip.y + clip.height >= size.y;
+    m_device->SetClip(whole ? nullptr : &clip);
     if (camera.clearFlags == CameraClear::SolidColor && !cleared) {
         // A clear ignores the clip rectangle, so a partial viewport is filled instead.
         m_device->DrawQuad(nullptr, {}, clip, 0, false, false,

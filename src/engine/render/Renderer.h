@@ -3,6 +3,7 @@
 // device (a window, an offscreen picture, or nothing at all in headless runs) and the sprite
 // library. Headless runs make no device until a frame is asked for as pixels.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,13 @@ private:
     std::vector<Camera*> m_frameCameras;
     std::vector<Renderable*> m_renderables;
     std::vector<Renderable*> m_sorted;
+    struct SortKey {
+        int order;
+        float z;
+        uint64_t serial;
+        Renderable* renderable;
+    };
+    std::vector<SortKey> m_sortKeys;
     std::vector<DebugDrawer> m_debugDrawers;
     int m_drawCalls = 0;
 };
