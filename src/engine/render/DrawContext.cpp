@@ -6,6 +6,12 @@
 
 namespace eng {
 
+bool DrawContext::Visible(Vec2 centre, float radius) const {
+    Vec2 half = m_view.HalfExtents();
+    Vec2 d = centre - m_view.position;
+    return std::fabs(d.x) <= half.x + radius && std::fabs(d.y) <= half.y + radius;
+}
+
 TextureHandle DrawContext::Texture(const Sprite* sprite) {
     if (!sprite || !sprite->image) return nullptr;
     if (sprite->textureDevice != m_device.id()) {

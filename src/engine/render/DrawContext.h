@@ -17,6 +17,8 @@ public:
     Vec2 ToScreen(Vec2 world) const { return m_view.WorldToScreen(world); }
     float pixelsPerUnit() const { return m_view.PixelsPerUnit(); }
 
+    // Whether a circle of world units reaches into the camera's view.
+    bool Visible(Vec2 centre, float radius) const;
     // The sprite's texture, made on first use; null for a sprite with no pixels.
     TextureHandle Texture(const Sprite* sprite);
 

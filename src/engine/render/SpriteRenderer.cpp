@@ -21,6 +21,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
     Color tint = material ? material->Modulate(m_color) : m_color;
     if (tint.a <= 0.002f) return;
     Vec2 size = WorldSize();
+    // Whatever the pivot and the turn, the picture lies within its diagonal of the pivot.
+    if (!context.Visible(transform().position().xy(), std::fabs(size.x) + std::fabs(size.y)))
+        return;
     if (material && material->pass == MaterialPass::Scroll && m_sprite) {
         DrawScrolled(context, size, tint);
     } else if (material && material->pass == MaterialPass::Sky) {

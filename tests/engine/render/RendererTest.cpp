@@ -60,6 +60,17 @@ TEST_F(RendererTest, DrawingOrderIsSortingOrderThenDepthThenCreation) {
     EXPECT_TRUE(Near(Frame().At(120, 50), 255, 0, 0));
 }
 
+TEST_F(RendererTest, SpritesOutsideTheViewCostNoDrawing) {
+    const Sprite* red = Square("red", 255, 0, 0);
+    Place(red, {0, 0, 0});
+    SpriteRenderer& far = Place(red, {40, 0, 0});
+    Frame();
+    EXPECT_EQ(engine->renderer->drawCalls(), 1);
+    far.transform().SetPosition({10.2f, 0, 0});  // its left edge pokes in at the right
+    EXPECT_TRUE(Near(Frame().At(198, 50), 255, 0, 0));
+    EXPECT_EQ(engine->renderer->drawCalls(), 2);
+}
+
 TEST_F(RendererTest, CullingMaskAndDisabledRenderers) {
     SpriteRenderer& r = Place(Square("red", 255, 0, 0), {0, 0, 0});
     camera->cullingMask = 0;
