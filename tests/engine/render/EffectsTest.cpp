@@ -53,6 +53,28 @@ TEST(ShapeMeshTest, TrianglesCoverConcaveOutlinesEitherWayRound) {
     }
 }
 
+TEST(ShapeMeshTest, DegenerateOutlinesGiveValidIndicesOrNone) {
+    const std::vector<std::vector<Vec2>> outlines = {
+        {},
+        {{1, 1}, {1, 1}, {1, 1}, {1, 1}},        // one point repeated
+        {{0, 0}, {1, 0}, {2, 0}, {3, 0}},        // a line
+        {{0, 0}, {2, 2}, {2, 0}, {0, 2}},        // a bow tie that crosses itself
+        {{0, 0}, {2, 0}, {2, 0}, {2, 2}, {0, 2}},  // a doubled corner
+    };
+    for (const auto& outline : outlines) {
+        std::vector<int> tris = Triangulate(outline);
+        EXPECT_EQ(tris.size() % 3, 0u);
+        for (int i : tris) {
+            EXPECT_GE(i, 0);
+            EXPECT_LT(i, static_cast<int>(outline.size()));
+        }
+        ShapeMesh mesh = BuildFillMesh(outline, {1, 1});
+        for (int i : mesh.indices) EXPECT_LT(i, static_cast<int>(mesh.vertices.size()));
+    }
+    std::vector<Vec2> doubled = outlines[4];
+    EXPECT_NEAR(TriangleArea(doubled, Triangulate(doubled)), 4, 1e-4f);
+}
+
 TEST_F(EffectsTest, SpriteShapeFillsItsBodyAndCurvesThroughTangents) {
     GameObject& o = engine->world.CreateObject("Ground");
     o.transform().SetPosition({0, -1, 0});
