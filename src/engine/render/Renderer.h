@@ -1,49 +1,99 @@
 #pragma once
-// Placeholder: drawing is built in its own change. Only what the frame loop and app call.
+// Draws the world through its cameras, then the UI, then the debug overlay. It owns the graphics
+// device (a window, an offscreen picture, or nothing at all in headless runs) and the sprite
+// library. Headless runs make no device until a frame is asked for as pixels.
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/AssetLibrary.h"
+#include "engine/render/DebugDraw.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/WindowOptions.h"
 
 namespace eng {
 
+class Camera;
 class Engine;
+class GraphicsDevice;
 class Input;
-
-struct WindowOptions {
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    std::string title = "Tirachinas";
-};
+class Renderable;
+class SdlDevice;
 
 class Renderer {
 public:
-    explicit Renderer(Engine& engine) : m_engine(engine) {}
-    // Opens a real window; false (with a message) when no display can be had.
-    bool OpenWindow(const WindowOptions& options) {
-        m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
-        return false;
-    }
-    // Prepares an offscreen target of this size for headless screenshots.
-    void OpenOffscreen(int width, int height) {
-        m_size = {static_cast<float>(width), static_cast<float>(height)};
-    }
-    bool hasWindow() const { return false; }
+    explicit Renderer(Engine& engine);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Opens a real window; false (with a message on stderr) when no display can be had.
+    bool OpenWindow(const WindowOptions& options);
+    // An offscreen target of this size for screenshots, made when first needed. With `openGL`
+    // it asks for SDL's OpenGL renderer (falling back to software).
+    void OpenOffscreen(int width, int height, bool openGL = false);
+    bool hasWindow() const;
+    // The window fills the screen (F11 or Alt+Enter switch it).
+    bool fullscreen() const;
     // Feeds window events to the input; false when the player closed the window.
-    bool PumpEvents(Input& /*input*/) { return true; }
-    void Render() {}
-    bool SaveScreenshot(const std::string& /*path*/, std::string* error) {
-        if (error) *error = "drawing is not available in this build";
-        return false;
-    }
-    Vec2 screenSize() const { return m_size; }
-    Vec2 ScreenToWorld(Vec2 screen) const { return screen; }
-    Vec2 WorldToScreen(Vec2 world) const { return world; }
+    bool PumpEvents(Input& input);
+
+    // Draws and shows a frame in the window; offscreen, nobody would see it, so nothing is done.
+    void Render();
+    // Draws a frame and reads it back.
+    bool ReadFrame(Bitmap* out, std::string* error);
+    bool SaveScreenshot(const std::string& path, std::string* error);
+
+    Vec2 screenSize() const;
+    // Through the main camera; without one, a view of 5 units half-height around the origin.
+    Vec2 ScreenToWorld(Vec2 screen) const;
+    Vec2 WorldToScreen(Vec2 world) const;
+    Camera* mainCamera() const;
+
+    AssetLibrary assets;
+    bool showDebug = false;
+    void AddDebugDrawer(DebugDrawer drawer) { m_debugDrawers.push_back(std::move(drawer)); }
+    // Drawing commands of the last frame drawn.
+    int drawCalls() const { return m_drawCalls; }
+    std::string deviceName() const;
+    // The device drawing now; null until one is open.
+    GraphicsDevice* device() const { return m_device.get(); }
+
+    // Registration, from the components' enable and disable handlers.
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    void AddRenderable(Renderable& renderable);
+    void RemoveRenderable(Renderable& renderable);
 
 private:
+    bool EnsureDevice();
+    void DrawFrame();
+    void DrawCamera(const Camera& camera, bool cleared);
+    void SortRenderables();
+
     Engine& m_engine;
+    std::unique_ptr<GraphicsDevice> m_device;
+    SdlDevice* m_sdl = nullptr;  // the same device, when it is SDL's
+    bool m_offscreenWanted = false;
+    bool m_offscreenOpenGL = false;
+    bool m_deviceFailed = false;
     Vec2 m_size{1280, 720};
+    std::vector<Camera*> m_cameras;
+    std::vector<Camera*> m_frameCameras;
+    std::vector<Renderable*> m_renderables;
+    std::vector<Renderable*> m_sorted;
+    struct SortKey {
+        int order;
+        float z;
+        uint64_t serial;
+        Renderable* renderable;
+    };
+    std::vector<SortKey> m_sortKeys;
+    std::vector<DebugDrawer> m_debugDrawers;
+    int m_drawCalls = 0;
 };
 
 }  // namespace eng

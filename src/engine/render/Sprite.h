@@ -1,10 +1,12 @@
 #pragma once
-// A picture that sprite renderers and UI images show: a texture region with its size in pixels,
-// a pivot and the pixels per world unit that give its size in the world.
+// A picture that sprite renderers and UI images show: a texture with its size in pixels, a pivot
+// and the pixels per world unit that give its size in the world.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
 
 namespace eng {
 
@@ -14,7 +16,11 @@ struct Sprite {
     int height = 0;
     Vec2 pivot{0.5f, 0.5f};    // fraction of the size, from the bottom left
     float pixelsPerUnit = 100;
-    void* texture = nullptr;   // owned by the renderer; null in runs that draw nothing
+    // Owned by the renderer, made from `image` the first time the sprite is drawn; null in runs
+    // that draw nothing.
+    mutable void* texture = nullptr;
+    mutable uint64_t textureDevice = 0;  // the device `texture` belongs to
+    const Bitmap* image = nullptr;  // the pixels, owned by whoever made the sprite
 
     Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

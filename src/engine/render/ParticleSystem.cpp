@@ -1,0 +1,102 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+
+namespace eng {
+
+void ParticleSystem::OnEnable() {
+    Renderable::OnEnable();
+    if (playOnEnable) Play();
+}
+
+void ParticleSystem::SetFirstFrame(const Sprite* sprite) {
+    if (frames.empty()) {
+        frames.push_back(sprite);
+    } else {
+        frames[0] = sprite;
+    }
+}
+
+void ParticleSystem::Play() {
+    m_particles.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+    m_emitting = true;
+    m_played = true;
+    m_elapsed = 0;
+    m_rateDebt = 0;
+    Emit(burstCount);
+}
+
+float ParticleSystem::Random01() {
+    m_seed ^= m_seed << 13;
+    m_seed ^= m_seed >> 17;
+    m_seed ^= m_seed << 5;
+    return static_cast<float>(m_seed >> 8) / 16777216.0f;
+}
+
+void ParticleSystem::Emit(int count) {
+    Vec2 origin = transform().position().xy();
+    float base = std::atan2(direction.y, direction.x);
+    for (int i = 0; i < count && static_cast<int>(m_particles.size()) < maxParticles; ++i) {
+        float a = base + (Random01() - 0.5f) * spreadDegrees * kDegToRad;
+        float v = speed * (0.35f + 0.65f * Random01());
+        m_particles.push_back({origin, Vec2{std::cos(a), std::sin(a)} * v, 0,
+                               Random01() * 360, (Random01() - 0.5f) * 360});
+    }
+}
+
+void ParticleSystem::OnUpdate() {
+    float dt = engine().time.deltaTime;
+    if (m_emitting) {
+        m_elapsed += dt;
+        m_rateDebt += rateOverTime * dt;
+        int due = static_cast<int>(m_rateDebt);
+        m_rateDebt -= static_cast<float>(due);
+        Emit(due);
+        if (m_elapsed >= duration) {
+            if (loop) {
+                m_elapsed = 0;
+                Emit(burstCount);
+            } else {
+                m_emitting = false;
+            }
+        }
+    }
+    Vec2 pull{0, -9.81f * gravity * dt};
+    for (Particle& p : m_particles) {
+        p.age += dt;
+        p.velocity += pull;
+        p.position += p.velocity * dt;
+        p.rotation += p.spin * dt;
+    }
+    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
+                                     [this](const Particle& p) { return p.age >= lifetime; }),
+                      m_particles.end());
+    if (m_played && !isAlive() && stopAction == ParticleStopAction::Disable) {
+        m_played = false;
+        gameObject().SetActive(false);
+    }
+}
+
+void ParticleSystem::Draw(DrawContext& context) {
+    for (const Particle& p : m_particles) {
+        float t = lifetime > 0 ? Clamp01(p.age / lifetime) : 1;
+        Color c = Lerp(startColor, endColor, t);
+        if (material) c = material->Modulate(c);
+        float size = Lerp(startSize, endSize, t);
+        const Sprite* frame = nullptr;
+        if (!frames.empty()) {
+            int n = static_cast<int>(frames.size());
+            int i = static_cast<int>(t * animationCycles * static_cast<float>(n)) % n;
+            frame = frames[static_cast<size_t>(i)];
+        }
+        context.DrawRect(frame, p.position, {size, size}, p.rotation, c);
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,80 @@
+#pragma once
+// Small burst effects: particles thrown out from the object's position with a speed, pulled by
+// gravity, sized and coloured over their life, optionally showing a sprite animation. Emission
+// starts when the system is enabled (when `playOnEnable`); with `stopAction` Disable the object
+// switches itself off once the emission has ended and the last particle is gone.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Renderable.h"
+
+namespace eng {
+
+struct Sprite;
+
+enum class ParticleStopAction { None, Disable };
+
+class ParticleSystem : public Renderable {
+public:
+    ParticleSystem() { WantUpdates(); }
+    const char* TypeName() const override { return "ParticleSystem"; }
+
+    int burstCount = 12;          // particles at the start of each emission
+    float rateOverTime = 0;       // more per second while emitting
+    float duration = 0.5f;        // seconds of emission
+    bool loop = false;
+    float lifetime = 0.6f;        // seconds
+    float speed = 3;              // world units per second, the fastest particle
+    float spreadDegrees = 360;    // cone around `direction` the particles leave in
+    Vec2 direction{0, 1};
+    float gravity = 0;            // multiplies the world's 9.81 units/s² downward
+    float startSize = 0.4f;       // world units
+    float endSize = 0.1f;
+    Color startColor = Color::White();
+    Color endColor{1, 1, 1, 0};
+    bool playOnEnable = true;
+    ParticleStopAction stopAction = ParticleStopAction::None;
+    int maxParticles = 64;
+    // Frames shown over each particle's life; none draws a flat square.
+    std::vector<const Sprite*> frames;
+    float animationCycles = 1;
+
+    // Sets the first picture of the animation (the only one if there was none).
+    void SetFirstFrame(const Sprite* sprite);
+    void Play();
+    // Stops emitting; live particles finish their lives.
+    void Stop() { m_emitting = false; }
+    // Removes every live particle at once.
+    void Clear() { m_particles.clear(); }
+    bool isEmitting() const { return m_emitting; }
+    bool isAlive() const { return m_emitting || !m_particles.empty(); }
+    int particleCount() const { return static_cast<int>(m_particles.size()); }
+
+    void OnUpdate() override;
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float age;
+        float rotation;
+        float spin;
+    };
+    void Emit(int count);
+    float Random01();
+
+    std::vector<Particle> m_particles;
+    bool m_emitting = false;
+    bool m_played = false;
+    float m_elapsed = 0;
+    float m_rateDebt = 0;
+    uint32_t m_seed = 0x9E3779B9u;  // its own sequence, so effects never shift the game's
+};
+
+}  // namespace eng

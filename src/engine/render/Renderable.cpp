@@ -1,0 +1,17 @@
+#include "engine/render/Renderable.h"
+
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+namespace {
+uint64_t g_nextSerial = 0;
+}
+
+Renderable::Renderable() : m_serial(g_nextSerial++) {}
+
+void Renderable::OnEnable() { engine().renderer->AddRenderable(*this); }
+void Renderable::OnDisable() { engine().renderer->RemoveRenderable(*this); }
+
+}  // namespace eng

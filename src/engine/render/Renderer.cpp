@@ -1,0 +1,196 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/platform/SdlDevice.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Renderable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+Renderer::Renderer(Engine& engine) : m_engine(engine) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::OpenWindow(const WindowOptions& options) {
+    m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    std::string error;
+    auto device = SdlDevice::OpenWindow(options, &error);
+    if (!device) {
+        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        return false;
+    }
+    m_sdl = device.get();
+    m_device = std::move(device);
+    m_offscreenWanted = false;
+    return true;
+}
+
+void Renderer::OpenOffscreen(int width, int height, bool openGL) {
+    m_size = {static_cast<float>(width), static_cast<float>(height)};
+    m_device.reset();
+    m_sdl = nullptr;
+    m_offscreenWanted = true;
+    m_offscreenOpenGL = openGL;
+    m_deviceFailed = false;
+}
+
+bool Renderer::EnsureDevice() {
+    if (m_device) return true;
+    if (!m_offscreenWanted || m_deviceFailed) return false;
+    std::string error;
+    auto device = SdlDevice::OpenOffscreen(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
+                                           m_offscreenOpenGL, &error);
+    if (!device) {
+        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_deviceFailed = true;
+        return false;
+    }
+    m_sdl = device.get();
+    m_device = std::move(device);
+    return true;
+}
+
+bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
+
+bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
+
+bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
+
+std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
+
+Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
+
+void Renderer::Render() {
+    if (!hasWindow()) return;
+    DrawFrame();
+    m_device->EndFrame();
+}
+
+bool Renderer::ReadFrame(Bitmap* out, std::string* error) {
+    if (!EnsureDevice()) {
+        if (error) *error = "no window or offscreen target is open";
+        return false;
+    }
+    DrawFrame();
+    return m_device->ReadPixels(out, error);
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    Bitmap frame;
+    return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
+}
+
+void Renderer::SortRenderables() {
+    // The keys are read once: a transform's world position walks its parents.
+    m_sortKeys.clear();
+    for (Renderable* r : m_renderables) {
+        m_sortKeys.push_back({r->sortingOrder, r->transform().position().z, r->serial(), r});
+    }
+    std::sort(m_sortKeys.begin(), m_sortKeys.end(), [](const SortKey& a, const SortKey& b) {
+        if (a.order != b.order) return a.order < b.order;
+        // Larger z lies farther from a camera that looks toward +z, so it goes first.
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
+    });
+    m_sorted.clear();
+    for (const SortKey& k : m_sortKeys) m_sorted.push_back(k.renderable);
+}
+
+void Renderer::DrawFrame() {
+    m_device->BeginFrame();
+    SortRenderables();
+    m_frameCameras = m_cameras;
+    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A first camera that clears the whole screen saves a pass over every pixel.
+    bool cleared = false;
+    if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {
+        Rect r = m_frameCameras[0]->View().PixelRect();
+        Vec2 size = m_device->outputSize();
+        if (r.x <= 0 && r.y <= 0 && r.x + r.width >= size.x && r.y + r.height >= size.y) {
+            Color c = m_frameCameras[0]->backgroundColor;
+            m_device->Clear({c.r, c.g, c.b, 1});
+            cleared = true;
+        }
+    }
+    if (!cleared) m_device->Clear({0, 0, 0, 1});
+    for (size_t i = 0; i < m_frameCameras.size(); ++i) DrawCamera(*m_frameCameras[i], i == 0 && cleared);
+    m_device->SetClip(nullptr);
+    m_engine.ui->Draw(*m_device);
+    if (showDebug && !m_debugDrawers.empty()) {
+        if (const Camera* main = mainCamera()) {
+            DrawContext context(*m_device, main->View());
+            Rect clip = main->View().PixelRect();
+            m_device->SetClip(&clip);
+            DebugDraw debug(context);
+            for (const auto& drawer : m_debugDrawers) drawer(debug);
+            m_device->SetClip(nullptr);
+        }
+    }
+    m_drawCalls = m_device->drawCalls();
+}
+
+void Renderer::DrawCamera(const Camera& camera, bool cleared) {
+    CameraView view = camera.View();
+    Rect clip = view.PixelRect();
+    Vec2 size = m_device->outputSize();
+    bool whole = clip.x <= 0 && clip.y <= 0 && clip.x + clip.width >= size.x &&
+                 clip.y + clip.height >= size.y;
+    m_device->SetClip(whole ? nullptr : &clip);
+    if (camera.clearFlags == CameraClear::SolidColor && !cleared) {
+        // A clear ignores the clip rectangle, so a partial viewport is filled instead.
+        m_device->DrawQuad(nullptr, {}, clip, 0, false, false,
+                           {camera.backgroundColor.r, camera.backgroundColor.g,
+                            camera.backgroundColor.b, 1});
+    }
+    if (camera.cullingMask == 0) return;
+    DrawContext context(*m_device, view);
+    for (Renderable* r : m_sorted) {
+        if (r->layer < 0 || r->layer > 31) continue;
+        if ((static_cast<unsigned>(camera.cullingMask) & (1u << r->layer)) == 0) continue;
+        r->Draw(context);
+    }
+}
+
+Camera* Renderer::mainCamera() const {
+    for (Camera* c : m_cameras) {
+        if (c->isMain) return c;
+    }
+    return nullptr;
+}
+
+Vec2 Renderer::ScreenToWorld(Vec2 screen) const {
+    if (const Camera* c = mainCamera()) return c->View().ScreenToWorld(screen);
+    CameraView v;
+    v.screen = screenSize();
+    return v.ScreenToWorld(screen);
+}
+
+Vec2 Renderer::WorldToScreen(Vec2 world) const {
+    if (const Camera* c = mainCamera()) return c->View().WorldToScreen(world);
+    CameraView v;
+    v.screen = screenSize();
+    return v.WorldToScreen(world);
+}
+
+void Renderer::AddCamera(Camera& camera) { m_cameras.push_back(&camera); }
+
+void Renderer::RemoveCamera(Camera& camera) {
+    m_cameras.erase(std::remove(m_cameras.begin(), m_cameras.end(), &camera), m_cameras.end());
+}
+
+void Renderer::AddRenderable(Renderable& renderable) { m_renderables.push_back(&renderable); }
+
+void Renderer::RemoveRenderable(Renderable& renderable) {
+    m_renderables.erase(std::remove(m_renderables.begin(), m_renderables.end(), &renderable),
+                        m_renderables.end());
+}
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// How the game window opens.
+
+#include <string>
+
+namespace eng {
+
+struct WindowOptions {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    std::string title = "Tirachinas";
+};
+
+}  // namespace eng

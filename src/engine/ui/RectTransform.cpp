@@ -1,0 +1,65 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+Canvas* RectTransform::canvas() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (auto* c = t->gameObject().GetComponent<Canvas>()) return c;
+    }
+    return nullptr;
+}
+
+Rect RectTransform::LocalRect(Rect parent) const {
+    float ax0 = parent.x + anchorMin.x * parent.width, ax1 = parent.x + anchorMax.x * parent.width;
+    float ay0 = parent.y + anchorMin.y * parent.height, ay1 = parent.y + anchorMax.y * parent.height;
+    Vec2 size{ax1 - ax0 + sizeDelta.x, ay1 - ay0 + sizeDelta.y};
+    Vec2 at{ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x,
+            ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y};
+    return {at.x - size.x * pivot.x, at.y - size.y * pivot.y, size.x, size.y};
+}
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+    pivot = pivotPoint;
+}
+
+RectTransform::Frame RectTransform::Resolve(Vec2 canvasSize) const {
+    Frame parent{{0, 0, canvasSize.x, canvasSize.y}, {0, 0}, {1, 1}};
+    const Transform* up = transform().parent();
+    bool isCanvas = gameObject().GetComponent<Canvas>() != nullptr;
+    if (!isCanvas && up) {
+        if (auto* rt = up->gameObject().GetComponent<RectTransform>()) parent = rt->Resolve(canvasSize);
+    }
+    Frame f;
+    f.local = isCanvas ? Rect{0, 0, canvasSize.x, canvasSize.y} : LocalRect(parent.local);
+    Vec3 s = transform().localScale();
+    Vec2 pivotLocal{f.local.x + f.local.width * pivot.x, f.local.y + f.local.height * pivot.y};
+    // Local point p maps to parent.origin + parent.scale * (pivot + (p - pivot) * s).
+    f.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    f.origin = {parent.origin.x + parent.scale.x * (pivotLocal.x - pivotLocal.x * s.x),
+                parent.origin.y + parent.scale.y * (pivotLocal.y - pivotLocal.y * s.y)};
+    return f;
+}
+
+Rect RectTransform::ScreenRect() const {
+    Canvas* c = canvas();
+    Vec2 screen = engine().renderer->screenSize();
+    float k = c ? c->ScaleFactor(screen) : 1;
+    Frame f = Resolve(screen / k);
+    float x0 = f.origin.x + f.scale.x * f.local.x;
+    float y0 = f.origin.y + f.scale.y * f.local.y;
+    float x1 = f.origin.x + f.scale.x * (f.local.x + f.local.width);
+    float y1 = f.origin.y + f.scale.y * (f.local.y + f.local.height);
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return {x0 * k, screen.y - y1 * k, (x1 - x0) * k, (y1 - y0) * k};
+}
+
+}  // namespace eng

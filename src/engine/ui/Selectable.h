@@ -1,0 +1,46 @@
+#pragma once
+// A UI control that takes the pointer: it can be switched off (`interactable`), and shows its
+// state on a target graphic: normal, pressed (darker, a little smaller) or disabled (greyed).
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class Graphic;
+
+class Selectable : public Component {
+public:
+    Selectable() { WantUpdates(); }
+
+    // The graphic that shows the state; by default the one on this object.
+    Graphic* targetGraphic = nullptr;
+    Color normalColor = Color::White();
+    Color pressedColor{0.78f, 0.78f, 0.78f, 1};
+    Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
+    float pressedScale = 0.94f;
+
+    bool interactable() const { return m_interactable; }
+    void SetInteractable(bool on);
+    bool pressed() const { return m_pressed; }
+
+    // From the UI system; `over` says whether the pointer is still over this control.
+    virtual void PointerDown(Vec2 screen);
+    virtual void PointerHeld(Vec2 screen, bool over);
+    virtual void PointerUp(Vec2 screen, bool over);
+
+    void OnUpdate() override { ApplyLook(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void ApplyLook();
+    Graphic* Target();
+
+private:
+    bool m_interactable = true;
+    bool m_pressed = false;
+    bool m_over = false;
+};
+
+}  // namespace eng

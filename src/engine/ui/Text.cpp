@@ -1,0 +1,61 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+Text::~Text() { Release(); }
+
+// The texture belongs to a device that may be gone (the window was replaced): only a texture of
+// the device that draws now is destroyed; the others went with their device.
+void Text::Release() {
+    if (m_texture && m_device && m_device == engine().renderer->device() &&
+        m_device->id() == m_deviceId) {
+        m_device->DestroyTexture(m_texture);
+    }
+    m_texture = nullptr;
+    m_width = m_height = 0;
+}
+
+void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixels) {
+    Release();
+    m_builtText = text;
+    m_builtFont = fontFile;
+    m_builtPixels = pixels;
+    m_device = &device;
+    m_deviceId = device.id();
+    std::string error;
+    Bitmap picture = device.RenderText(fontFile, pixels, text, &error);
+    if (!error.empty() && error != m_error) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    m_error = error;
+    if (picture.empty()) return;
+    m_texture = device.CreateTexture(picture);
+    m_width = picture.width;
+    m_height = picture.height;
+}
+
+void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
+    const std::string& fontFile = font.empty() ? engine().ui->defaultFont : font;
+    int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * canvasScale)));
+    if (m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont ||
+        pixels != m_builtPixels) {
+        Rebuild(device, fontFile, pixels);
+    }
+    Color c = DrawColor();
+    if (!m_texture || c.a <= 0.002f) return;
+    Rect r = DrawRect();
+    float w = static_cast<float>(m_width) * stateScale, h = static_cast<float>(m_height) * stateScale;
+    int a = static_cast<int>(alignment);
+    int column = a % 3, row = a / 3;
+    float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w);
+    float y = row == 0 ? r.y : (row == 1 ? r.y + (r.height - h) / 2 : r.y + r.height - h);
+    device.DrawQuad(m_texture, {}, {std::round(x), std::round(y), w, h}, 0, false, false, c);
+}
+
+}  // namespace eng

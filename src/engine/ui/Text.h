@@ -1,0 +1,51 @@
+#pragma once
+// A line of text drawn with SDL_ttf into its rectangle. The picture of the text is kept and only
+// made again when the string, the size or the font changes.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    ~Text() override;
+    const char* TypeName() const override { return "Text"; }
+
+    std::string text;
+    int fontSize = 32;        // canvas units
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    std::string font;         // a font file; empty uses the UI's default font
+
+    // Why the text could not be drawn the last time (a missing font), or empty.
+    const std::string& lastError() const { return m_error; }
+    // The size of the text picture in pixels at the last draw.
+    Vec2 pictureSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+
+    void DrawUi(GraphicsDevice& device, float canvasScale) override;
+
+private:
+    void Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixels);
+    void Release();
+
+    void* m_texture = nullptr;
+    GraphicsDevice* m_device = nullptr;
+    uint64_t m_deviceId = 0;
+    std::string m_builtText;
+    std::string m_builtFont;
+    int m_builtPixels = 0;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_error;
+};
+
+}  // namespace eng
