@@ -106,6 +106,7 @@ int Run(const Options& o) {
         }
     }
     if (!windowed) engine->renderer->OpenOffscreen(o.width, o.height);
+    engine->renderer->showDebug = o.debugPhysics;
 
     std::string error;
     if (!LoadFirstScene(*engine, o, &error)) {

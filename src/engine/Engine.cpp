@@ -3,6 +3,7 @@
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -19,6 +20,19 @@ Engine::Engine(const EngineOptions& options)
       m_options(options) {
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
     audio->SetAssetFolder(options.assetFolder);
+    renderer->assets.SetFolder(options.assetFolder);
+    // The collider view (--debug-physics) draws what the physics world reports, when asked.
+    renderer->AddDebugDrawer([this](DebugDraw& draw) {
+        m_debugShapes.clear();
+        physics->DebugShapes(m_debugShapes);
+        for (const PhysicsDebugShape& s : m_debugShapes) {
+            if (s.circle) {
+                draw.Circle(s.center, s.radius, s.color);
+            } else {
+                draw.Polyline(s.points, s.closed, s.color);
+            }
+        }
+    });
     world.AddDestroyListener([this](GameObject& obj) {
         if (m_pressed == &obj) m_pressed = nullptr;
         tweens.KillTarget(&obj);

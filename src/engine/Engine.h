@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsDebugShape.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace eng {
@@ -67,6 +69,7 @@ private:
     void SendPointer(GameObject& target, void (Component::*handler)(const PointerEvent&));
 
     EngineOptions m_options;
+    std::vector<PhysicsDebugShape> m_debugShapes;  // reused by the collider view
     bool m_quitRequested = false;
     GameObject* m_pressed = nullptr;  // the object the primary pointer went down on
     bool m_uiHasPointer = false;
