@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "engine/platform/Versions.h"
 
 int main(int argc, char** argv) {
     app::ParseResult parsed = app::ParseCommandLine(argc, argv);
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("tirachinas %s\n", TIRACHINAS_VERSION);
+        std::printf("tirachinas %s\n%s\n", TIRACHINAS_VERSION, eng::LibraryVersions().c_str());
         return 0;
     }
     return app::Run(options);
