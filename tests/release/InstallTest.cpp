@@ -149,7 +149,10 @@ TEST_F(InstallTest, InstalledProgramRunsHeadlessFromAnEmptyFolder) {
     std::string version = "cd " + Quote(elsewhere) + " && " + program + " --version > " +
                           Quote(elsewhere + "/version.log") + " 2>&1";
     EXPECT_EQ(ExitCode(std::system(version.c_str())), 0);
-    EXPECT_EQ(ReadText(elsewhere + "/version.log"), "tirachinas " TIRACHINAS_VERSION "\n");
+    std::string printed = ReadText(elsewhere + "/version.log");
+    EXPECT_EQ(printed.rfind("tirachinas " TIRACHINAS_VERSION "\n", 0), 0u) << printed;
+    EXPECT_NE(printed.find("SDL 2."), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Box2D 2.4"), std::string::npos) << printed;
     std::error_code ec;
     fs::remove_all(elsewhere, ec);
 }
