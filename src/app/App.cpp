@@ -4,6 +4,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/Scenes.h"
+#include "app/WindowMemory.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
@@ -96,10 +97,8 @@ int Run(const Options& o) {
     }
     bool windowed = !o.headless;
     if (windowed) {
-        eng::WindowOptions wo;
-        wo.width = o.width;
-        wo.height = o.height;
-        wo.fullscreen = o.fullscreen;
+        eng::WindowOptions wo = RememberedWindow(*engine, o);
+        wo.iconFile = assets.found + "/sprites/ui/app_icon.png";
         if (!engine->renderer->OpenWindow(wo)) {
             std::fprintf(stderr, "tirachinas: no window could be opened; running headless\n");
             windowed = false;
@@ -131,6 +130,7 @@ int Run(const Options& o) {
             Pace(engine->time, frameStart);
         }
     }
+    if (windowed) RememberWindow(*engine);
     return Finish(*engine, o, script.get());
 }
 

@@ -109,6 +109,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--size") {
             if (!value(v) || !ParseSize(v, o.width, o.height))
                 return fail("--size needs WIDTHxHEIGHT, for example 1280x720");
+            o.sizeGiven = true;
         } else {
             return fail("unknown option " + std::string(arg) + " (see --help)");
         }

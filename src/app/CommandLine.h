@@ -21,6 +21,7 @@ struct Options {
     bool seedGiven = false;
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;        // --size was given: it wins over the remembered window size
     bool fullscreen = false;
     bool debugPhysics = false;
     bool help = false;

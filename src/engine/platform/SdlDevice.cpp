@@ -1,6 +1,7 @@
 #include "engine/platform/SdlDevice.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -51,6 +52,13 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const WindowOptions& o, std::st
     if (!d->m_window) {
         if (error) *error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
+    }
+    if (!o.iconFile.empty()) {
+        // A missing icon is no reason to refuse the window: the desktop shows its own.
+        if (SDL_Surface* icon = IMG_Load(o.iconFile.c_str())) {
+            SDL_SetWindowIcon(d->m_window, icon);
+            SDL_FreeSurface(icon);
+        }
     }
     d->m_renderer = MakeRenderer(d->m_window, &d->m_name);
     if (!d->Finish(error)) return nullptr;

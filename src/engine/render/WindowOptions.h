@@ -10,6 +10,7 @@ struct WindowOptions {
     int height = 720;
     bool fullscreen = false;
     std::string title = "Tirachinas";
+    std::string iconFile;  // a PNG shown as the window's icon; none when empty
 };
 
 }  // namespace eng
