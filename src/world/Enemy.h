@@ -4,7 +4,7 @@
 // asks the match whether the level is won.
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/TweenEngine.h"
+#include "engine/tween/Sequence.h"
 #include "game/EngineTypes.h"
 
 class Enemy : public eng::Behaviour {
@@ -29,6 +29,6 @@ private:
     void CambiarSprite(int a);
     void Enemigo();
 
-    eng::SequenceHandle secuencia{};
+    eng::Sequence secuencia{};
     bool cambioSprite = false;
 };
