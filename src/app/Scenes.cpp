@@ -1,12 +1,15 @@
 #include "app/Scenes.h"
 
+#include "app/GameScene.h"
+#include "app/MenuScene.h"
 #include "engine/Engine.h"
 
 namespace app {
 
 void RegisterScenes(eng::Engine& engine, const Options& /*options*/) {
     // The menu is the first scene of the build order; the game scene follows it.
-    engine.world.RegisterScene("Menu", [](eng::World& world) { world.CreateObject("Menu"); });
+    engine.world.RegisterScene("Menu", BuildMenuScene);
+    engine.world.RegisterScene("Juego", BuildGameScene);
 }
 
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error) {
