@@ -28,6 +28,8 @@ private:
     eng::Routine ActivarComponentes(bool isKinematic);
     void CambiarSprite(int a);
     void Enemigo();
+    // Tweens the renderer's alpha; the tween ends with this enemy.
+    eng::Tween Desvanecer(eng::SpriteRenderer& renderer, float alpha, float duracion);
 
     eng::Sequence secuencia{};
     bool cambioSprite = false;
