@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/AssetFolder.h"
+#include "app/GameStateDump.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -80,6 +81,7 @@ int Run(const Options& o) {
     }
     auto engine = MakeEngine(o, assets.found);
     AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
+    AddGameStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
         auto text = eng::ReadFile(o.scriptFile);
