@@ -43,6 +43,7 @@ public:
     eng::Vec2 calculatePosition(float elapsedTime1) const;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnPointerDrag(const eng::PointerEvent& e) override;
     void OnPointerUp(const eng::PointerEvent& e) override;
@@ -50,4 +51,7 @@ public:
 
 private:
     void ResetearPosiciones(bool activarIsPickable);
+    void MoverCuero();
+    void MostrarDots();
+    void OcultarDots();
 };
