@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/AssetFolder.h"
+#include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
@@ -90,6 +91,7 @@ int Run(const Options& o) {
             return 2;
         }
         script = std::make_unique<ScriptPlayer>(*engine);
+        RegisterGameScriptEvents(*script);
         std::string error;
         if (!script->Load(*text, o.scriptFile, &error)) {
             std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
