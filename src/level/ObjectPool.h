@@ -4,18 +4,19 @@
 // while it does so. It also owns the pools of short-lived effects (splashes, bombs, bananas,
 // debris, character bursts): one queue per effect kind, filled once, reused oldest first.
 
-#include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "game/EngineTypes.h"
+#include "level/ColaEfectos.h"
 
 class Bloques;
 class Enemy;
 class TanqueExplosivo;
 struct ContenedorDatos;
+struct NivelesSo;
 
 class ObjectPool : public eng::Behaviour {
 public:
@@ -27,7 +28,7 @@ public:
     eng::Transform* respawnEnemigos = nullptr;
     std::vector<TanqueExplosivo*> listaTanques;
     const ContenedorDatos* niveles = nullptr;
-    std::map<int, std::deque<eng::GameObject*>> poolP;
+    std::map<int, ColaEfectos> poolP;
 
     void OnCreate() override;
 
@@ -61,5 +62,9 @@ private:
     void ActualizarParticulasBloques();
     void DesactivarBananas();
     void PoolParticulas();
-    eng::GameObject& Spawn(int tipo, eng::Vec2 posicion);
+    const NivelesSo& NivelActual() const;
+    // Takes the head of queue `tipo` and moves it; Encolar puts it back at the end.
+    eng::GameObject& Spawn(int tipo, eng::Vec3 posicion);
+    void Encolar(int tipo, eng::GameObject& objeto);
+    void Aparcar(eng::Transform& t);
 };

@@ -1,6 +1,100 @@
 #include "match/CanvasGameManager.h"
 
-// TODO(wave2): placeholder bodies, replaced by the owner of this file.
+#include "app/GameContent.h"
+#include "content/ContenedorDatos.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteShape.h"
+#include "engine/tween/TransformTweens.h"
+#include "level/ObjectPool.h"
+#include "menu/LevelManager.h"
+#include "play/Honda.h"
 
-eng::Routine CanvasGameManager::CorutinaSpriteShape() { co_return; }
-void CanvasGameManager::AnimacionesSpriteShapeArriba() {}
+namespace {
+
+constexpr int kFormas = 5;
+constexpr float kHundida = -25;
+
+size_t Indice(int i) { return static_cast<size_t>(i); }
+
+// Read afresh at every step: the next-level action raises the level number between steps.
+const NivelesSo& Nivel(const ObjectPool& pool) {
+    return pool.niveles->niveles[Indice(LevelManager::nivel - 1)];
+}
+
+int CantidadFormas(const ObjectPool& pool) {
+    return static_cast<int>(Nivel(pool).posicionesSpriteShapePoints.size());
+}
+
+}  // namespace
+
+eng::Routine CanvasGameManager::CorutinaSpriteShape() {
+    eng::Material* material = contenedorInfo->materialDissolve.material;
+    auto disolver = [this, material](float valor) {
+        const int id = dissolve;
+        engine()
+            .tweens
+            .To([material, id] { return material->GetFloat(id); },
+                [material, id](float v) { material->SetFloat(id, v); }, valor, 1.0f)
+            .SetTarget(&gameObject());
+    };
+
+    // Step 0: the shapes of the level being left sink out of view.
+    disolver(0);
+    int x = CantidadFormas(*objectPooling);
+    for (int i = 0; i < x; ++i) {
+        eng::Transform& t = spriteShape[Indice(i)]->transform();
+        if (t.position().y >= 0) eng::MoveY(engine().tweens, t, kHundida, 0.7f);
+    }
+    co_await eng::WaitSeconds{1.0f};
+
+    // Step 1: rebuilt from the new level while hidden; the slingshot travels to its place.
+    Tutoriales();
+    for (int i = 0; i < kFormas; ++i) spriteShape[Indice(i)]->gameObject().SetActive(false);
+    x = CantidadFormas(*objectPooling);
+    const NivelesSo& nivel = Nivel(*objectPooling);
+    for (int i = 0; i < x; ++i) {
+        const PosicionesSpriteShapePoint& p = nivel.posicionesSpriteShapePoints[Indice(i)];
+        const PosicionesSpriteShape& s = nivel.posicionesSpriteShapes[Indice(i)];
+        eng::SpriteShape& forma = *spriteShape[Indice(i)];
+        forma.Clear();
+        forma.SetProfile(GameContent::Profile(engine(), s.spriteShapeRender));
+        for (size_t k = 0; k < p.posiciones.size(); ++k) {
+            const int ki = static_cast<int>(k);
+            forma.InsertPointAt(ki, p.posiciones[k]);
+            forma.SetTangentMode(ki, p.shapeTangentMode[k]);
+            forma.SetLeftTangent(ki, p.leftTangent[k]);
+            forma.SetRightTangent(ki, p.rightTangent[k]);
+        }
+        eng::EdgeCollider2D& borde = *spriteShapeEdgesColliders[Indice(i)];
+        if (s.colliderEdges.size() >= 2) {
+            borde.SetEnabled(true);
+            borde.SetPoints(s.colliderEdges);
+        } else {
+            borde.SetEnabled(false);
+            borde.Reset();
+        }
+    }
+    // The anchor is recorded only once the frame stands at its new place.
+    eng::Move(engine().tweens, honda->transform(), nivel.posicionHonda, 1.5f).OnComplete([] {
+        Honda::honda->ActualizarPosicionAnchor();
+    });
+    co_await eng::WaitSeconds{0.7f};
+
+    // Step 2: the new shapes rise into view.
+    const NivelesSo& nuevo = Nivel(*objectPooling);
+    for (int i = 0; i < x; ++i) {
+        eng::SpriteShape& forma = *spriteShape[Indice(i)];
+        forma.sortingOrder = nuevo.posicionesSpriteShapes[Indice(i)].sortingOrder;
+        forma.gameObject().SetActive(true);
+        eng::MoveY(engine().tweens, forma.transform(), 0, 0.7f);
+    }
+    co_await eng::WaitSeconds{0.75f};
+
+    // Step 3.
+    disolver(1);
+}
+
+void CanvasGameManager::AnimacionesSpriteShapeArriba() { StartRoutine(CorutinaSpriteShape()); }
