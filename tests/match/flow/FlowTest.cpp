@@ -195,8 +195,13 @@ TEST(SiguienteNivel, LaysOutTheNewLevelInTheSameScene) {
 }
 
 TEST(Salir, BackToTheMenuWithAClearSky) {
-    Partida p(50);
+    Partida p(42);
     p.EsperarNivel();
+    p.MatarTodos();
+    p.SegundosDeJuego(1.5);
+    p.gm().BotonSiguiente();
+    p.SegundosDeJuego(2);
+    p.gm().SiguienteNivel();
     ASSERT_EQ(Nublado(p), 1.0f);
     p.gm().PauseEntrar();
     p.gm().Salir();
@@ -204,8 +209,10 @@ TEST(Salir, BackToTheMenuWithAClearSky) {
     EXPECT_EQ(p.timeScale(), 1.0f);
     EXPECT_EQ(p.gm().musicFondo->volume, 1.0f);
     EXPECT_EQ(Nublado(p), 0.0f);
+    EXPECT_EQ(p.e().tweens.CountWithId(0), 1) << "the clouds keep moving";
     p.Frames(2);
     EXPECT_EQ(p.e().world.activeSceneName(), "Menu");
+    EXPECT_EQ(CanvasGameManager::gm, nullptr);
 }
 
 TEST(LimpiarTweens, TheScrollsTheBarAndTheSlingshotSurviveEveryReset) {
