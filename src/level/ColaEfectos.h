@@ -4,6 +4,7 @@
 // when it grows past the objects it has held before.
 
 #include <cstddef>
+#include <iterator>
 #include <vector>
 
 #include "game/EngineTypes.h"
@@ -12,18 +13,30 @@ class ColaEfectos {
 public:
     class Iterador {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = eng::GameObject*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = eng::GameObject* const*;
+        using reference = eng::GameObject*;
+
+        Iterador() = default;
         Iterador(const ColaEfectos* cola, size_t i) : m_cola(cola), m_i(i) {}
         eng::GameObject* operator*() const { return (*m_cola)[m_i]; }
         Iterador& operator++() {
             ++m_i;
             return *this;
         }
+        Iterador operator++(int) {
+            Iterador antes = *this;
+            ++m_i;
+            return antes;
+        }
         bool operator!=(const Iterador& o) const { return m_i != o.m_i; }
         bool operator==(const Iterador& o) const { return m_i == o.m_i; }
 
     private:
-        const ColaEfectos* m_cola;
-        size_t m_i;
+        const ColaEfectos* m_cola = nullptr;
+        size_t m_i = 0;
     };
 
     size_t size() const { return m_count; }

@@ -7,6 +7,7 @@
 
 #include "app/GameContent.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
 #include "match/CanvasGameManager.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
@@ -27,6 +28,7 @@ struct LevelFixture : ::testing::Test {
         statics.SetActive(false);
         auto& gm = statics.AddComponent<CanvasGameManager>();
         gm.contenedorInfo = &catalogue;
+        gm.audioSource = &statics.AddComponent<eng::AudioSource>();
         CanvasGameManager::gm = &gm;
         auto& ads = statics.AddComponent<Ads>();
         ads.contenedorDatos = &catalogue;

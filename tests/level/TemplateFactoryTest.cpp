@@ -117,7 +117,8 @@ TEST_F(FactoryTest, CharacterSolidCircleIsColAndTriggerIsColHabilidad) {
     EXPECT_FLOAT_EQ(b->col->radius(), 0.45f);
     EXPECT_TRUE(b->colHabilidad->isTrigger());
     EXPECT_EQ(b->trailRenderer, o.GetComponent<eng::TrailRenderer>());
-    EXPECT_EQ(b->particulasRastreo, o.GetComponent<eng::ParticleSystem>());
+    EXPECT_EQ(b->particulasRastreo, o.GetComponentInChildren<eng::ParticleSystem>());
+    EXPECT_NE(b->particulasRastreo, nullptr);
     EXPECT_EQ(b->pointEffector, o.GetComponent<eng::PointEffector2D>());
     EXPECT_TRUE(b->rb->isKinematic());
 }
