@@ -75,8 +75,7 @@ void Honda::OnPointerDrag(const eng::PointerEvent& e) {
     rotacion = std::atan2(direction.y, direction.x) * eng::kRadToDeg - 180;
     size = (anchorPos - transform().position().xy()).SqrMagnitude();
     MoverCuero();
-    if (rotacion >= -290 && rotacion <= -238) {
-        // A downward pull would send the character into the ground: it is capped and weak.
+    if (TiroHaciaAbajo(rotacion)) {
         radio = kRadioAbajo;
         transform().SetRotation(0);
         force = kFuerzaMinima;

@@ -39,6 +39,10 @@ public:
     void AnimacionHonda();
     void Regreso(bool activarIsPickable);
 
+    // A pull toward the ground (the finger 58 to 110 degrees clockwise from straight right of
+    // the anchor, both ends included) is capped short and launches weakly.
+    static bool TiroHaciaAbajo(float rotacion) { return rotacion >= -290 && rotacion <= -238; }
+
     // The point of the flight `elapsedTime1` seconds after a launch from the pouch now.
     eng::Vec2 calculatePosition(float elapsedTime1) const;
 
