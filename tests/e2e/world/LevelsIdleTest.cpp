@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "content/NivelesSo.h"
@@ -41,7 +42,8 @@ Perdidas Abandonar(int nivel, float segundos, std::string* error) {
     o.headless = true;
     o.level = nivel;
     o.dataDir = datos.path();
-    auto engine = app::MakeEngine(o, TIRACHINAS_ASSET_DIR);
+    // The content is found as the game finds it, so $TIRACHINAS_ASSETS can point at another.
+    auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
     Perdidas p;
     if (!app::LoadFirstScene(*engine, o, error)) return p;
     const int frames = static_cast<int>(segundos * 60 + 0.5f);
