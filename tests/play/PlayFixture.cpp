@@ -154,6 +154,8 @@ void PlayFixture::Cargar(int tipo) {
     pelota->transform().SetLocalPosition({0, 0, 0});
     pelota->gameObject().SetActive(true);
     pelota->col->SetEnabled(false);
+    camara->pelota = &pelota->transform();
+    camara->activador = camara->activador2 = true;
     honda->isPickable = true;
     Frames(1);
 }
@@ -181,6 +183,16 @@ void PlayFixture::Tirar(eng::Vec2 pull) {
     Soltar();
 }
 
+void PlayFixture::Lanzar(int tipo, eng::Vec2 pull) {
+    Cargar(tipo);
+    Tirar(pull);
+}
+
+void PlayFixture::GameSeconds(float seconds) {
+    double fin = engine().time.time + static_cast<double>(seconds) - 1e-6;
+    while (engine().time.time < fin) m_engine->Frame(kDt);
+}
+
 void PlayFixture::Tocar() {
     eng::Vec2 at = engine().renderer->WorldToScreen(PosicionPelota());
     engine().input.MouseDown(at);
@@ -189,6 +201,10 @@ void PlayFixture::Tocar() {
 }
 
 eng::Vec2 PlayFixture::PosicionPelota() const { return pelota->transform().position().xy(); }
+
+const eng::Sprite* PlayFixture::SpriteDe(int numero) const {
+    return m_catalogue->personajes[0].sprites[static_cast<size_t>(numero)].sprite;
+}
 
 int PlayFixture::Sonidos(int numero) const {
     return m_engine->audio->PlayCount(m_catalogue->audiosEfectos[static_cast<size_t>(numero)].name);

@@ -42,6 +42,8 @@ protected:
     ContenedorDatos& catalogoEditable() { return const_cast<ContenedorDatos&>(*m_catalogue); }
     void Frames(int n);
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kDt + 0.5f)); }
+    // Frames until this much game time has passed (slow motion stretches it).
+    void GameSeconds(float seconds);
 
     // Puts the character of this type into the pouch, as the character bar does.
     void Cargar(int tipo);
@@ -50,10 +52,15 @@ protected:
     void Soltar();
     // A drag to the pull and a release: a shot when the pull is long enough.
     void Tirar(eng::Vec2 pull);
+    // Loads a character of this type and shoots it to the right at full power.
+    void Lanzar(int tipo, eng::Vec2 pull = {-3, -0.3f});
     // Presses and releases on the character where it stands.
     void Tocar();
 
     eng::Vec2 PosicionPelota() const;
+    // Picture `numero` of the character: level 1's queue is all bees, and the pictures follow
+    // the queue entry.
+    const eng::Sprite* SpriteDe(int numero) const;
     int Sonidos(int numero) const;
     int EfectosActivos(int tipo) const;
     // Trigger areas and solid boxes standing in the world.
