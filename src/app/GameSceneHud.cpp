@@ -114,17 +114,18 @@ private:
 
     eng::RectTransform* Rect(eng::GameObject& o) { return o.GetComponent<eng::RectTransform>(); }
 
-    // Top left: the pause button and the level's caption. Slides in from x = -110.
+    // Top left: the pause button and the level's caption, within 110 units of the HUD's
+    // centre so that all of it hides at x = -110 and shows whole at x = 110.
     void BuildHud(eng::Transform& root) {
-        eng::GameObject& hud = Element("Hud", root, {0, 1}, {-110, -145}, {200, 250});
+        eng::GameObject& hud = Element("Hud", root, {0, 1}, {-110, -145}, {216, 250});
         CanvasGameManager* gm = &m_gm;
-        RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-20, -62}, 100, "ui/icon_pause")
+        RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-56, -62}, 100, "ui/icon_pause")
             .AddListener([gm] { gm->PauseEntrar(); });
-        eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {26, -160},
-                                         {244, 58});
+        eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {0, -160},
+                                         {216, 56});
         Panel(placa, "ui/panel_small", 22);
-        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {224, 44},
-                                     "", 19, kTinta);
+        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {200, 44},
+                                     "", 18, kTinta);
         m_gm.hud = Rect(hud);
     }
 
