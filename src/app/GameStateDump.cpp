@@ -60,6 +60,7 @@ nlohmann::json GameStateJson(const eng::Engine& engine) {
     game["coinsText"] = Texto(gm->coinsText);
     game["caption"] = Texto(gm->textoMapaNivel);
     game["charactersLeft"] = gm->spawn;
+    game["pointsPerEnemy"] = gm->sumarPuntos;
     game["enemiesLeft"] = gm->enemigos ? gm->enemigos->childCount() : 0;
     game["blockPoints"] = gm->activadorBloquesPuntos;
     nlohmann::json botones = nlohmann::json::array();

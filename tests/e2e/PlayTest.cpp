@@ -14,6 +14,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/StateDump.h"
 #include "menu/LevelManager.h"
 #include "support/TestEngine.h"
 
@@ -76,6 +77,8 @@ public:
         o.seedGiven = true;
         LevelManager::coins = 0;
         exitCode = app::Run(o);
+        // The run's dump sections point at its engine, which is gone now.
+        app::ClearStateDumpSections();
     }
     json At(double t) const { return json::parse(Leer(Dump(t))); }
     json End() const { return json::parse(Leer(folder.File("end.json"))); }
@@ -216,4 +219,44 @@ TEST(Jugar, RestartFromThePausePanel) {
     EXPECT_EQ(Corrida::Clicks(reinicio, "ui_click"), Corrida::Clicks(pausa, "ui_click") + 2);
     EXPECT_EQ(Corrida::BarraActiva(reinicio), 3);
     EXPECT_EQ(c.At(15)["game"]["enemiesLeft"], 1) << "laid out again";
+}
+
+// The same shot knocks the enemy off and breaks the wooden blocks under it: only after a restart
+// do the breaks score, 100 each.
+TEST(Jugar, BlockPointsCountOnlyAfterARestart) {
+    json events = {Evento(6, kTiroNivel1), Tap(11, "BotonReiniciar"), Evento(17, kTiroNivel1)};
+    Corrida c(1, events, {10.5, 11.5, 22}, 22.5);
+    ASSERT_EQ(c.exitCode, 0);
+    json primera = c.At(10.5);
+    const int rotosPrimera = Corrida::Clicks(primera, "wood_break");
+    ASSERT_GT(rotosPrimera, 0) << "blocks broke in the first play";
+    ASSERT_EQ(primera["game"]["enemiesLeft"], 0);
+    EXPECT_EQ(primera["game"]["score"], primera["game"]["pointsPerEnemy"]) << "the enemy alone";
+    json reinicio = c.At(11.5)["game"];
+    EXPECT_EQ(reinicio["score"], 0);
+    EXPECT_EQ(reinicio["blockPoints"], true);
+    json segunda = c.At(22);
+    const int rotos = Corrida::Clicks(segunda, "wood_break") - rotosPrimera;
+    ASSERT_GT(rotos, 0);
+    ASSERT_EQ(segunda["game"]["enemiesLeft"], 0);
+    EXPECT_EQ(segunda["game"]["score"].get<int>(),
+              segunda["game"]["pointsPerEnemy"].get<int>() + 100 * rotos);
+}
+
+TEST(Jugar, RestartWhileTheLossPanelSlidesInPlaysItsSoundAtOnce) {
+    // The last launch is at about 14.6 s, the loss 12 s later, the panel slides from 27.1 s to
+    // 27.85 s.
+    json events = {TiroPerdido(6, 1), TiroPerdido(10, 2), TiroPerdido(14, 3),
+                   Tap(27.45, "BotonReiniciar")};
+    Corrida c(1, events, {27.4, 27.5, 29}, 29.5);
+    ASSERT_EQ(c.exitCode, 0);
+    json antes = c.At(27.4);
+    ASSERT_EQ(antes["game"]["result"], "lost");
+    EXPECT_EQ(Corrida::Clicks(antes, "ui_lost"), 0);
+    json despues = c.At(27.5);
+    EXPECT_EQ(Corrida::Clicks(despues, "ui_lost"), 1);
+    EXPECT_EQ(despues["game"]["result"], "playing");
+    EXPECT_EQ(despues["timeScale"], 1.0);
+    EXPECT_EQ(despues["game"]["charactersLeft"], 3);
+    EXPECT_EQ(Corrida::Clicks(c.At(29), "ui_lost"), 1);
 }
