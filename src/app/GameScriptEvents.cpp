@@ -100,7 +100,9 @@ void RunShoot(const ScriptEvent& ev, ScriptPlayer& p) {
 
 void RunTapCharacter(const ScriptEvent& ev, ScriptPlayer& p) {
     CanvasGameManager* gm = CanvasGameManager::gm;
-    if (!gm || gm->spawn < 0 || gm->spawn >= static_cast<int>(gm->pelotas.size())) {
+    // Characters leave the slots from the top down: slot `spawn` holds the one launched last.
+    if (!gm || gm->spawn < 0 || gm->spawn >= gm->spawnTotal ||
+        gm->spawn >= static_cast<int>(gm->pelotas.size())) {
         p.ReportError(ev, "no character has been launched");
         return;
     }
