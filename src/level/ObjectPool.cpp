@@ -38,6 +38,20 @@ eng::Vec3 ObjectPool::PosicionAparcada() {
 
 void ObjectPool::Aparcar(eng::Transform& t) { t.SetPosition(PosicionAparcada()); }
 
+eng::GameObject& ObjectPool::CrearAparcado(const eng::ObjectTemplate& plantilla) {
+    eng::GameObject* o = nullptr;
+    {
+        // Its handlers run once it stands at its parking place, as if made there.
+        eng::ConstructionScope scope(world());
+        o = &world().Instantiate(plantilla);
+        o->transform().SetPosition(PosicionAparcada());
+        o->transform().SetRotation(0);
+    }
+    o->transform().SetParent(posicionRespawn, true);
+    o->SetActive(false);
+    return *o;
+}
+
 // ---- public operations ---------------------------------------------------------------------
 
 void ObjectPool::SiguienteNivelTodos() {
@@ -87,19 +101,8 @@ void ObjectPool::PoolingBloques() {
         return;
     }
     const eng::ObjectTemplate& plantilla = *niveles->prefapsObjectos[kBloque].tmpl;
-    while (listBloques.size() < n) {
-        eng::GameObject* o = nullptr;
-        {
-            // Its handlers run once it stands at its parking place, as if made there.
-            eng::ConstructionScope scope(world());
-            o = &world().Instantiate(plantilla);
-            o->transform().SetPosition(PosicionAparcada());
-            o->transform().SetRotation(0);
-        }
-        listBloques.push_back(o->GetComponent<Bloques>());
-        o->transform().SetParent(posicionRespawn, true);
-        o->SetActive(false);
-    }
+    while (listBloques.size() < n)
+        listBloques.push_back(CrearAparcado(plantilla).GetComponent<Bloques>());
     ForBloques();
     ActualizarParticulasBloques();
 }
@@ -160,18 +163,8 @@ void ObjectPool::PoolingTanques() {
     const size_t n = NivelActual().posicionesTanques.size();
     if (listaTanques.size() < n) {
         const eng::ObjectTemplate& plantilla = *niveles->prefapsObjectos[kTanque].tmpl;
-        while (listaTanques.size() < n) {
-            eng::GameObject* o = nullptr;
-            {
-                eng::ConstructionScope scope(world());
-                o = &world().Instantiate(plantilla);
-                o->transform().SetPosition(PosicionAparcada());
-                o->transform().SetRotation(0);
-            }
-            listaTanques.push_back(o->GetComponent<TanqueExplosivo>());
-            o->transform().SetParent(posicionRespawn, true);
-            o->SetActive(false);
-        }
+        while (listaTanques.size() < n)
+            listaTanques.push_back(CrearAparcado(plantilla).GetComponent<TanqueExplosivo>());
     }
     ForTanques();
 }

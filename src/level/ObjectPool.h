@@ -9,6 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Template.h"
 #include "game/EngineTypes.h"
 #include "level/ColaEfectos.h"
 
@@ -67,4 +68,6 @@ private:
     eng::GameObject& Spawn(int tipo, eng::Vec3 posicion);
     void Encolar(int tipo, eng::GameObject& objeto);
     void Aparcar(eng::Transform& t);
+    // A new block or tank, made at a parking place under the spawn anchor, inactive.
+    eng::GameObject& CrearAparcado(const eng::ObjectTemplate& plantilla);
 };

@@ -28,26 +28,71 @@ int CantidadFormas(const ObjectPool& pool) {
     return static_cast<int>(Nivel(pool).posicionesSpriteShapePoints.size());
 }
 
+void Disolver(CanvasGameManager& gm, float valor) {
+    eng::Material* material = gm.contenedorInfo->materialDissolve.material;
+    const int id = gm.dissolve;
+    gm.engine()
+        .tweens
+        .To([material, id] { return material->GetFloat(id); },
+            [material, id](float v) { material->SetFloat(id, v); }, valor, 1.0f)
+        .SetTarget(&gm.gameObject());
+}
+
+// Shapes already on their way down (or sunk) are left where they are.
+void HundirFormas(CanvasGameManager& gm, int x) {
+    for (int i = 0; i < x; ++i) {
+        eng::Transform& t = gm.spriteShape[Indice(i)]->transform();
+        if (t.position().y >= 0) eng::MoveY(gm.engine().tweens, t, kHundida, 0.7f);
+    }
+}
+
+void Reconstruir(CanvasGameManager& gm, int i, const PosicionesSpriteShapePoint& p,
+                 const PosicionesSpriteShape& s) {
+    eng::SpriteShape& forma = *gm.spriteShape[Indice(i)];
+    forma.Clear();
+    forma.SetProfile(GameContent::Profile(gm.engine(), s.spriteShapeRender));
+    for (size_t k = 0; k < p.posiciones.size(); ++k) {
+        const int ki = static_cast<int>(k);
+        forma.InsertPointAt(ki, p.posiciones[k]);
+        forma.SetTangentMode(ki, p.shapeTangentMode[k]);
+        // Every point gets both tangents, whatever its mode.
+        forma.SetLeftTangent(ki, p.leftTangent[k]);
+        forma.SetRightTangent(ki, p.rightTangent[k]);
+    }
+    eng::EdgeCollider2D& borde = *gm.spriteShapeEdgesColliders[Indice(i)];
+    if (s.colliderEdges.size() >= 2) {
+        borde.SetEnabled(true);
+        borde.SetPoints(s.colliderEdges);
+    } else {
+        borde.SetEnabled(false);
+        borde.Reset();
+    }
+}
+
+// The anchor is recorded only once the frame stands at its new place.
+void MoverHonda(CanvasGameManager& gm, eng::Vec3 destino) {
+    eng::Move(gm.engine().tweens, gm.honda->transform(), destino, 1.5f).OnComplete([] {
+        Honda::honda->ActualizarPosicionAnchor();
+    });
+}
+
+void SubirFormas(CanvasGameManager& gm, int x) {
+    const NivelesSo& nivel = Nivel(*gm.objectPooling);
+    for (int i = 0; i < x; ++i) {
+        eng::SpriteShape& forma = *gm.spriteShape[Indice(i)];
+        forma.sortingOrder = nivel.posicionesSpriteShapes[Indice(i)].sortingOrder;
+        forma.gameObject().SetActive(true);
+        eng::MoveY(gm.engine().tweens, forma.transform(), 0, 0.7f);
+    }
+}
+
 }  // namespace
 
 eng::Routine CanvasGameManager::CorutinaSpriteShape() {
-    eng::Material* material = contenedorInfo->materialDissolve.material;
-    auto disolver = [this, material](float valor) {
-        const int id = dissolve;
-        engine()
-            .tweens
-            .To([material, id] { return material->GetFloat(id); },
-                [material, id](float v) { material->SetFloat(id, v); }, valor, 1.0f)
-            .SetTarget(&gameObject());
-    };
-
     // Step 0: the shapes of the level being left sink out of view.
-    disolver(0);
+    Disolver(*this, 0);
     int x = CantidadFormas(*objectPooling);
-    for (int i = 0; i < x; ++i) {
-        eng::Transform& t = spriteShape[Indice(i)]->transform();
-        if (t.position().y >= 0) eng::MoveY(engine().tweens, t, kHundida, 0.7f);
-    }
+    HundirFormas(*this, x);
     co_await eng::WaitSeconds{1.0f};
 
     // Step 1: rebuilt from the new level while hidden; the slingshot travels to its place.
@@ -55,46 +100,18 @@ eng::Routine CanvasGameManager::CorutinaSpriteShape() {
     for (int i = 0; i < kFormas; ++i) spriteShape[Indice(i)]->gameObject().SetActive(false);
     x = CantidadFormas(*objectPooling);
     const NivelesSo& nivel = Nivel(*objectPooling);
-    for (int i = 0; i < x; ++i) {
-        const PosicionesSpriteShapePoint& p = nivel.posicionesSpriteShapePoints[Indice(i)];
-        const PosicionesSpriteShape& s = nivel.posicionesSpriteShapes[Indice(i)];
-        eng::SpriteShape& forma = *spriteShape[Indice(i)];
-        forma.Clear();
-        forma.SetProfile(GameContent::Profile(engine(), s.spriteShapeRender));
-        for (size_t k = 0; k < p.posiciones.size(); ++k) {
-            const int ki = static_cast<int>(k);
-            forma.InsertPointAt(ki, p.posiciones[k]);
-            forma.SetTangentMode(ki, p.shapeTangentMode[k]);
-            forma.SetLeftTangent(ki, p.leftTangent[k]);
-            forma.SetRightTangent(ki, p.rightTangent[k]);
-        }
-        eng::EdgeCollider2D& borde = *spriteShapeEdgesColliders[Indice(i)];
-        if (s.colliderEdges.size() >= 2) {
-            borde.SetEnabled(true);
-            borde.SetPoints(s.colliderEdges);
-        } else {
-            borde.SetEnabled(false);
-            borde.Reset();
-        }
-    }
-    // The anchor is recorded only once the frame stands at its new place.
-    eng::Move(engine().tweens, honda->transform(), nivel.posicionHonda, 1.5f).OnComplete([] {
-        Honda::honda->ActualizarPosicionAnchor();
-    });
+    for (int i = 0; i < x; ++i)
+        Reconstruir(*this, i, nivel.posicionesSpriteShapePoints[Indice(i)],
+                    nivel.posicionesSpriteShapes[Indice(i)]);
+    MoverHonda(*this, nivel.posicionHonda);
     co_await eng::WaitSeconds{0.7f};
 
     // Step 2: the new shapes rise into view.
-    const NivelesSo& nuevo = Nivel(*objectPooling);
-    for (int i = 0; i < x; ++i) {
-        eng::SpriteShape& forma = *spriteShape[Indice(i)];
-        forma.sortingOrder = nuevo.posicionesSpriteShapes[Indice(i)].sortingOrder;
-        forma.gameObject().SetActive(true);
-        eng::MoveY(engine().tweens, forma.transform(), 0, 0.7f);
-    }
+    SubirFormas(*this, x);
     co_await eng::WaitSeconds{0.75f};
 
     // Step 3.
-    disolver(1);
+    Disolver(*this, 1);
 }
 
 void CanvasGameManager::AnimacionesSpriteShapeArriba() { StartRoutine(CorutinaSpriteShape()); }
