@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/BandaElastica.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -176,12 +177,24 @@ eng::GameObject& CrearHonda(eng::World& world) {
     asiento.transform().SetLocalPosition({0, 0.28f, 0});
     eng::GameObject* lados[2];
     for (int i = 0; i < 2; ++i) {
-        eng::GameObject& lado = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho",
-                                                   &cuero.transform());
-        lado.transform().SetLocalPosition({i == 0 ? -0.36f : 0.36f, 0.04f, 0});
-        Dibujo(lado, Sprite(world, "slingshot/sling"), i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras,
+        const float lado = i == 0 ? -1.0f : 1.0f;
+        eng::GameObject& l = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho",
+                                                &cuero.transform());
+        l.transform().SetLocalPosition({0.36f * lado, 0.04f, 0});
+        Dibujo(l, Sprite(world, "slingshot/sling"), i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras,
                {0.34f, 0.13f});
-        lados[i] = &lado;
+        lados[i] = &l;
+        // The band runs from its fork tip to the outer end of this side of the pouch.
+        eng::GameObject& punta = world.CreateObject(i == 0 ? "PuntaIzquierda" : "PuntaDerecha", &m);
+        punta.transform().SetLocalPosition({1.6f + 0.56f * lado, 0.92f, 0});
+        eng::GameObject& extremo = world.CreateObject("Agarre", &l.transform());
+        extremo.transform().SetLocalPosition({0.15f * lado, 0, 0});
+        eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaIzquierda" : "BandaDerecha");
+        auto& b = banda.AddComponent<BandaElastica>();
+        b.desde = &punta.transform();
+        b.hasta = &extremo.transform();
+        b.dibujo = &Dibujo(banda, Sprite(world, "slingshot/sling"),
+                           i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras - 1, {});
     }
     auto& honda = cuero.AddComponent<Honda>();
     honda.posicionAnchor = &ancla.transform();
