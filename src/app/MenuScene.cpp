@@ -188,7 +188,7 @@ eng::GameObject& BuildMapas(MenuWidgets& w, LevelManager& lm, int mapas) {
 }
 
 eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
-    eng::GameObject& panel = w.Panel("PanelNiveles", "NIVELES", {1060, 640});
+    eng::GameObject& panel = w.Panel("PanelNiveles", "NIVELES", {1060, 620});
     eng::GameObject& rejilla = w.Elemento("MenuMisionesBotones", panel.transform(), {0.5f, 0.5f}, {0, -25},
                                           {910, 450});
     lm.menuMisionesBotones = &rejilla.transform();
@@ -211,7 +211,7 @@ eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
         lm.SonidoAtrasYSonidoClick(1);
     });
     pagina1.SetActive(false);
-    eng::GameObject& volver = w.BotonRedondo("VolverAMapas", panel.transform(), {0.5f, 0.5f}, {-480, 270}, 84,
+    eng::GameObject& volver = w.BotonRedondo("VolverAMapas", panel.transform(), {0.5f, 0.5f}, {-480, 260}, 84,
                                              "ui/icon_back");
     w.AlPulsar(volver, [&lm, &panel, p] {
         panel.SetActive(false);
@@ -227,6 +227,8 @@ void LayOutMenuButtons(LevelManager& lm, const Pantallas& p) {
     for (size_t i = 0; i < 2; ++i) {
         auto* r = lm.botonesMapas[i]->gameObject().GetComponent<eng::RectTransform>();
         r->anchoredPosition = {i == 0 ? -200.0f : 200.0f, 0};
+        // The map number reads on the light skies of the pictures.
+        lm.botonesMapas[i]->textNumero->color = {0.3f, 0.16f, 0.05f, 1};
         // A map always opens on its first page.
         lm.botonesMapas[i]->boton->AddListener([p] {
             p.nivelesPagina1->SetActive(false);

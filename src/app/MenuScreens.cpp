@@ -30,19 +30,19 @@ struct Columna {
 // One upgrade track of the shop: caption, picture, level, price with a coin, buy button.
 Columna Pista(MenuWidgets& w, eng::Transform& parent, const std::string& name, float x,
               const std::string& caption, const std::string& picture, Vec2 pictureSize) {
-    eng::GameObject& col = w.Elemento(name, parent, kCentro, {x, -30}, {320, 440});
+    eng::GameObject& col = w.Elemento(name, parent, kCentro, {x, -25}, {320, 410});
     auto& fondo = col.AddComponent<eng::Image>();
     fondo.color = {1, 0.97f, 0.88f, 0.55f};
     fondo.raycastTarget = false;
-    w.Texto("Nombre", col.transform(), kCentro, {0, 175}, {300, 56}, caption, 36, kMarron);
+    w.Texto("Nombre", col.transform(), kCentro, {0, 165}, {300, 56}, caption, 34, kMarron);
     if (!picture.empty()) w.Imagen("Dibujo", col.transform(), kCentro, {0, 70}, pictureSize, picture);
     auto& nivel = *w.Texto("Nivel", col.transform(), kCentro, {0, -35}, {300, 50}, "", 32, kMarron)
                        .GetComponent<eng::Text>();
-    w.Imagen("Moneda", col.transform(), kCentro, {-62, -88}, {46, 46}, "ui/coin");
-    auto& precio = *w.Texto("Precio", col.transform(), kCentro, {28, -88}, {120, 50}, "", 34, kMarron)
+    w.Imagen("Moneda", col.transform(), kCentro, {-62, -86}, {46, 46}, "ui/coin");
+    auto& precio = *w.Texto("Precio", col.transform(), kCentro, {28, -86}, {120, 50}, "", 34, kMarron)
                         .GetComponent<eng::Text>();
     precio.alignment = eng::TextAnchor::MiddleLeft;
-    eng::GameObject& comprar = w.BotonAncho("Boton" + name, col.transform(), {0, -160}, {230, 80}, "MEJORAR");
+    eng::GameObject& comprar = w.BotonAncho("Boton" + name, col.transform(), {0, -150}, {230, 76}, "MEJORAR");
     return {&col, &nivel, &precio, comprar.GetComponent<eng::Button>()};
 }
 
@@ -57,7 +57,7 @@ eng::Slider& Volumen(MenuWidgets& w, eng::Transform& parent, const std::string& 
 }  // namespace
 
 eng::GameObject& BuildTienda(MenuWidgets& w, LevelManager& lm, const ContenedorDatos& c) {
-    eng::GameObject& panel = w.Panel("PanelTienda", "TIENDA", {1140, 640});
+    eng::GameObject& panel = w.Panel("PanelTienda", "TIENDA", {1140, 590});
     eng::Transform& t = panel.transform();
     Columna potencia = Pista(w, t, "MejoraPotencia", -370, "POTENCIA", "fx/explosion_tank_2", {140, 140});
     Columna laser = Pista(w, t, "MejoraLaser", 0, "PUNTERÍA", "ui/tutorial_aim", {170, 128});
@@ -91,7 +91,7 @@ eng::GameObject& BuildTienda(MenuWidgets& w, LevelManager& lm, const ContenedorD
     w.AlPulsar(atras, [&lm] { lm.AtrasMejoraPersonaje(); });
     w.AlPulsar(adelante, [&lm] { lm.AdelanteMejoraPersonaje(); });
 
-    eng::GameObject& cerrar = w.BotonRedondo("CerrarTienda", t, kCentro, {-530, 280}, 84, "ui/icon_back");
+    eng::GameObject& cerrar = w.BotonRedondo("CerrarTienda", t, kCentro, {-530, 255}, 84, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
         lm.SonidoAtrasYSonidoClick(0);
@@ -124,17 +124,17 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
 void BuildMarcador(MenuWidgets& w, LevelManager& lm) {
     eng::Transform& canvas = w.canvas();
     auto contador = [&](const std::string& name, float y, const std::string& icon) {
-        eng::GameObject& caja = w.Elemento(name, canvas, {1, 1}, {-135, y}, {220, 76});
+        eng::GameObject& caja = w.Elemento(name, canvas, {1, 1}, {-115, y}, {190, 62});
         auto& fondo = caja.AddComponent<eng::Image>();
         fondo.color = {0.1f, 0.12f, 0.2f, 0.55f};
         fondo.raycastTarget = false;
-        w.Imagen("Icono", caja.transform(), {0, 0.5f}, {38, 0}, {60, 60}, icon);
-        auto& texto = *w.Texto("Valor", caja.transform(), kCentro, {28, 0}, {150, 60}, "0", 38)
+        w.Imagen("Icono", caja.transform(), {0, 0.5f}, {32, 0}, {50, 50}, icon);
+        auto& texto = *w.Texto("Valor", caja.transform(), kCentro, {22, 0}, {130, 56}, "0", 34)
                            .GetComponent<eng::Text>();
         return &texto;
     };
-    lm.textoCoins = contador("Coins", -58, "ui/coin");
-    lm.textoEstrellasTotales = contador("EstrellasTotales", -144, "ui/star");
+    lm.textoCoins = contador("Coins", -44, "ui/coin");
+    lm.textoEstrellasTotales = contador("EstrellasTotales", -114, "ui/star");
 }
 
 }  // namespace app
