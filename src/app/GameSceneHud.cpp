@@ -119,13 +119,13 @@ private:
     void BuildHud(eng::Transform& root) {
         eng::GameObject& hud = Element("Hud", root, {0, 1}, {-110, -145}, {216, 250});
         CanvasGameManager* gm = &m_gm;
-        RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-56, -62}, 100, "ui/icon_pause")
+        RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-50, -62}, 100, "ui/icon_pause")
             .AddListener([gm] { gm->PauseEntrar(); });
         eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {0, -160},
-                                         {216, 56});
-        Panel(placa, "ui/panel_small", 22);
-        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {200, 44},
-                                     "", 18, kTinta);
+                                         {200, 54});
+        Panel(placa, "ui/panel_small", 20);
+        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {186, 42},
+                                     "", 17, kTinta);
         m_gm.hud = Rect(hud);
     }
 
