@@ -80,7 +80,7 @@ void CanvasGameManager::OnCreate() {
     }
     dissolve = eng::Material::PropertyToId("_Dissolve");
     contenedorInfo->materialDissolve.material->SetFloat(dissolve, 0);
-    // TODO(wave2): Ads::instance->CambioClima() once the progress store has the weather change.
+    Ads::instance->CambioClima();
     engine().time.vSync = false;
     engine().time.targetFrameRate = 999;
 }
