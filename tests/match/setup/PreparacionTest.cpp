@@ -18,6 +18,7 @@
 #include "match/setup/GameSceneFixture.h"
 #include "play/Ball.h"
 #include "play/Honda.h"
+#include "menu/LevelManager.h"
 #include "progress/Ads.h"
 
 namespace {
@@ -122,6 +123,43 @@ TEST_F(PreparacionTest, PointsPerEnemyAreADrawFromFiftyOneThousandSplitAmongTheE
         vistos.insert(r);
     }
     EXPECT_GT(vistos.size(), 6u) << "a fresh draw for each run";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PreparacionTest, TheProgressStoreOfTheFirstSceneSurvivesAReloadAndTheNewOneGoes) {
+    Open(2);
+    Frames(1);
+    Ads* primero = Ads::instance;
+    ASSERT_NE(primero, nullptr);
+    engine->world.LoadScene(1);
+    Frames(2);
+    EXPECT_EQ(Ads::instance, primero);
+    int stores = 0;
+    for (const auto& o : engine->world.objects()) {
+        if (o->GetComponent<Ads>() && !o->destroyPending()) ++stores;
+    }
+    EXPECT_EQ(stores, 1);
+    int controllers = 0;
+    for (const auto& o : engine->world.objects()) controllers += o->name == "CanvasGameManager";
+    EXPECT_EQ(controllers, 1) << "the rest of the scene was made anew";
+    EXPECT_EQ(primero->contenedorDatos, CanvasGameManager::gm->contenedorInfo) << "one catalogue";
+}
+
+TEST_F(PreparacionTest, ALevelPastTheCatalogueIsRefusedWithAMessage) {
+    Open(1);
+    const int count = static_cast<int>(gm->contenedorInfo->niveles.size());
+    app::Options options;
+    options.level = count + 1;
+    std::string error;
+    EXPECT_FALSE(app::LoadFirstScene(*engine, options, &error));
+    EXPECT_NE(error.find("--level " + std::to_string(count + 1)), std::string::npos) << error;
+    EXPECT_NE(error.find(std::to_string(count) + " levels"), std::string::npos) << error;
+    options.level = count;
+    EXPECT_TRUE(app::LoadFirstScene(*engine, options, &error));
+    EXPECT_EQ(LevelManager::nivel, count);
 }
 
 }  // namespace
