@@ -166,3 +166,18 @@ TEST_F(FactoryTest, RegisteredMakerRunsAfterTheChildrenExist) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameContentDeathTest, AContentFaultEndsTheProgramWithItsMessage) {
+    eng::EngineOptions o = HeadlessOptions();
+    o.assetFolder = "/nonexistent/tirachinas-assets";
+    EXPECT_EXIT(
+        {
+            eng::Engine engine(o);
+            GameContent::Load(engine);
+        },
+        ::testing::ExitedWithCode(2), "content fault: .*catalogue.json");
+}
+
+}  // namespace
