@@ -104,8 +104,9 @@ TEST_F(BloquesTest, EveryMediumHitPlaysTheImpactSoundAndTheCrackStays) {
 TEST_F(BloquesTest, EntryFliesInWithTheIntactPictureAndTheTypesShapes) {
     for (int tipo : {0, 3, 4}) {
         SCOPED_TRACE(tipo);
-        Bloques& b = ColocarBloque({2, 3, 0}, tipo, false);
+        Bloques& b = NuevoBloque();
         b.transform().SetLocalRotation(350);
+        b.gameObject().SetActive(true);
         b.AnimacionEntrada({2, 3, 0}, 20, false, tipo, false);
         EXPECT_EQ(b.spriteRenderer->sprite(), Tipo(tipo).spriteBase.sprite);
         Seconds(1.3f);
