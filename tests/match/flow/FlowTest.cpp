@@ -107,8 +107,24 @@ TEST(Continuar, TheLastLevelOffersNoNextLevel) {
     p.SegundosDeJuego(2);
     EXPECT_FALSE(p.Activo(p.Boton(0)));
     EXPECT_TRUE(p.Activo(p.Boton(1)));
-    EXPECT_TRUE(p.Activo(p.Boton(3)));
     EXPECT_EQ(p.e().settings.GetInt("Niveles85"), 1) << "the unlock is stored all the same";
+}
+
+// Restart and menu are offered after a win as after a loss: the menu button waits off screen
+// from the start and slides in with the result.
+TEST(Continuar, TheResultOffersNextLevelRestartAndMenu) {
+    Partida p(1);
+    p.EsperarNivel();
+    p.MatarTodos();
+    p.SegundosDeJuego(1.5);
+    p.gm().BotonSiguiente();
+    p.SegundosDeJuego(2);
+    for (int i : {0, 1, 3}) {
+        EXPECT_TRUE(p.Activo(p.Boton(i))) << "button " << i;
+        EXPECT_TRUE(p.Boton(i).interactable()) << "button " << i;
+    }
+    EXPECT_NEAR(p.Boton(3).gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.x,
+                130, 1e-3);
 }
 
 TEST(Reiniciar, FromThePausePanelClosesItAndPlaysTheClickTwice) {
