@@ -244,16 +244,17 @@ TEST(Jugar, BlockPointsCountOnlyAfterARestart) {
 }
 
 TEST(Jugar, RestartWhileTheLossPanelSlidesInPlaysItsSoundAtOnce) {
-    // The last launch is at about 14.6 s, the loss 12 s later, the panel slides from 27.1 s to
-    // 27.85 s.
+    // The last launch is at about 14.62 s and the loss 12 s later; the HUD slides out until
+    // 27.12 s, then the panel slides in until 27.87 s; the level-end buttons wake at 27.42 s.
     json events = {TiroPerdido(6, 1), TiroPerdido(10, 2), TiroPerdido(14, 3),
-                   Tap(27.45, "BotonReiniciar")};
-    Corrida c(1, events, {27.4, 27.5, 29}, 29.5);
+                   Tap(27.55, "BotonReiniciar")};
+    Corrida c(1, events, {27.25, 27.5, 27.6, 29}, 29.5);
     ASSERT_EQ(c.exitCode, 0);
-    json antes = c.At(27.4);
-    ASSERT_EQ(antes["game"]["result"], "lost");
+    EXPECT_EQ(c.At(27.25)["game"]["result"], "lost");
+    json antes = c.At(27.5);
+    ASSERT_EQ(antes["game"]["result"], "result");
     EXPECT_EQ(Corrida::Clicks(antes, "ui_lost"), 0);
-    json despues = c.At(27.5);
+    json despues = c.At(27.6);
     EXPECT_EQ(Corrida::Clicks(despues, "ui_lost"), 1);
     EXPECT_EQ(despues["game"]["result"], "playing");
     EXPECT_EQ(despues["timeScale"], 1.0);
