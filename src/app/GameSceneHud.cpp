@@ -231,7 +231,9 @@ private:
         m_gm.perdiste = Rect(p);
     }
 
-    // Indices 0 next level, 1 restart, 2 continue, 3 menu; each rests off screen.
+    // Indices 0 next level, 1 restart, 2 continue, 3 menu; each rests off screen. Next level and
+    // menu wait there from the start (the result slides them in without switching them on);
+    // restart and continue are switched on when they are shown.
     void BuildEndButtons(eng::Transform& root) {
         CanvasGameManager* gm = &m_gm;
         eng::Button& siguiente = WideButton("BotonSiguienteNivel", root, {1, 0}, {180, 100},
@@ -248,7 +250,6 @@ private:
         m_gm.botonActivables = {&siguiente, &reiniciar, &continuar, &menu};
         reiniciar.gameObject().SetActive(false);
         continuar.gameObject().SetActive(false);
-        menu.gameObject().SetActive(false);
         menu.SetInteractable(false);
     }
 
