@@ -24,7 +24,9 @@ constexpr float kEsperaTrasBoton = 0.1f;
 // The release comes one frame after the last move, so the pouch has reached the end of the pull.
 constexpr float kUnFotograma = 1e-4f;
 
-bool IsNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
+bool IsNumber(const json& j) {
+    return j.is_number() && std::isfinite(j.get<double>());
+}
 
 std::string CheckShoot(const json& d) {
     if (!d.contains("pull") || !d["pull"].is_array() || d["pull"].size() != 2 ||
@@ -33,9 +35,8 @@ std::string CheckShoot(const json& d) {
     if (!d.contains("hold") || !IsNumber(d["hold"]) || d["hold"].get<double>() < 0 ||
         d["hold"].get<double>() > 60)
         return "needs \"hold\" (seconds from 0 to 60)";
-    if (d.contains("character") &&
-        (!d["character"].is_number_integer() || d["character"].get<int>() < 1 ||
-         d["character"].get<int>() > 6))
+    if (d.contains("character") && (!d["character"].is_number_integer() ||
+                                    d["character"].get<int>() < 1 || d["character"].get<int>() > 6))
         return "has \"character\" out of range (a bar button number from 1 to 6)";
     return {};
 }

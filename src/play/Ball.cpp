@@ -89,7 +89,8 @@ void Ball::DesactivarPelota() {
     colHabilidad->SetEnabled(false);
     activableHabilidad = false;
     pointEffector->SetEnabled(false);
-    StartRoutine(gm->explosiones->Explosiones(*spriteRenderer, Registro(tipoDePersonaje).colorExplosion));
+    StartRoutine(
+        gm->explosiones->Explosiones(*spriteRenderer, Registro(tipoDePersonaje).colorExplosion));
     eng::Vec3 s = transform().localScale();
     eng::LocalScale(engine().tweens, transform(), s + eng::Vec3{0.5f, 0.5f, 0.5f}, 0.5f);
     Desvanecer(0.5f, 0.3f, [this] { gameObject().SetActive(false); });
@@ -155,8 +156,8 @@ void Ball::MostrarRastreo() {
 void Ball::Desvanecer(float delay, float duration, eng::TweenAction alTerminar) {
     eng::SpriteRenderer* sr = spriteRenderer;
     engine()
-        .tweens.ToAlpha([sr] { return sr->color(); }, [sr](eng::Color c) { sr->SetColor(c); }, 0,
-                        duration)
+        .tweens
+        .ToAlpha([sr] { return sr->color(); }, [sr](eng::Color c) { sr->SetColor(c); }, 0, duration)
         .SetDelay(delay)
         .SetTarget(&gameObject())
         .OnComplete(std::move(alTerminar));

@@ -34,12 +34,23 @@ void Ball::OnPointerDown(const eng::PointerEvent& /*e*/) {
     colHabilidad->SetEnabled(false);
     CamaraSigue();
     switch (tipoDePersonaje) {
-        case static_cast<int>(PersonajeEnum::Aveja): HabilidadAveja(); break;
-        case static_cast<int>(PersonajeEnum::PajaroAzul): HabilidadPajaroAzul(); break;
-        case static_cast<int>(PersonajeEnum::Mono): HabilidadMono(); break;
-        case static_cast<int>(PersonajeEnum::Erizo): HabilidadErizo(); break;
-        case static_cast<int>(PersonajeEnum::Cerdo): HabilidadCerdo(); break;
-        default: break;
+        case static_cast<int>(PersonajeEnum::Aveja):
+            HabilidadAveja();
+            break;
+        case static_cast<int>(PersonajeEnum::PajaroAzul):
+            HabilidadPajaroAzul();
+            break;
+        case static_cast<int>(PersonajeEnum::Mono):
+            HabilidadMono();
+            break;
+        case static_cast<int>(PersonajeEnum::Erizo):
+            HabilidadErizo();
+            break;
+        case static_cast<int>(PersonajeEnum::Cerdo):
+            HabilidadCerdo();
+            break;
+        default:
+            break;
     }
 }
 
@@ -53,8 +64,9 @@ void Ball::CamaraLenta() {
     eng::Time* time = &engine().time;
     time->timeScale = kCamaraLentaEscala;
     engine()
-        .tweens.To([time] { return time->timeScale; }, [time](float v) { time->timeScale = v; },
-                   1.0f, kCamaraLentaSegundos)
+        .tweens
+        .To([time] { return time->timeScale; }, [time](float v) { time->timeScale = v; }, 1.0f,
+            kCamaraLentaSegundos)
         .SetTarget(time);
 }
 
@@ -106,8 +118,9 @@ void Ball::HabilidadErizo() {
     // Each turn starts again from the rotation of the first, so the spin lasts one second a turn.
     eng::Rigidbody2D* body = rb;
     engine()
-        .tweens.ToAngle([body] { return body->rotation(); },
-                        [body](float z) { body->MoveRotation(z); }, -360, 1, eng::RotateMode::Raw)
+        .tweens
+        .ToAngle([body] { return body->rotation(); }, [body](float z) { body->MoveRotation(z); },
+                 -360, 1, eng::RotateMode::Raw)
         .SetEase(eng::Ease::Linear)
         .SetLoops(cantidadVueltas, eng::LoopType::Restart)
         .SetTarget(&gameObject())
@@ -126,8 +139,8 @@ void Ball::HabilidadCerdo() {
     gameObject().tag = "Habilidad5";
     eng::CircleCollider2D* area = col;
     engine()
-        .tweens.To([area] { return area->radius(); }, [area](float r) { area->SetRadius(r); }, 1.5f,
-                   0.3f)
+        .tweens
+        .To([area] { return area->radius(); }, [area](float r) { area->SetRadius(r); }, 1.5f, 0.3f)
         .SetTarget(&gameObject());
     pointEffector->SetEnabled(true);
     eng::LocalScale(engine().tweens, transform(), {sizeExplosion, sizeExplosion, 0}, 1);

@@ -17,7 +17,9 @@
 
 // The pool may fill before the match controller registers; the blast size is then read at the
 // first throw instead.
-void ExplosionHabilidad2::OnCreate() { LeerTamano(); }
+void ExplosionHabilidad2::OnCreate() {
+    LeerTamano();
+}
 
 void ExplosionHabilidad2::LeerTamano() {
     if (m_tamanoLeido || !CanvasGameManager::gm || !Ads::instance) return;
@@ -59,8 +61,8 @@ void ExplosionHabilidad2::OnContactStart(const eng::Contact2D& /*contact*/) {
     transform().SetRotation(0);
     eng::SpriteRenderer* sr = spriteRenderer;
     engine()
-        .tweens.ToAlpha([sr] { return sr->color(); }, [sr](eng::Color c) { sr->SetColor(c); }, 0,
-                        0.7f)
+        .tweens
+        .ToAlpha([sr] { return sr->color(); }, [sr](eng::Color c) { sr->SetColor(c); }, 0, 0.7f)
         .SetDelay(0.55f)
         .SetTarget(&gameObject())
         .OnComplete([this] { gameObject().SetActive(false); });

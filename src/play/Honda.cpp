@@ -28,7 +28,9 @@ constexpr int kIdTemblor = 4;
 
 }  // namespace
 
-void Honda::OnCreate() { honda = this; }
+void Honda::OnCreate() {
+    honda = this;
+}
 
 void Honda::OnDestroy() {
     if (honda == this) honda = nullptr;
@@ -69,7 +71,8 @@ void Honda::OnPointerDrag(const eng::PointerEvent& e) {
     Camara* camara = Camara::camara;
     camara->activador = false;
     camara->activador2 = false;
-    eng::Vec3 mundo = camara->mainCamera->ScreenToWorldPoint({e.screenPosition.x, e.screenPosition.y, 0});
+    eng::Vec3 mundo =
+        camara->mainCamera->ScreenToWorldPoint({e.screenPosition.x, e.screenPosition.y, 0});
     mousePos = {mundo.x, mundo.y};
     direction = mousePos - anchorPos;
     rotacion = std::atan2(direction.y, direction.x) * eng::kRadToDeg - 180;
@@ -155,7 +158,9 @@ void Honda::AnimacionHonda() {
     temblor.SetId(kIdTemblor).SetTarget(rotacionHonda);
 }
 
-void Honda::Regreso(bool activarIsPickable) { isPickable = activarIsPickable; }
+void Honda::Regreso(bool activarIsPickable) {
+    isPickable = activarIsPickable;
+}
 
 void Honda::OnTriggerStart(eng::Collider2D& other) {
     if (other.gameObject().tag == "SonidoElastic") CanvasGameManager::gm->AudioEfectos(0);

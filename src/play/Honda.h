@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 #include "engine/core/Template.h"
+#include "game/EngineTypes.h"
 
 class Honda : public eng::Behaviour {
 public:

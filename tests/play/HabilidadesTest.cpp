@@ -112,7 +112,8 @@ TEST_F(Armado, TheMonkeyThrowsItsBananasAndBursts) {
         const auto& cola = pool->poolP.at(2);  // each banana thrown goes to the back
         for (int i = 0; i < cantidad; ++i) {
             const eng::GameObject* banana = cola[cola.size() - static_cast<size_t>(cantidad - i)];
-            EXPECT_NEAR(banana->transform().position().y, p.y + pelota->direccionesBananas[static_cast<size_t>(i)], 1e-4);
+            EXPECT_NEAR(banana->transform().position().y,
+                        p.y + pelota->direccionesBananas[static_cast<size_t>(i)], 1e-4);
         }
         EXPECT_FALSE(pelota->habilidadUsada);
         EXPECT_FALSE(pelota->col->enabled());

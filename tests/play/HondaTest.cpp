@@ -203,8 +203,8 @@ TEST_P(HondaDots, AllButTheFirstShowAndTheyShrinkToAFloor) {
     if (n == 10) {
         const float escalas[] = {1.5f, 1.35f, 1.2f, 1.05f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f};
         for (int i = 0; i < n; ++i)
-            EXPECT_NEAR(honda->dots[static_cast<size_t>(i)]->transform().localScale().x,
-                        escalas[i], 1e-4)
+            EXPECT_NEAR(honda->dots[static_cast<size_t>(i)]->transform().localScale().x, escalas[i],
+                        1e-4)
                 << i;
     }
 }

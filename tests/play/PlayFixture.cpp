@@ -52,7 +52,9 @@ PlayFixture::PlayFixture() : m_engine(MakeEngine()) {
 }
 
 // The slingshot makes its dots and the camera's opening glide ends.
-void PlayFixture::SetUp() { Seconds(2.1f); }
+void PlayFixture::SetUp() {
+    Seconds(2.1f);
+}
 
 PlayFixture::~PlayFixture() {
     CanvasGameManager::gm = nullptr;
@@ -200,7 +202,9 @@ void PlayFixture::Tocar() {
     Frames(1);
 }
 
-eng::Vec2 PlayFixture::PosicionPelota() const { return pelota->transform().position().xy(); }
+eng::Vec2 PlayFixture::PosicionPelota() const {
+    return pelota->transform().position().xy();
+}
 
 const eng::Sprite* PlayFixture::SpriteDe(int numero) const {
     return m_catalogue->personajes[0].sprites[static_cast<size_t>(numero)].sprite;

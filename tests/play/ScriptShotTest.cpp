@@ -72,7 +72,8 @@ TEST_F(ScriptShot, ATapOnTheFlyingCharacterFiresItsAbility) {
     Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.4, -0.6], "hold": 0.3},
              {"at": 5.75, "type": "tap_character"}])");
     RunUntil(5.74);
-    Ball* pelota = CanvasGameManager::gm->pelotas[static_cast<size_t>(CanvasGameManager::gm->spawn)];
+    Ball* pelota =
+        CanvasGameManager::gm->pelotas[static_cast<size_t>(CanvasGameManager::gm->spawn)];
     ASSERT_TRUE(pelota->activableHabilidad);
     RunUntil(5.78);
     EXPECT_FALSE(pelota->activableHabilidad);
@@ -99,14 +100,14 @@ TEST(ScriptShotFormat, BadFieldsAreRefusedNamingTheEvent) {
         const char* texto;
         const char* parte;
     };
-    for (Caso c : {Caso{R"([{"at":0,"type":"shoot","hold":1}])", "\"pull\""},
-                   Caso{R"([{"at":0,"type":"shoot","pull":[1],"hold":1}])", "\"pull\""},
-                   Caso{R"([{"at":0,"type":"shoot","pull":[1,2]}])", "\"hold\""},
-                   Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":-1}])", "\"hold\""},
-                   Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":7}])",
-                        "\"character\""},
-                   Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":1.5}])",
-                        "\"character\""}}) {
+    for (Caso c :
+         {Caso{R"([{"at":0,"type":"shoot","hold":1}])", "\"pull\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1],"hold":1}])", "\"pull\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1,2]}])", "\"hold\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":-1}])", "\"hold\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":7}])", "\"character\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":1.5}])",
+               "\"character\""}}) {
         std::string error;
         EXPECT_FALSE(player.Load(c.texto, "s.json", &error)) << c.texto;
         EXPECT_NE(error.find(c.parte), std::string::npos) << error;
