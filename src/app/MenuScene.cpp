@@ -164,7 +164,7 @@ void BuildPrincipal(MenuWidgets& w, eng::Transform& canvas, LevelManager& lm, co
 
 // The map list: the panel is the parent of the map buttons' transform, as the map buttons hide it.
 eng::GameObject& BuildMapas(MenuWidgets& w, LevelManager& lm, int mapas) {
-    eng::GameObject& panel = w.Panel("PanelMapas", "MAPAS", {1000, 560});
+    eng::GameObject& panel = w.Panel("PanelMapas", "MAPAS", {1000, 520});
     eng::GameObject& fila = w.Elemento("MenuMisiones", panel.transform(), {0.5f, 0.5f}, {0, -20}, {800, 260});
     lm.menuMisionesTransform = &fila.transform();
     eng::GameObject& atras = w.BotonRedondo("BotonAtras", panel.transform(), {0.5f, 0.5f}, {-430, -20}, 90,
@@ -178,7 +178,7 @@ eng::GameObject& BuildMapas(MenuWidgets& w, LevelManager& lm, int mapas) {
     w.AlPulsar(adelante, [&lm] { lm.BotonAnteriorYSiguiente(2); });
     atras.SetActive(false);
     adelante.SetActive(mapas > 2);
-    eng::GameObject& cerrar = w.BotonRedondo("CerrarMapas", panel.transform(), {0.5f, 0.5f}, {-450, 240}, 84,
+    eng::GameObject& cerrar = w.BotonRedondo("CerrarMapas", panel.transform(), {0.5f, 0.5f}, {-450, 220}, 84,
                                              "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
@@ -226,7 +226,8 @@ eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
 void LayOutMenuButtons(LevelManager& lm, const Pantallas& p) {
     for (size_t i = 0; i < 2; ++i) {
         auto* r = lm.botonesMapas[i]->gameObject().GetComponent<eng::RectTransform>();
-        r->anchoredPosition = {i == 0 ? -200.0f : 200.0f, 0};
+        r->anchoredPosition = {i == 0 ? -215.0f : 215.0f, 0};
+        lm.botonesMapas[i]->transform().SetLocalScale({1.12f, 1.12f, 1});
         // The map number reads on the light skies of the pictures.
         lm.botonesMapas[i]->textNumero->color = {0.3f, 0.16f, 0.05f, 1};
         // A map always opens on its first page.
