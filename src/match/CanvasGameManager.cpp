@@ -87,7 +87,7 @@ void CanvasGameManager::OnCreate() {
 
 void CanvasGameManager::OnStart() {
     HudAnimacion();
-    textPuntuacion->text = std::to_string(score);
+    ActualizacionPuntos();
     const NivelesSo& nivel = NivelActual();
     enemigosIniciales = static_cast<int>(nivel.posicionesEnemigos.size());
     objectPooling->StartRoutine(objectPooling->LlamarInicio());
