@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameScriptEvents.h"
@@ -66,6 +67,38 @@ TEST_F(ScriptShot, AShotPicksTheCharacterPullsAndReleases) {
     EXPECT_EQ(pelota->transform().parent(), nullptr);
     EXPECT_GT(pelota->rb->velocity().x, 10);
     EXPECT_TRUE(script->runErrors().empty());
+}
+
+// In the real scene the character sits on its seat, a little off the pouch's origin: it flies the
+// dots' path shifted by that offset.
+TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
+    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.8, -0.5], "hold": 0.4}])");
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    Honda* honda = Honda::honda;
+    std::vector<eng::Vec2> puntos;
+    eng::Vec2 asiento{};
+    Ball* pelota = nullptr;
+    while (engine->time.unscaledTime < 7) {
+        script->Update(engine->time.unscaledTime);
+        if (gm->spawn == gm->spawnTotal && honda->dots.size() > 1 && honda->dots[1]->activeSelf()) {
+            puntos.clear();
+            for (size_t i = 1; i < honda->dots.size(); ++i)
+                puntos.push_back(honda->dots[i]->transform().position().xy());
+            pelota = gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
+            asiento = pelota->transform().position().xy() - honda->transform().position().xy();
+        }
+        engine->Frame(0.02f);
+        if (gm->spawn < gm->spawnTotal) break;  // launched: this frame held the first step
+    }
+    ASSERT_NE(pelota, nullptr);
+    ASSERT_LT(gm->spawn, gm->spawnTotal);
+    ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
+    for (size_t i = 0; i < puntos.size(); ++i) {
+        for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
+        eng::Vec2 esperado = puntos[i] + asiento;
+        EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
+        EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
+    }
 }
 
 TEST_F(ScriptShot, ATapOnTheFlyingCharacterFiresItsAbility) {
