@@ -183,11 +183,11 @@ private:
     void BuildResult(eng::Transform& root) {
         eng::GameObject& area = Element("Resultado", root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
         eng::GameObject& estrellas = Element("Estrellas", area.transform(), {0.5f, 0.5f},
-                                             {0, 40}, {560, 340});
+                                             {0, 10}, {560, 310});
         Panel(estrellas, "ui/panel", 48);
-        Caption("TituloGanaste", estrellas.transform(), {0, 118}, {500, 60}, "¡NIVEL SUPERADO!",
+        Caption("TituloGanaste", estrellas.transform(), {0, 106}, {500, 60}, "¡NIVEL SUPERADO!",
                 38, {1, 0.85f, 0.3f, 1});
-        const Vec2 sitios[] = {{-150, 20}, {0, 40}, {150, 20}};
+        const Vec2 sitios[] = {{-150, 4}, {0, 24}, {150, 4}};
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i + 1);
             eng::GameObject& hueco = Element("EstrellaVacia" + n, estrellas.transform(),
@@ -202,7 +202,7 @@ private:
         estrellas.SetActive(false);
         m_gm.estrellas = &estrellas;
 
-        eng::GameObject& score2 = Element("HudScore2", area.transform(), {0.5f, 0.5f}, {0, -70},
+        eng::GameObject& score2 = Element("HudScore2", area.transform(), {0.5f, 0.5f}, {0, -88},
                                           {300, 80});
         Panel(score2, "ui/panel_small", 24);
         m_gm.textPuntuacion2 = &Label("TextPuntuacion2", score2.transform(), {0, 0}, {280, 60},
