@@ -162,6 +162,29 @@ TEST_F(HondaTest, DraggingHidesTheCameraAndTheBarAndTurnsTheSling) {
     EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, -150, 1e-3);
 }
 
+TEST_F(HondaTest, TheBarComesBackTwoSecondsAfterAShotAndAtOnceAfterACancel) {
+    Cargar(0);
+    Tirar({-0.5f, 0});
+    Seconds(0.5f);
+    EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, 120, 1e-3);
+    Tirar({-3, 0});
+    ASSERT_EQ(gm->spawn, 2);
+    Seconds(1.9f);
+    EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, -150, 1e-3);
+    Seconds(0.5f);
+    EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, 120, 1e-3);
+}
+
+TEST_F(HondaTest, TheAnchorIsOnlyReadWhenAskedFor) {
+    eng::Vec2 antes = honda->anchorPos;
+    gm->honda->transform().SetPosition(gm->honda->transform().position() + eng::Vec3{2, 1, 0});
+    Frames(1);
+    EXPECT_EQ(honda->anchorPos, antes);
+    honda->ActualizarPosicionAnchor();
+    EXPECT_NEAR(honda->anchorPos.x, antes.x + 2, 1e-4);
+    EXPECT_NEAR(honda->anchorPos.y, antes.y + 1, 1e-4);
+}
+
 TEST_F(HondaTest, NothingMovesWhileTheTimeScaleIsNotOne) {
     Cargar(0);
     engine().time.timeScale = 0.5f;
