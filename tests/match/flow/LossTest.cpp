@@ -84,8 +84,11 @@ TEST(Perdiste, APauseStopsTheWait) {
 
 TEST(Perdiste, TheLastEnemyDyingInTimeLeavesNothingToDeclare) {
     Vigilada p;
-    p.SegundosDeJuego(10);
+    const double lanzamiento = p.e().time.time;
+    p.SegundosDeJuego(11.0);
     p.MatarTodos();
+    ASSERT_EQ(p.gm().enemigos->childCount(), 0);
+    ASSERT_LT(p.e().time.time - lanzamiento, 12.0) << "the last death comes just in time";
     p.SegundosDeJuego(5);
     EXPECT_FALSE(p.PanelPerdiste());
     EXPECT_TRUE(p.Activo(p.Boton(2))) << "the win offers the continue button";
