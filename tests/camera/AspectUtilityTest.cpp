@@ -43,11 +43,14 @@ TEST(AspectUtilityTest, ViewportByScreenShape) {
 TEST(AspectUtilityTest, CreationFitsTheCameraAndMakesABackgroundCameraForTwoSeconds) {
     HeadlessEngine e;
     e->renderer->OpenOffscreen(2560, 1600);
-    eng::ConstructionScope* scope = new eng::ConstructionScope(e->world);
-    eng::GameObject& o = e->world.CreateObject("Main Camera");
-    auto& cam = o.AddComponent<eng::Camera>();
-    o.AddComponent<AspectUtility>().cam = &cam;
-    delete scope;
+    eng::Camera* camera = nullptr;
+    {
+        eng::ConstructionScope scope(e->world);
+        eng::GameObject& o = e->world.CreateObject("Main Camera");
+        camera = &o.AddComponent<eng::Camera>();
+        o.AddComponent<AspectUtility>().cam = camera;
+    }
+    eng::Camera& cam = *camera;
     EXPECT_FLOAT_EQ(cam.rect.width, 1 + 0.1111111f);
     eng::GameObject* fondo = e->world.Find("BackgroundCam");
     ASSERT_NE(fondo, nullptr);
