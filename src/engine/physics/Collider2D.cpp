@@ -187,6 +187,10 @@ void Collider2D::ForgetBody() {
 // switching colliders on and off in play allocates nothing once it has grown.
 ColliderGeometry& Collider2D::ScratchGeometry() {
     static ColliderGeometry geometry;
+    // As new, but keeping the points' room.
+    geometry.kind = ColliderGeometry::Kind::Circle;
+    geometry.center = {};
+    geometry.radius = 0;
     geometry.points.clear();
     return geometry;
 }
