@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/AssetFolder.h"
+#include "app/GameScriptEvents.h"
+#include "app/GameStateDump.h"
 #include "app/Scenes.h"
 #include "app/WindowMemory.h"
 #include "app/Script.h"
@@ -81,6 +83,7 @@ int Run(const Options& o) {
     }
     auto engine = MakeEngine(o, assets.found);
     AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
+    AddGameStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
         auto text = eng::ReadFile(o.scriptFile);
@@ -89,6 +92,7 @@ int Run(const Options& o) {
             return 2;
         }
         script = std::make_unique<ScriptPlayer>(*engine);
+        RegisterGameScriptEvents(*script);
         std::string error;
         if (!script->Load(*text, o.scriptFile, &error)) {
             std::fprintf(stderr, "tirachinas: %s\n", error.c_str());

@@ -1,22 +1,39 @@
 #include "app/Scenes.h"
 
+#include <string>
+
+#include "app/GameContent.h"
+#include "app/GameScene.h"
+#include "app/MenuScene.h"
 #include "engine/Engine.h"
+#include "menu/LevelManager.h"
 
 namespace app {
 
+namespace {
+constexpr int kEscenaJuego = 1;
+}  // namespace
+
 void RegisterScenes(eng::Engine& engine, const Options& /*options*/) {
     // The menu is the first scene of the build order; the game scene follows it.
-    engine.world.RegisterScene("Menu", [](eng::World& world) { world.CreateObject("Menu"); });
+    engine.world.RegisterScene("Menu", BuildMenuScene);
+    engine.world.RegisterScene("Juego", BuildGameScene);
 }
 
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error) {
     int scene = 0;
     if (options.level > 0) {
-        scene = 1;
-        if (scene >= engine.world.sceneCount()) {
-            if (error) *error = "--level: this build has no game scene yet";
+        const int count = static_cast<int>(GameContent::Catalogue(engine)->niveles.size());
+        if (options.level > count) {
+            if (error) {
+                *error = "--level " + std::to_string(options.level) + ": the catalogue has " +
+                         std::to_string(count) + " levels (1 to " + std::to_string(count) + ")";
+            }
             return false;
         }
+        // The game scene reads the level number when it is built, as after a level button.
+        LevelManager::nivel = options.level;
+        scene = kEscenaJuego;
     }
     engine.world.LoadSceneNow(scene);
     return true;

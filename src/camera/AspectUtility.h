@@ -19,5 +19,6 @@ public:
     static eng::Rect ViewportFor(int width, int height);
 
 private:
+    eng::Routine DestruirFondo();
     eng::Camera* backgroundCam = nullptr;
 };

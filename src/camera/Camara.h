@@ -8,6 +8,10 @@
 #include "game/EngineTypes.h"
 
 struct ContenedorDatos;
+struct NivelesSo;
+namespace eng {
+class Input;
+}
 
 class Camara : public eng::Behaviour {
 public:
@@ -29,7 +33,9 @@ public:
 
     Camara() { WantUpdates(); }
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
     void Resetear();
     void AumentoLanzar();
@@ -39,6 +45,10 @@ public:
     float XLimitada(float x) const;
 
 private:
+    const NivelesSo& Nivel() const;
+    void Pellizco(const eng::Input& input);
+    // The pan: the finger's offset from where it went down, as world units per 1/60 s.
+    void Arrastre(eng::Vec2 pantalla, float dt);
     void Zooom(float increment);
     void SmoothCamera();
     eng::Routine CamaraEmpezar();

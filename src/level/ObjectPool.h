@@ -4,18 +4,20 @@
 // while it does so. It also owns the pools of short-lived effects (splashes, bombs, bananas,
 // debris, character bursts): one queue per effect kind, filled once, reused oldest first.
 
-#include <deque>
 #include <map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/core/Template.h"
 #include "game/EngineTypes.h"
+#include "level/ColaEfectos.h"
 
 class Bloques;
 class Enemy;
 class TanqueExplosivo;
 struct ContenedorDatos;
+struct NivelesSo;
 
 class ObjectPool : public eng::Behaviour {
 public:
@@ -27,7 +29,7 @@ public:
     eng::Transform* respawnEnemigos = nullptr;
     std::vector<TanqueExplosivo*> listaTanques;
     const ContenedorDatos* niveles = nullptr;
-    std::map<int, std::deque<eng::GameObject*>> poolP;
+    std::map<int, ColaEfectos> poolP;
 
     void OnCreate() override;
 
@@ -61,5 +63,11 @@ private:
     void ActualizarParticulasBloques();
     void DesactivarBananas();
     void PoolParticulas();
-    eng::GameObject& Spawn(int tipo, eng::Vec2 posicion);
+    const NivelesSo& NivelActual() const;
+    // Takes the head of queue `tipo` and moves it; Encolar puts it back at the end.
+    eng::GameObject& Spawn(int tipo, eng::Vec3 posicion);
+    void Encolar(int tipo, eng::GameObject& objeto);
+    void Aparcar(eng::Transform& t);
+    // A new block or tank, made at a parking place under the spawn anchor, inactive.
+    eng::GameObject& CrearAparcado(const eng::ObjectTemplate& plantilla);
 };

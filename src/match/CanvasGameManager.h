@@ -63,6 +63,7 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
 
     // Set-up and the character bar.
     void HudAnimacion();
@@ -104,6 +105,8 @@ public:
 
 private:
     void CalcularPuntosPorEnemigo();
+    void CargarEnHonda(Ball& s, int q);
+    void LevantarBoton(int q);
     void Perdiste1();
     void AnimacionesCoins(int cantidadCoins, int cantidadEstrellas);
     void ActivarBotones();

@@ -1,14 +1,122 @@
 #pragma once
-// The menu controller. For now only the statics that both scenes share: the menu controller of
-// the current menu scene, the current level and the coin balance.
+// The menu controller: the map list (two map buttons a page, each open once the stars earned
+// over all maps reach its requirement), the level list (21 buttons, half a map a page, with
+// locks and stars from the stored best scores), the start of a level, the upgrade shop, the
+// audio settings, the menu's opening animations and sounds, and quitting. Its statics are
+// shared with the game scene: the current level and the coin balance.
+
+#include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+
+struct ContenedorDatos;
+class BotonMapas;
+class BotonesNiveles;
+
+namespace eng {
+class AudioMixer;
+class AudioSource;
+class Button;
+class GameObject;
+class Image;
+class RectTransform;
+class Slider;
+class Text;
+class Transform;
+}  // namespace eng
 
 class LevelManager : public eng::Behaviour {
 public:
     const char* TypeName() const override { return "LevelManager"; }
 
+    static constexpr int kNivelesPorMapa = 42;
+    static constexpr int kBotonesNiveles = 21;
+    static constexpr float kVolumenSilencio = -60;
+
     static LevelManager* levelManager;
     static int nivel;   // the current level, from 1; selects niveles[nivel - 1]
     static int coins;   // the coin balance; the save file restores it
+
+    // Maps and levels.
+    eng::Transform* menuMisionesTransform = nullptr;  // its parent is the map-list panel
+    eng::Transform* menuMisionesBotones = nullptr;    // its parent is the level-list panel
+    std::vector<BotonMapas*> botonesMapas;
+    std::vector<BotonesNiveles*> botonesNiveles;
+    eng::GameObject* botonAtras = nullptr;
+    eng::GameObject* botonAdelante = nullptr;
+    int num = 0;         // level offset of the chosen map: 42 x (map number - 1)
+    int count = 0;       // index of the map on the first map button
+    int startCount = 0;  // stars of one map while the map buttons are refreshed
+    int startTotal = 0;  // stars over all maps
+    eng::AudioSource* audioSource = nullptr;
+    const ContenedorDatos* contenedorInformacion = nullptr;
+    eng::RectTransform* botonPrincipal = nullptr;
+    eng::RectTransform* salir = nullptr;
+    eng::RectTransform* musicaYsonido = nullptr;
+    eng::RectTransform* titulo = nullptr;
+    eng::Image* imagePersonajeMejora = nullptr;
+    eng::Text* textoCoins = nullptr;
+    eng::Text* textoEstrellasTotales = nullptr;
+
+    // Shop.
+    eng::Button* botonAtrasMejoraPersonaje = nullptr;
+    eng::Button* botonAdelanteMejoraPersonaje = nullptr;
+    eng::Button* botonMejoraPersonaje = nullptr;
+    eng::Button* botonMejoraHondaPoder = nullptr;
+    eng::Button* botonMejoraLaser = nullptr;
+    int numeroMejora = 0;  // index into the catalogue's personajes of the character shown
+    eng::Text* nivelMejoraPotenciaTexto = nullptr;
+    eng::Text* nivelMejoraLaserTexto = nullptr;
+    eng::Text* precioMejoraPotenciaTexto = nullptr;
+    eng::Text* precioMejoraLaserTexto = nullptr;
+    eng::Text* preciosMejoraPersonajeTexto = nullptr;
+    eng::Text* nivelPersonajeTexto = nullptr;
+
+    // Audio settings.
+    eng::AudioMixer* mixer = nullptr;
+    eng::Slider* sliderMusica = nullptr;
+    eng::Slider* sliderSonidos = nullptr;
+    eng::Image* imageMusica = nullptr;
+    eng::Image* imageSonido = nullptr;
+
+    // Stars of a best score: 3 above 49999, 2 above 39999, 1 above 0.
+    static int Estrellas(int score);
+    // The stored best score and unlock flag of global level n.
+    int MejorPuntuacion(int n) const;
+    bool Desbloqueado(int n) const;
+
+    void CargarOtrosMapas();
+    void ContarEstrellas();
+    void ActualizarBotonesMapas();
+    void BotonAnteriorYSiguiente(int a);
+    void ActualizarBotonesNiveles(int min);
+    void CargarNivel(int numero);
+    void AnimacionesMenu();
+    void SonidoAtrasYSonidoClick(int numero);
+    void ZoomBoton(eng::GameObject& obj);
+    void BotoneSalir();
+
+    void ComprarMejoraPotencia();
+    void ComprarMejoraLaser();
+    void AdelanteMejoraPersonaje();
+    void AtrasMejoraPersonaje();
+    void CompraMejoraPersonaje();
+    void CargarDatosTextos();
+    void ActualizarTextosNivelesPersonajes();
+    void ActualizarTextosCoins();
+    void BotonReward();
+
+    void ActivadorMusica();
+    void GuardarVolumenMusica();
+    void ActivadorSonidoEfectos();
+    void GuardarVolumenSonidos();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    void InicioAudio();
+    int EstrellasDelMapa(int mapa) const;
 };

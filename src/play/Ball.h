@@ -8,6 +8,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/tween/TweenTypes.h"
 #include "game/EngineTypes.h"
 
 class Ball : public eng::Behaviour {
@@ -49,4 +50,8 @@ private:
     void HabilidadMono();
     void HabilidadErizo();
     void HabilidadCerdo();
+    void Estallido(int sonido);
+    void Desarmar();
+    void MostrarRastreo();
+    void Desvanecer(float delay, float duration, eng::TweenAction alTerminar);
 };

@@ -25,5 +25,7 @@ public:
     void OnTriggerStart(eng::Collider2D& other) override;
 
 private:
+    void LeerTamano();
     bool m_exploded = false;
+    bool m_tamanoLeido = false;
 };

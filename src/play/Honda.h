@@ -6,8 +6,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 #include "engine/core/Template.h"
+#include "game/EngineTypes.h"
 
 class Honda : public eng::Behaviour {
 public:
@@ -39,10 +39,15 @@ public:
     void AnimacionHonda();
     void Regreso(bool activarIsPickable);
 
+    // A pull toward the ground (the finger 58 to 110 degrees clockwise from straight right of
+    // the anchor, both ends included) is capped short and launches weakly.
+    static bool TiroHaciaAbajo(float rotacion) { return rotacion >= -290 && rotacion <= -238; }
+
     // The point of the flight `elapsedTime1` seconds after a launch from the pouch now.
     eng::Vec2 calculatePosition(float elapsedTime1) const;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void OnStart() override;
     void OnPointerDrag(const eng::PointerEvent& e) override;
     void OnPointerUp(const eng::PointerEvent& e) override;
@@ -50,4 +55,7 @@ public:
 
 private:
     void ResetearPosiciones(bool activarIsPickable);
+    void MoverCuero();
+    void MostrarDots();
+    void OcultarDots();
 };

@@ -3,15 +3,22 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
+#include "engine/ads/RewardedVideo.h"
 #include "engine/core/Files.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Material.h"
 #include "menu/LevelManager.h"
 #include "progress/SaveFileFormat.h"
 
 Ads* Ads::instance = nullptr;
 
 namespace {
+constexpr int kNivelMaximo = 3;
+constexpr int kCoinsPorVideo = 50;
+constexpr int kSonidoCoins = 2;
+
 // A file that is not our record is never overwritten blindly nor deleted: it is moved aside so
 // that the player's progress can still be recovered by hand.
 void KeepAside(const std::string& path, const std::string& why) {
@@ -84,6 +91,115 @@ void Ads::OnCreate() {
     engine().physics->SetSimulationMode(eng::SimulationMode::Script);
 }
 
+void Ads::OnStart() {
+    // A duplicate brought by a later scene is on its way out; the survivor started long ago.
+    if (instance != this) return;
+    rewardAd = engine().rewardedVideo.get();
+    if (rewardAd) {
+        m_rewardListener = rewardAd->AddRewardListener(
+            [this](const eng::Reward& r) { HandleRewardBasedVideoRewarded(r); });
+        m_closedListener = rewardAd->AddClosedListener([this] { HandleRewardBasedVideoClosed(); });
+        PedirReward();
+    }
+    materialFondo = eng::Material::PropertyToId("_Nublado");
+    materialNubes = eng::Material::PropertyToId("_TexturaNubes");
+    materialAgua = eng::Material::PropertyToId("_TexturaAgua");
+    AnimacionAgua();
+    AnimacionNubes();
+}
+
 void Ads::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    if (instance != this) return;
+    if (rewardAd) {
+        rewardAd->RemoveListener(m_rewardListener);
+        rewardAd->RemoveListener(m_closedListener);
+    }
+    instance = nullptr;
+}
+
+void Ads::TrasCompra() {
+    if (LevelManager* menu = LevelManager::levelManager) {
+        menu->CargarDatosTextos();
+        menu->ActualizarTextosCoins();
+        menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+    }
+    Guardar();
+}
+
+void Ads::CompraMejoraPotencia() {
+    if (nivelMejoraPotencia == kNivelMaximo) return;
+    const int precio = contenedorDatos->mejorasPotenciaHonda
+                           .preciosMejorasPotencia[static_cast<size_t>(nivelMejoraPotencia - 1)];
+    if (LevelManager::coins < precio) return;
+    LevelManager::coins -= precio;
+    potenciaHondaMaxima += 2;
+    potenciaMassPersonaje += 0.2f;
+    ++nivelMejoraPotencia;
+    TrasCompra();
+}
+
+void Ads::CompraMejoraLaser() {
+    if (nivelMejoraLaser == kNivelMaximo) return;
+    const int precio =
+        contenedorDatos->mejorasLaser.preciosMejorasLaser[static_cast<size_t>(nivelMejoraLaser - 1)];
+    if (LevelManager::coins < precio) return;
+    LevelManager::coins -= precio;
+    ++nivelMejoraLaser;
+    TrasCompra();
+}
+
+void Ads::PedirReward() {
+    if (rewardAd && contenedorDatos) rewardAd->Load(contenedorDatos->rewardID);
+}
+
+void Ads::MostrarReward() {
+    if (!rewardAd) return;
+    if (rewardAd->IsLoaded()) {
+        rewardAd->Show();
+    } else {
+        // Without this a failed load would leave the button dead for the rest of the run: no
+        // video can be closed, so nothing else would ever ask again.
+        PedirReward();
+    }
+}
+
+void Ads::HandleRewardBasedVideoRewarded(const eng::Reward& /*reward*/) {
+    // The reward is the game's own, whatever amount the video reports.
+    LevelManager::coins += kCoinsPorVideo;
+    if (LevelManager* menu = LevelManager::levelManager) menu->ActualizarTextosCoins();
+    Guardar();
+    if (LevelManager* menu = LevelManager::levelManager) menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+}
+
+void Ads::HandleRewardBasedVideoClosed() { PedirReward(); }
+
+void Ads::ScrollSinFin(int propiedad, eng::Material* material, float segundos, int id) {
+    if (!material) return;
+    material->SetTextureOffset(propiedad, {0, 0});
+    engine()
+        .tweens
+        .To([material, propiedad] { return material->GetTextureOffset(propiedad); },
+            [material, propiedad](eng::Vec2 v) { material->SetTextureOffset(propiedad, v); },
+            eng::Vec2{-10, 0}, segundos)
+        .SetEase(eng::Ease::Linear)
+        .SetLoops(eng::kEndless, eng::LoopType::Restart)
+        .SetId(id)
+        .SetTarget(&gameObject());
+}
+
+void Ads::AnimacionAgua() {
+    if (contenedorDatos) ScrollSinFin(materialAgua, contenedorDatos->materialAgua.material, 50, kTweenAgua);
+}
+
+void Ads::AnimacionNubes() {
+    if (contenedorDatos) {
+        ScrollSinFin(materialNubes, contenedorDatos->materialNubes.material, 700, kTweenNubes);
+    }
+}
+
+void Ads::CambioClima() {
+    eng::Material* fondo = contenedorDatos ? contenedorDatos->materialFondo.material : nullptr;
+    if (!fondo) return;
+    if (materialFondo < 0) materialFondo = eng::Material::PropertyToId("_Nublado");
+    fondo->SetFloat(materialFondo, LevelManager::nivel > 42 ? 1.0f : 0.0f);
 }

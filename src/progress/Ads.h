@@ -2,7 +2,9 @@
 // The progress store: the one persistent object that keeps what the player has earned (coin
 // balance through LevelManager::coins, slingshot upgrades, character levels), reads the save
 // file when it is created and writes it whenever progress changes. It also makes the program's
-// global settings at creation: tween capacity, frame pacing, script-driven physics.
+// global settings at creation: tween capacity, frame pacing, script-driven physics. When its
+// first scene starts it takes the rewarded-video service and starts the endless water and cloud
+// scrolls of the shared background materials; it also sells the slingshot upgrades.
 
 #include <array>
 #include <string>
@@ -10,6 +12,12 @@
 #include "engine/core/Behaviour.h"
 
 struct ContenedorDatos;
+
+namespace eng {
+class Material;
+class RewardedVideo;
+struct Reward;
+}  // namespace eng
 
 class Ads : public eng::Behaviour {
 public:
@@ -23,6 +31,15 @@ public:
     int nivelMejoraPotencia = 1;
     int nivelMejoraLaser = 1;
     std::array<int, 5> nivelPersonaje{1, 1, 1, 1, 1};   // by PersonajeEnum value, 1 to 3
+    eng::RewardedVideo* rewardAd = nullptr;
+    // Shader-property identifiers (not materials) of the scroll and sky properties.
+    int materialAgua = -1;
+    int materialNubes = -1;
+    int materialFondo = -1;
+
+    // Tween identifiers that every tween clean-up spares, so the scrolls run through scene loads.
+    static constexpr int kTweenNubes = 0;
+    static constexpr int kTweenAgua = 1;
 
     // Loads the save file into the surviving store and LevelManager::coins. A missing file
     // changes nothing; a file that is not a save record changes nothing either, is reported
@@ -34,6 +51,31 @@ public:
     // "<data folder>/12122222.yin", or empty when the run has no data folder.
     static std::string RutaArchivo();
 
+    // The shop's slingshot tracks: a level bought when coins allow, saved at once.
+    void CompraMejoraPotencia();
+    void CompraMejoraLaser();
+
+    // Rewarded coins: asks for the next video; shows the loaded one, or (when none is loaded,
+    // e.g. after a failed load) asks for a new one so that a later press can show it.
+    void PedirReward();
+    void MostrarReward();
+    void HandleRewardBasedVideoRewarded(const eng::Reward& reward);
+    void HandleRewardBasedVideoClosed();
+
+    // The sky is cloudy from the second map on (level 43), clear on the first and in the menu.
+    void CambioClima();
+
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+
+private:
+    void AnimacionAgua();
+    void AnimacionNubes();
+    void ScrollSinFin(int propiedad, eng::Material* material, float segundos, int id);
+    // Saving, texts and the coin sound after the coin balance or an upgrade level changed.
+    void TrasCompra();
+
+    int m_rewardListener = 0;
+    int m_closedListener = 0;
 };

@@ -35,7 +35,8 @@ private:
     eng::Routine ActivarComponentes(bool isKinematic, bool congelarRotacion);
     void TipoDeColider();
     void BloquesExplosion();
-    void Liberar();
+    void Liberar(bool soltarRotacion);
+    void Escombros();
 
     float damage = 5;
 };

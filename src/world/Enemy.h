@@ -4,7 +4,7 @@
 // asks the match whether the level is won.
 
 #include "engine/core/Behaviour.h"
-#include "engine/tween/TweenEngine.h"
+#include "engine/tween/Sequence.h"
 #include "game/EngineTypes.h"
 
 class Enemy : public eng::Behaviour {
@@ -28,7 +28,9 @@ private:
     eng::Routine ActivarComponentes(bool isKinematic);
     void CambiarSprite(int a);
     void Enemigo();
+    // Tweens the renderer's alpha; the tween ends with this enemy.
+    eng::Tween Desvanecer(eng::SpriteRenderer& renderer, float alpha, float duracion);
 
-    eng::SequenceHandle secuencia{};
+    eng::Sequence secuencia{};
     bool cambioSprite = false;
 };

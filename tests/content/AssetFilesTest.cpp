@@ -64,7 +64,7 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
 
     std::filesystem::remove(f.dir / "sprites/fx/smoke.png");
     load = LoadCatalogue(f.dir.str());
-    EXPECT_EQ(load.error.rfind(f.dir.str() + "/catalogue.json: templates[2].components[6].params.sprites[0]: no picture", 0), 0u)
+    EXPECT_EQ(load.error.rfind(f.dir.str() + "/catalogue.json: templates[2].children[0].components[0].params.sprites[0]: no picture", 0), 0u)
         << load.error;
     WriteText(f.dir / "sprites/fx/smoke.png", "");
 

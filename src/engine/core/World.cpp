@@ -94,8 +94,10 @@ void World::Sync(Component& c) {
 
 void World::SyncSubtree(GameObject& root) {
     for (size_t i = 0; i < root.m_components.size(); ++i) Sync(*root.m_components[i]);
-    std::vector<Transform*> children = root.transform().children();
-    for (Transform* child : children) SyncSubtree(child->gameObject());
+    // By index, without a copy: activation in play must not allocate. A handler that reparents
+    // a child during the walk may make it skip one; the walk never reads past the end.
+    const std::vector<Transform*>& children = root.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) SyncSubtree(children[i]->gameObject());
 }
 
 void World::AddUpdate(Component& c) {

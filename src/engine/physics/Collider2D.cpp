@@ -183,11 +183,23 @@ void Collider2D::ForgetBody() {
     m_attached = false;
 }
 
+// One outline reused for every rebuild (the physics runs on the main thread only), so that
+// switching colliders on and off in play allocates nothing once it has grown.
+ColliderGeometry& Collider2D::ScratchGeometry() {
+    static ColliderGeometry geometry;
+    // As new, but keeping the points' room.
+    geometry.kind = ColliderGeometry::Kind::Circle;
+    geometry.center = {};
+    geometry.radius = 0;
+    geometry.points.clear();
+    return geometry;
+}
+
 void Collider2D::BuildFixtures() {
     b2Body* b = body();
     for (b2Fixture* f : m_fixtures) b->DestroyFixture(f);
     m_fixtures.clear();
-    ColliderGeometry g;
+    ColliderGeometry& g = ScratchGeometry();
     BuildGeometry(g);
     ColliderShapes& s = Shapes();
     s.Make(g, m_mapOrigin, m_mapX, m_mapY);
@@ -208,7 +220,7 @@ void Collider2D::BuildFixtures() {
 // start; the body is moved onto itself so that Box2D refreshes the shapes' bounds.
 bool Collider2D::UpdateFixturesInPlace() {
     b2Body* b = body();
-    ColliderGeometry g;
+    ColliderGeometry& g = ScratchGeometry();
     BuildGeometry(g);
     ColliderShapes& s = Shapes();
     s.Make(g, m_mapOrigin, m_mapX, m_mapY);

@@ -67,6 +67,7 @@ private:
     void Attach(Rigidbody2D* body);
     void Detach();
     void ForgetBody();
+    static ColliderGeometry& ScratchGeometry();
     void BuildFixtures();
     bool UpdateFixturesInPlace();
     bool PlacementChanged();

@@ -158,7 +158,12 @@ void PhysicsWorld::Deliver() {
     m_recorder->events().clear();
     for (const RecordedContact& e : m_delivering) {
         for (bool sideA : {true, false}) {
-            if (!Live(e.a, e.slotA, e.serialA) || !Live(e.b, e.slotB, e.serialB)) break;
+            // Each side hears of the contact while its own collider takes part: a block that
+            // breaks under a falling enemy switches its collider off, and the enemy must still
+            // feel the hit. Objects are deleted only at the end of the frame, so the other
+            // collider can still be read.
+            bool receiverLive = sideA ? Live(e.a, e.slotA, e.serialA) : Live(e.b, e.slotB, e.serialB);
+            if (!receiverLive) continue;
             if (e.trigger) {
                 DeliverTrigger(sideA ? *e.a : *e.b, sideA ? *e.b : *e.a);
             } else {

@@ -99,3 +99,46 @@ TEST_F(PhysicsTest, SetMassHoldsWhateverTheColliders) {
 }
 
 }  // namespace physics_test
+
+namespace physics_test {
+
+// A crate that breaks on any hit: its collider goes off inside its own handler.
+struct BreaksOnHit : Component {
+    void OnContactStart(const Contact2D& c) override { c.collider->SetEnabled(false); }
+};
+
+// Whatever the order of delivery, a side whose collider is switched off by the other side's
+// handler still hears of the contact: a falling enemy must feel the block it breaks.
+TEST_F(PhysicsTest, BothSidesHearAContactEvenWhenOneSwitchesItselfOff) {
+    Ground(-5);
+    Rigidbody2D& crate = Crate("crate", {0, 0});
+    crate.gameObject().AddComponent<BreaksOnHit>();
+    crate.SetGravityScale(0);
+    Rigidbody2D& ball = Ball("ball", {0, 3});
+    Frames(60);
+    EXPECT_EQ(EventsOf(crate).contacts.size(), 1u);
+    ASSERT_GE(EventsOf(ball).contacts.size(), 1u);
+    EXPECT_EQ(EventsOf(ball).contacts[0].otherObject->name, "crate");
+}
+
+// A collider switched off before its turn hears nothing more in that batch.
+struct SwitchesOtherOff : Component {
+    Collider2D* victim = nullptr;
+    void OnContactStart(const Contact2D&) override {
+        if (victim) victim->SetEnabled(false);
+    }
+};
+
+TEST_F(PhysicsTest, AColliderSwitchedOffByAnEarlierHandlerHearsNoMore) {
+    EdgeCollider2D& ground = Ground(0);
+    Rigidbody2D& ball = Ball("ball", {0, 2});
+    ball.gameObject().AddComponent<SwitchesOtherOff>().victim = &ground;
+    auto& groundObj = ground.gameObject();
+    groundObj.AddComponent<SwitchesOtherOff>().victim = ball.gameObject().GetComponent<Collider2D>();
+    Frames(90);
+    // Exactly one side heard it: the first to hear switches the other off.
+    size_t heard = EventsOf(ball).contacts.size() + EventsOf(groundObj).contacts.size();
+    EXPECT_EQ(heard, 1u);
+}
+
+}  // namespace physics_test

@@ -1,0 +1,153 @@
+#include "app/GameContent.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/TemplateFactory.h"
+#include "content/CatalogueLoader.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+// One engine's view of the content. The catalogue's resolved references point into the
+// engine's libraries, so they are only good while `alive` has not expired.
+struct Entry {
+    eng::Engine* engine = nullptr;
+    std::weak_ptr<int> alive;
+    std::string folder;
+    std::shared_ptr<ContenedorDatos> catalogue;
+    std::unique_ptr<TemplateFactory> factory;
+    std::map<const SpriteShapeProfile*, eng::SpriteShapeProfile*> profiles;
+};
+
+std::vector<std::unique_ptr<Entry>>& Entries() {
+    static std::vector<std::unique_ptr<Entry>> entries;
+    return entries;
+}
+
+// Which property of a material plays which part of its draw pass; the names are the game's.
+void SetUpMaterial(eng::Material& m, const MaterialDesc& desc) {
+    for (const auto& [name, value] : desc.floats) m.SetFloat(name, value);
+    for (const auto& [name, value] : desc.colors) m.SetColor(name, value);
+    for (const auto& [name, value] : desc.offsets) m.SetTextureOffset(name, value);
+    if (!desc.offsets.empty()) {
+        m.pass = eng::MaterialPass::Scroll;
+        m.scrollProperty = eng::Material::PropertyToId(desc.offsets.begin()->first);
+    }
+    auto has = [&](const char* name) { return desc.floats.count(name) > 0; };
+    if (has("_Dissolve")) {
+        m.pass = eng::MaterialPass::Ground;
+        m.dissolveProperty = eng::Material::PropertyToId("_Dissolve");
+    }
+    if (has("_SnowAmount")) m.snowProperty = eng::Material::PropertyToId("_SnowAmount");
+    if (has("_Nublado")) {
+        m.pass = eng::MaterialPass::Sky;
+        m.blendProperty = eng::Material::PropertyToId("_Nublado");
+    }
+    if (desc.colors.count("_ColorDiaYNoche"))
+        m.tintProperty = eng::Material::PropertyToId("_ColorDiaYNoche");
+}
+
+const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name) {
+    if (const eng::AudioClip* clip = audio.LoadSound(name)) return clip;
+    return audio.LoadMusic(name);
+}
+
+// The edge height that the ground template gives its shapes.
+float GroundEdgeHeight(const ContenedorDatos& c) {
+    float height = eng::SpriteShapeProfile{}.edgeHeight;
+    if (c.prefaps.size() > 3 && c.prefaps[3].desc) {
+        if (const ComponentDesc* s = c.prefaps[3].desc->Find("SpriteShape"))
+            height = s->Number("edgeWidth", height);
+    }
+    return height;
+}
+
+void ResolveProfiles(Entry& e) {
+    auto& assets = e.engine->renderer->assets;
+    const float edgeHeight = GroundEdgeHeight(*e.catalogue);
+    e.profiles.clear();
+    for (const NivelesSo& nivel : e.catalogue->niveles) {
+        for (const PosicionesSpriteShape& shape : nivel.posicionesSpriteShapes) {
+            const SpriteShapeProfile& look = shape.spriteShapeRender;
+            eng::SpriteShapeProfile& profile =
+                assets.GetProfile("ground:" + look.fill.name + "|" + look.edge.name);
+            profile.fill = look.fill.sprite;
+            profile.edge = look.edge.sprite;
+            profile.edgeHeight = edgeHeight;
+            e.profiles[&look] = &profile;
+        }
+    }
+}
+
+// Gives every named reference of the catalogue its counterpart in this entry's engine.
+void Resolve(Entry& e) {
+    eng::Engine& engine = *e.engine;
+    ContenedorDatos& c = *e.catalogue;
+    auto& assets = engine.renderer->assets;
+    c.ResolveSprites([&](const std::string& name) { return assets.GetSprite(name); });
+    c.ResolveSounds([&](const std::string& name) { return LoadClip(*engine.audio, name); });
+    for (const MaterialDesc& m : c.materials) SetUpMaterial(assets.GetMaterial(m.name), m);
+    c.ResolveMaterials([&](const MaterialDesc& m) { return &assets.GetMaterial(m.name); });
+    ResolveProfiles(e);
+    e.factory = std::make_unique<TemplateFactory>(engine, c);
+    c.ResolveTemplates([&](const TemplateDesc& t) { return &e.factory->Get(t); });
+}
+
+// Ties an entry to an engine: the token dies with the engine's world.
+void Bind(Entry& e, eng::Engine& engine) {
+    auto token = std::make_shared<int>(0);
+    engine.world.AddDestroyListener([token](eng::GameObject&) {});
+    e.engine = &engine;
+    e.alive = token;
+}
+
+Entry& EntryFor(eng::Engine& engine) {
+    auto& entries = Entries();
+    for (auto& e : entries) {
+        if (e->engine == &engine && !e->alive.expired()) return *e;
+    }
+    // A catalogue whose engine has gone is parsed already: only its references change.
+    for (auto& e : entries) {
+        if (e->alive.expired() && e->folder == engine.assetFolder()) {
+            Bind(*e, engine);
+            Resolve(*e);
+            return *e;
+        }
+    }
+    auto e = std::make_unique<Entry>();
+    e->folder = engine.assetFolder();
+    e->catalogue = LoadCatalogueOrExit(engine.assetFolder());
+    Bind(*e, engine);
+    Resolve(*e);
+    entries.push_back(std::move(e));
+    return *entries.back();
+}
+
+}  // namespace
+
+const ContenedorDatos* GameContent::Catalogue(eng::Engine& engine) {
+    return EntryFor(engine).catalogue.get();
+}
+
+const ContenedorDatos& GameContent::Load(eng::Engine& engine) { return *Catalogue(engine); }
+
+const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
+                                                    const SpriteShapeProfile& profile) {
+    Entry& e = EntryFor(engine);
+    auto it = e.profiles.find(&profile);
+    if (it != e.profiles.end()) return it->second;
+    // A look that is not the catalogue's own (made by a test): found or made by its names.
+    eng::SpriteShapeProfile& made = engine.renderer->assets.GetProfile(
+        "ground:" + profile.fill.name + "|" + profile.edge.name);
+    made.fill = profile.fill.sprite;
+    made.edge = profile.edge.sprite;
+    return &made;
+}
+
+TemplateFactory& GameContent::Factory(eng::Engine& engine) { return *EntryFor(engine).factory; }

@@ -1,0 +1,31 @@
+#pragma once
+// The one content catalogue of a running engine: loaded from the engine's asset folder on first
+// use (a content fault prints its message and ends the program with status 2), with every
+// picture, sound, material, ground-shape look and object template resolved against that
+// engine. Every holder (progress store, menu, match controller, level builder, camera) gets the
+// same pointer. It lives until the engine goes; a later engine gets its references resolved
+// afresh.
+
+#include "content/ContenedorDatos.h"
+
+namespace eng {
+class Engine;
+struct SpriteShapeProfile;
+}  // namespace eng
+
+class TemplateFactory;
+
+class GameContent {
+public:
+    // The catalogue for this engine, loaded and resolved on the first call.
+    static const ContenedorDatos* Catalogue(eng::Engine& engine);
+    // The same, for tests and tools that want a reference.
+    static const ContenedorDatos& Load(eng::Engine& engine);
+
+    // The engine's ground-shape look for a level's shape profile (the catalogue's own records).
+    static const eng::SpriteShapeProfile* Profile(eng::Engine& engine,
+                                                  const SpriteShapeProfile& profile);
+
+    // The factory that made the catalogue's templates; other templates can be added through it.
+    static TemplateFactory& Factory(eng::Engine& engine);
+};

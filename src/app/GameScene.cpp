@@ -1,0 +1,267 @@
+#include "app/GameScene.h"
+
+#include <string>
+
+#include "app/BandaElastica.h"
+#include "app/GameContent.h"
+#include "app/GameSceneHud.h"
+#include "camera/AspectUtility.h"
+#include "camera/Camara.h"
+#include "content/ContenedorDatos.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "level/ObjectPool.h"
+#include "match/CanvasGameManager.h"
+#include "play/Honda.h"
+#include "progress/Ads.h"
+
+namespace app {
+
+namespace {
+
+using eng::Vec2;
+using eng::Vec3;
+
+// Drawing orders of the scenery, back to front; the level's own objects (ground 0, blocks 5,
+// enemies 6, characters 10) fall between them.
+constexpr int kOrdenCielo = -30;
+constexpr int kOrdenNubes = -25;
+constexpr int kOrdenColinas = -20;
+constexpr int kOrdenTutorial = -5;
+constexpr int kOrdenAgua = 3;
+constexpr int kOrdenHondaAtras = 8;
+constexpr int kOrdenHondaDelante = 12;
+constexpr int kOrdenPuntos = 13;
+
+// The sea's surface: below every level's ground line, above the bottom edge of the view (-16).
+constexpr float kNivelMar = -13.2f;
+
+const eng::Sprite* Sprite(eng::World& world, const std::string& name) {
+    return world.engine().renderer->assets.GetSprite(name);
+}
+
+eng::SpriteRenderer& Dibujo(eng::GameObject& o, const eng::Sprite* sprite, int orden,
+                            Vec2 tamano = {}) {
+    auto& r = o.AddComponent<eng::SpriteRenderer>();
+    r.SetSprite(sprite);
+    r.sortingOrder = orden;
+    r.drawSize = tamano;
+    return r;
+}
+
+// A fixed trigger area that the pointer passes through.
+eng::BoxCollider2D& Zona(eng::GameObject& o, Vec2 tamano) {
+    auto& box = o.AddComponent<eng::BoxCollider2D>();
+    box.SetSize(tamano);
+    box.SetIsTrigger(true);
+    box.SetPickable(false);
+    return box;
+}
+
+void CrearAds(eng::World& world, const ContenedorDatos& c) {
+    eng::GameObject& o = world.CreateObject("Ads");
+    o.AddComponent<Ads>().contenedorDatos = &c;
+}
+
+Camara& CrearCamara(eng::World& world, const ContenedorDatos& c) {
+    eng::GameObject& o = world.CreateObject("Main Camera");
+    auto& cam = o.AddComponent<eng::Camera>();
+    cam.backgroundColor = {0.55f, 0.8f, 0.97f, 1};
+    auto& camara = o.AddComponent<Camara>();
+    camara.mainCamera = &cam;
+    camara.niveles = &c;
+    o.AddComponent<AspectUtility>().cam = &cam;
+    // The sky travels with the camera, wide enough for the widest screen at the widest zoom.
+    eng::GameObject& cielo = world.CreateObject("Cielo", &o.transform());
+    cielo.transform().SetLocalPosition({0, 0, 20});
+    auto& sky = Dibujo(cielo, Sprite(world, "scenery/sky_clear"), kOrdenCielo, {90, 36});
+    sky.material = c.materialFondo.material;
+    if (sky.material && !sky.material->overlay) {
+        sky.material->overlay = Sprite(world, "scenery/sky_cloudy");
+    }
+    return camara;
+}
+
+void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
+    eng::GameObject& nubes = world.CreateObject("Nubes");
+    nubes.transform().SetPosition({0, 7.5f, 0});
+    nubes.transform().SetLocalScale({2.5f, 2.5f, 1});
+    Dibujo(nubes, Sprite(world, "scenery/clouds"), kOrdenNubes, {56, 2.56f}).material =
+        c.materialNubes.material;
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject& colinas = world.CreateObject("Colinas" + std::to_string(i + 1));
+        colinas.transform().SetPosition({-48.0f + 48.0f * static_cast<float>(i), -3.2f, 0});
+        Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12});
+    }
+}
+
+// The sea along the bottom of every level, and the play area's edges beyond what the camera
+// can show (the parking row of the pools, y 20 and x 10 to 49, stays inside them).
+void CrearAguaYLimites(eng::World& world, const ContenedorDatos& c) {
+    // The picture repeats at its own size, so the band is exactly one picture high.
+    eng::GameObject& agua = world.CreateObject("Agua");
+    agua.tag = "Water";
+    agua.transform().SetPosition({0, kNivelMar - 1.6f, 0});
+    agua.transform().SetLocalScale({2.5f, 2.5f, 1});
+    Dibujo(agua, Sprite(world, "scenery/water"), kOrdenAgua, {56, 1.28f}).material =
+        c.materialAgua.material;
+    eng::GameObject& mar = world.CreateObject("Mar");
+    mar.tag = "Water";
+    mar.transform().SetPosition({0, kNivelMar - 6, 0});
+    Zona(mar, {140, 12});
+
+    struct Borde {
+        const char* nombre;
+        Vec3 posicion;
+        Vec2 tamano;
+    };
+    const Borde bordes[] = {{"LimiteIzquierdo", {-70, 0, 0}, {10, 160}},
+                            {"LimiteDerecho", {70, 0, 0}, {10, 160}},
+                            {"LimiteSuperior", {0, 60, 0}, {150, 10}}};
+    for (const Borde& b : bordes) {
+        eng::GameObject& o = world.CreateObject(b.nombre);
+        o.tag = "Limites";
+        o.transform().SetPosition(b.posicion);
+        Zona(o, b.tamano);
+    }
+}
+
+eng::ObjectTemplate PlantillaPunto(const eng::Sprite* punto) {
+    eng::ObjectTemplate t;
+    t.name = "Punto";
+    t.make = [punto](eng::World& world, eng::Transform* parent) -> eng::GameObject& {
+        eng::GameObject& o = world.CreateObject("Punto", parent);
+        Dibujo(o, punto, kOrdenPuntos, {0.22f, 0.22f});
+        return o;
+    };
+    return t;
+}
+
+// The slingshot: the frame (trunk and head) carries the anchor, the elastic-sound area and the
+// pouch; the pouch carries the seat of the character and the two sides of the sling.
+eng::GameObject& CrearHonda(eng::World& world) {
+    eng::GameObject& marco = world.CreateObject("Honda");
+    eng::Transform& m = marco.transform();
+    eng::GameObject& tronco = world.CreateObject("Tronco", &m);
+    tronco.transform().SetLocalPosition({1.6f, -0.72f, 0});
+    Dibujo(tronco, Sprite(world, "slingshot/frame"), kOrdenHondaAtras, {0.62f, 1.6f});
+    eng::GameObject& cabeza = world.CreateObject("Cabeza", &m);
+    cabeza.transform().SetLocalPosition({1.6f, 0.38f, 0});
+    Dibujo(cabeza, Sprite(world, "slingshot/head"), kOrdenHondaAtras, {1.6f, 1.37f});
+    eng::GameObject& ancla = world.CreateObject("Ancla", &m);
+    ancla.transform().SetLocalPosition({1.6f, 0.55f, 0});
+    eng::GameObject& elastico = world.CreateObject("SonidoElastic", &m);
+    elastico.tag = "SonidoElastic";
+    elastico.transform().SetLocalPosition({0.7f, 0.4f, 0});
+    Zona(elastico, {0.3f, 2.4f});
+
+    eng::GameObject& cuero = world.CreateObject("Cuero", &m);
+    cuero.transform().SetLocalPosition({1.6f, 0.3f, 0});
+    Dibujo(cuero, Sprite(world, "slingshot/pouch"), kOrdenHondaDelante, {0.62f, 0.42f});
+    auto& body = cuero.AddComponent<eng::Rigidbody2D>();
+    body.SetBodyType(eng::BodyType::Kinematic);
+    auto& agarre = cuero.AddComponent<eng::CircleCollider2D>();
+    agarre.SetRadius(0.75f);
+    agarre.SetIsTrigger(true);
+    eng::GameObject& asiento = world.CreateObject("Asiento", &cuero.transform());
+    asiento.transform().SetLocalPosition({0, 0.28f, 0});
+    eng::GameObject* lados[2];
+    for (int i = 0; i < 2; ++i) {
+        const float lado = i == 0 ? -1.0f : 1.0f;
+        eng::GameObject& l = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho",
+                                                &cuero.transform());
+        l.transform().SetLocalPosition({0.36f * lado, 0.04f, 0});
+        Dibujo(l, Sprite(world, "slingshot/sling"), i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras,
+               {0.34f, 0.13f});
+        lados[i] = &l;
+        // The band runs from its fork tip to the outer end of this side of the pouch.
+        eng::GameObject& punta = world.CreateObject(i == 0 ? "PuntaIzquierda" : "PuntaDerecha", &m);
+        punta.transform().SetLocalPosition({1.6f + 0.56f * lado, 0.92f, 0});
+        eng::GameObject& extremo = world.CreateObject("Agarre", &l.transform());
+        extremo.transform().SetLocalPosition({0.15f * lado, 0, 0});
+        eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaIzquierda" : "BandaDerecha");
+        auto& b = banda.AddComponent<BandaElastica>();
+        b.desde = &punta.transform();
+        b.hasta = &extremo.transform();
+        b.dibujo = &Dibujo(banda, Sprite(world, "slingshot/sling"),
+                           i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras - 1, {});
+    }
+    auto& honda = cuero.AddComponent<Honda>();
+    honda.posicionAnchor = &ancla.transform();
+    honda.posicionRespawn = &asiento.transform();
+    honda.rotacionHonda = &cabeza.transform();
+    honda.rotacionIzquierda = &lados[0]->transform();
+    honda.rotacionDerecha = &lados[1]->transform();
+    honda.prefapDots = PlantillaPunto(Sprite(world, "fx/dot"));
+    return marco;
+}
+
+ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::Transform& enemigos) {
+    eng::GameObject& o = world.CreateObject("ObjectPool");
+    eng::GameObject& respawn = world.CreateObject("posicionRespawn", &o.transform());
+    respawn.transform().SetPosition({0, 0, 0});
+    auto& pool = o.AddComponent<ObjectPool>();
+    pool.niveles = &c;
+    pool.posicionRespawn = &respawn.transform();
+    pool.respawnEnemigos = &enemigos;
+    return pool;
+}
+
+void CrearAudio(eng::World& world, CanvasGameManager& gm) {
+    eng::AudioMixer& mixer = world.engine().audio->mixer();
+    mixer.ExposeParameter("MusicaVol", eng::AudioGroup::Music);
+    mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
+    eng::GameObject& musica = world.CreateObject("MusicaFondo");
+    auto& fondo = musica.AddComponent<eng::AudioSource>();
+    fondo.clip = world.engine().audio->LoadMusic("game");
+    fondo.loop = true;
+    fondo.output = eng::AudioGroup::Music;
+    fondo.playOnEnable = true;
+    eng::GameObject& efectos = world.CreateObject("SonidosEfectos");
+    auto& source = efectos.AddComponent<eng::AudioSource>();
+    source.output = eng::AudioGroup::Effects;
+    gm.musicFondo = &fondo;
+    gm.audioSource = &source;
+}
+
+}  // namespace
+
+void BuildGameScene(eng::World& world) {
+    const ContenedorDatos& c = *GameContent::Catalogue(world.engine());
+    eng::ConstructionScope scope(world);
+    CrearAds(world, c);
+    CrearCamara(world, c);
+    CrearPaisaje(world, c);
+    CrearAguaYLimites(world, c);
+    eng::GameObject& honda = CrearHonda(world);
+    eng::GameObject& enemigos = world.CreateObject("Enemigos");
+    ObjectPool& pool = CrearConstructor(world, c, enemigos.transform());
+
+    eng::GameObject& tutorial = world.CreateObject("Tutorial");
+    tutorial.transform().SetLocalScale({2.2f, 2.2f, 1});
+    auto& spriteTutorial = Dibujo(tutorial, nullptr, kOrdenTutorial, {});
+
+    eng::GameObject& o = world.CreateObject("CanvasGameManager");
+    auto& gm = o.AddComponent<CanvasGameManager>();
+    gm.honda = &honda;
+    gm.enemigos = &enemigos.transform();
+    gm.contenedorInfo = &c;
+    gm.objectPooling = &pool;
+    gm.explosiones = c.FindFondos("explosion_character");
+    gm.explosioneshabilidad = c.FindFondos("explosion_pig");
+    gm.spriteTutorial = &spriteTutorial;
+    CrearAudio(world, gm);
+    BuildGameHud(world, c, gm);
+}
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "app/GameScriptEvents.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/Script.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "match/CanvasGameManager.h"
+#include "play/Ball.h"
+#include "play/Honda.h"
+
+namespace app {
+
+using nlohmann::json;
+
+namespace {
+
+// Time from the bar tap to the press on the pouch: the tap loads the character on the next frame.
+constexpr float kEsperaTrasBoton = 0.1f;
+// The release comes one frame after the last move, so the pouch has reached the end of the pull.
+constexpr float kUnFotograma = 1e-4f;
+
+bool IsNumber(const json& j) {
+    return j.is_number() && std::isfinite(j.get<double>());
+}
+
+std::string CheckShoot(const json& d) {
+    if (!d.contains("pull") || !d["pull"].is_array() || d["pull"].size() != 2 ||
+        !IsNumber(d["pull"][0]) || !IsNumber(d["pull"][1]))
+        return "needs \"pull\": [dx, dy] (world units from the slingshot's anchor)";
+    if (!d.contains("hold") || !IsNumber(d["hold"]) || d["hold"].get<double>() < 0 ||
+        d["hold"].get<double>() > 60)
+        return "needs \"hold\" (seconds from 0 to 60)";
+    if (d.contains("character") && (!d["character"].is_number_integer() ||
+                                    d["character"].get<int>() < 1 || d["character"].get<int>() > 6))
+        return "has \"character\" out of range (a bar button number from 1 to 6)";
+    return {};
+}
+
+eng::Vec2 Pantalla(eng::Engine& engine, eng::Vec2 mundo) {
+    return engine.renderer->WorldToScreen(mundo);
+}
+
+// Presses on the pouch where it stands, drags it to anchor + pull over `hold` unscaled seconds,
+// converting to the screen on every frame, and releases it there.
+void Tirar(eng::Engine& engine, eng::Vec2 pull, float hold) {
+    Honda* honda = Honda::honda;
+    eng::Vec2 desde = honda->transform().position().xy();
+    eng::Vec2 hasta = honda->anchorPos + pull;
+    engine.input.MouseDown(Pantalla(engine, desde));
+    eng::Engine* e = &engine;
+    float progreso = 0;
+    engine.tweens
+        .To([progreso] { return progreso; },
+            [e, desde, hasta](float t) {
+                e->input.MouseMove(Pantalla(*e, eng::Lerp(desde, hasta, t)));
+            },
+            1.0f, hold)
+        .SetEase(eng::Ease::Linear)
+        .SetUnscaledTime()
+        .OnComplete([e, hasta] {
+            e->tweens.Call(kUnFotograma, [e, hasta] { e->input.MouseUp(Pantalla(*e, hasta)); })
+                .SetUnscaledTime();
+        });
+}
+
+void RunShoot(const ScriptEvent& ev, ScriptPlayer& p) {
+    eng::Engine& engine = p.engine();
+    if (!Honda::honda) {
+        p.ReportError(ev, "no slingshot in the scene");
+        return;
+    }
+    eng::Vec2 pull{ev.data["pull"][0].get<float>(), ev.data["pull"][1].get<float>()};
+    float hold = ev.data["hold"].get<float>();
+    if (!ev.data.contains("character")) {
+        Tirar(engine, pull, hold);
+        return;
+    }
+    int numero = ev.data["character"].get<int>();
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    eng::Button* boton = nullptr;
+    if (gm && numero <= static_cast<int>(gm->botonesPersonajes.size()))
+        boton = gm->botonesPersonajes[static_cast<size_t>(numero - 1)];
+    auto centro = boton && boton->gameObject().activeInHierarchy()
+                      ? engine.ui->ScreenCenterOf(boton->gameObject())
+                      : std::nullopt;
+    if (!centro) {
+        p.ReportError(ev, "no character bar button " + std::to_string(numero) + " on screen");
+        return;
+    }
+    engine.input.MouseDown(*centro);
+    engine.input.MouseUp(*centro);
+    eng::Engine* e = &engine;
+    engine.tweens.Call(kEsperaTrasBoton, [e, pull, hold] { Tirar(*e, pull, hold); })
+        .SetUnscaledTime();
+}
+
+void RunTapCharacter(const ScriptEvent& ev, ScriptPlayer& p) {
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    // Characters leave the slots from the top down: slot `spawn` holds the one launched last.
+    if (!gm || gm->spawn < 0 || gm->spawn >= gm->spawnTotal ||
+        gm->spawn >= static_cast<int>(gm->pelotas.size())) {
+        p.ReportError(ev, "no character has been launched");
+        return;
+    }
+    Ball* pelota = gm->pelotas[static_cast<size_t>(gm->spawn)];
+    if (!pelota || !pelota->gameObject().activeInHierarchy()) {
+        p.ReportError(ev, "the character launched last is no longer in play");
+        return;
+    }
+    eng::Vec2 at = Pantalla(p.engine(), pelota->transform().position().xy());
+    p.engine().input.MouseDown(at);
+    p.engine().input.MouseUp(at);
+}
+
+}  // namespace
+
+void RegisterGameScriptEvents(ScriptPlayer& player) {
+    player.RegisterKind("shoot", {CheckShoot, RunShoot});
+    player.RegisterKind("tap_character",
+                        {[](const json&) { return std::string(); }, RunTapCharacter});
+}
+
+}  // namespace app

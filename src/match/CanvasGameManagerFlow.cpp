@@ -1,0 +1,237 @@
+// The play controls of the game scene: pause, the continue button that shows a won level's
+// result, restart, the next level in the same scene, and the way back to the menu.
+
+#include <array>
+
+#include "camera/Camara.h"
+#include "content/ContenedorDatos.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PointEffector2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "level/ObjectPool.h"
+#include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
+#include "play/Ball.h"
+#include "progress/Ads.h"
+
+namespace {
+
+// The cloud and water scrolls, the character bar's move and the slingshot's animation live
+// through every reset of the level.
+constexpr std::array<int, 4> kTweensDuraderos{0, 1, 3, 4};
+
+eng::Tween AnchoredX(eng::TweenEngine& tweens, eng::RectTransform& r, float x, float duration) {
+    return tweens
+        .To([&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; }, x,
+            duration)
+        .SetTarget(&r.gameObject());
+}
+
+eng::Tween AnchoredY(eng::TweenEngine& tweens, eng::RectTransform& r, float y, float duration) {
+    return tweens
+        .To([&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; }, y,
+            duration)
+        .SetTarget(&r.gameObject());
+}
+
+eng::Tween Volumen(eng::TweenEngine& tweens, eng::AudioSource& source, float volume,
+                   float duration) {
+    return tweens
+        .To([&source] { return source.volume; }, [&source](float v) { source.volume = v; },
+            volume, duration)
+        .SetTarget(&source.gameObject());
+}
+
+eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
+void Activar(eng::Button& b, bool on) { b.gameObject().SetActive(on); }
+void Activar(eng::RectTransform& r, bool on) { r.gameObject().SetActive(on); }
+
+// A character slot back to its waiting state: hidden, still, a plain solid ball at the origin.
+void ReiniciarPelota(Ball& pelota) {
+    pelota.rb->SetKinematic(true);
+    pelota.rb->Sleep();
+    pelota.col->SetEnabled(false);
+    pelota.col->SetIsTrigger(false);
+    pelota.col->SetRadius(0.45f);
+    pelota.col->SetUsedByEffector(false);
+    pelota.colHabilidad->SetEnabled(false);
+    eng::Transform& t = pelota.transform();
+    t.SetParent(nullptr);
+    t.SetRotation(0);
+    pelota.trailRenderer->SetEnabled(false);
+    t.SetLocalScale({1, 1, 1});
+    t.SetPosition({0, 0, 0});
+    pelota.spriteRenderer->SetEnabled(true);
+    pelota.activableHabilidad = false;
+    pelota.Resetear();
+    pelota.gameObject().SetActive(false);
+    pelota.spriteRenderer->SetColor(eng::Color::White());
+    pelota.gameObject().tag = "Explosiones";
+}
+
+}  // namespace
+
+void CanvasGameManager::LimpiarTweens() {
+    engine().tweens.CompleteAllExcept(std::span<const int>(kTweensDuraderos));
+}
+
+void CanvasGameManager::PauseEntrar() {
+    pause->SetActive(true);
+    Activar(*botonActivables[1], false);
+    Activar(*hud, false);
+    Activar(*hudScore, false);
+    Activar(*hudPersonajes, false);
+    Activar(*botonActivables[2], false);
+    Activar(*botonActivables[3], false);
+    engine().time.timeScale = 0;
+    AudiosUI(1);
+}
+
+void CanvasGameManager::PauseSalir() {
+    pause->SetActive(false);
+    Activar(*hud, true);
+    Activar(*hudScore, true);
+    Activar(*hudPersonajes, true);
+    for (int i = 1; i <= 3; ++i) Activar(*botonActivables[static_cast<size_t>(i)], true);
+    engine().time.timeScale = 1;
+    AudiosUI(1);
+}
+
+void CanvasGameManager::BotonSiguiente() {
+    // Only from play: a second press, a pause or a loss finds the time scale away from 1.
+    if (engine().time.timeScale != 1.0f) return;
+    engine().time.timeScale = 0.99f;
+    eng::TweenEngine& tweens = engine().tweens;
+    for (size_t i = 0; i < 6; ++i) {
+        coinsRect[i]->anchoredPosition = contenedorInfo->posicionesCoinsIniciales[i];
+        if (auto* image = coinsRect[i]->gameObject().GetComponent<eng::Image>()) {
+            image->color = eng::Color::White();
+        }
+    }
+    // Pressable again once the coins have arrived.
+    botonActivables[0]->SetInteractable(false);
+    botonActivables[1]->SetInteractable(false);
+    botonActivables[3]->SetInteractable(false);
+    AnchoredX(tweens, Rect(*botonActivables[0]), -180, 0.5f);
+    eng::Button* continuar = botonActivables[2];
+    AnchoredX(tweens, Rect(*continuar), 180, 0.5f).OnComplete([continuar] {
+        Activar(*continuar, false);
+    });
+    AnchoredX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    if (NivelActual().ultimoNivel) Activar(*botonActivables[0], false);
+    AnchoredX(tweens, *hud, -110, 0.5f);
+    AnimacionHudPersonaje(-150, 0);
+    estrellas->SetActive(true);
+    AnchoredX(tweens, *hudScore, 150, 0.5f);
+    Activar(*hudScore2, true);
+    eng::LocalScale(tweens, hudScore2->gameObject().transform(), {1, 1, 1}, 1.0f);
+    Puntuacion();
+    musicFondo->volume = 0.3f;
+    AudiosUI(1);
+}
+
+void CanvasGameManager::Reiniciar() {
+    AudiosUI(1);
+    engine().time.timeScale = 1;
+    LimpiarTweens();
+    StopAllRoutines();
+    score = 0;
+    ActualizacionPuntos();
+    ReiniciarPelotas();
+    objectPooling->SiguienteNivelTodos();
+}
+
+void CanvasGameManager::SiguienteNivel() {
+    StopAllRoutines();
+    LimpiarTweens();
+    // Its first step lowers the finished level's shapes, so it starts before the level changes.
+    StartRoutine(CorutinaSpriteShape());
+    LevelManager::nivel += 1;
+    Ads::instance->CambioClima();
+    objectPooling->SiguienteNivelTodos();
+    score = 0;
+    ActualizacionPuntos();
+    ReiniciarPelotas();
+    Volumen(engine().tweens, *musicFondo, 0.7f, 0.5f);
+    activadorBloquesPuntos = false;
+    AnchoredX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
+    textoMapaNivel->text = NivelActual().nivelMapa;
+    AudiosUI(1);
+}
+
+void CanvasGameManager::Salir() {
+    engine().physics->SetSimulationMode(eng::SimulationMode::Script);
+    if (Camara::camara) {
+        Camara::camara->activador = false;
+        Camara::camara->activador2 = false;
+    }
+    LimpiarTweens();
+    StopAllRoutines();
+    musicFondo->volume = 1;
+    engine().time.timeScale = 1;
+    LevelManager::nivel = 0;
+    Ads::instance->CambioClima();
+    world().LoadScene("Menu");
+}
+
+void CanvasGameManager::ReiniciarPelotas() {
+    eng::TweenEngine& tweens = engine().tweens;
+    if (pause->activeSelf()) PauseSalir();
+    if (perdiste->gameObject().activeSelf()) {
+        eng::RectTransform* panel = perdiste;
+        AnchoredY(tweens, *panel, 800, 0.5f).OnComplete([panel] { Activar(*panel, false); });
+    }
+    if (hudScore2->gameObject().activeSelf()) {
+        Activar(*hudScore2, false);
+        hudScore2->gameObject().transform().SetLocalScale({0, 0, 0});
+    }
+    if (botonActivables[2]->gameObject().activeSelf()) {
+        Activar(*botonActivables[2], false);
+        Rect(*botonActivables[2]).anchoredPosition = {180, 125};
+    }
+    botonActivables[1]->SetInteractable(true);
+    botonActivables[3]->SetInteractable(false);
+    activadorBloquesPuntos = true;
+    engine().time.timeScale = 1;
+    spawnTotal = spawn = static_cast<int>(NivelActual().tipoDePersonajes.size());
+    for (Ball* pelota : pelotas) ReiniciarPelota(*pelota);
+    for (size_t i = 0; i < 6; ++i) {
+        eng::Button& boton = *botonesPersonajes[i];
+        boton.gameObject().SetActive(true);
+        boton.SetInteractable(true);
+        boton.transform().SetParent(&hudPersonajes->gameObject().transform());
+        boton.transform().SetLocalScale({1, 1, 1});
+        botonesPersonajesRect[i]->anchoredPosition =
+            contenedorInfo->botonesPersonajes[i].posicionesBotones;
+    }
+    Volumen(tweens, *musicFondo, 0.7f, 0.5f);
+    if (Camara::camara) Camara::camara->Resetear();
+    enemigosIniciales = static_cast<int>(NivelActual().posicionesEnemigos.size());
+    CalcularPuntosPorEnemigo();
+    Activar(*hud, true);
+    Activar(*hudScore, true);
+    hudPersonajes->anchoredPosition = {0, -150.5f};
+    AnchoredX(tweens, Rect(*botonActivables[0]), 180, 0.5f);
+    AnchoredY(tweens, Rect(*botonActivables[1]), -110, 0.5f);
+    AnchoredX(tweens, Rect(*botonActivables[3]), -150, 0.5f);
+    estrellas->SetActive(false);
+    ResetearHud();
+    hud->anchoredPosition = {-110, -145};
+    AnchoredX(tweens, *hud, 110, 0.5f).SetDelay(2.0f);
+    eng::RectTransform* monedas = coinsRectCoins;
+    AnchoredY(tweens, *monedas, 100, 0.5f).OnComplete([monedas] { Activar(*monedas, false); });
+    Personajes();
+    HudAnimacion();
+}

@@ -1,0 +1,165 @@
+// Score, stars and the end of a level: the match controller's points, its win sequence, the
+// loss watcher and the tally that turns a won level's score into stars, coins and progress.
+
+#include <string>
+
+#include "content/ContenedorDatos.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
+#include "progress/Ads.h"
+#include "progress/ClavesGuardadas.h"
+
+namespace {
+
+constexpr int kPuntosBloque = 100;
+
+eng::Tween AnchoredX(eng::TweenEngine& tweens, eng::RectTransform& r, float x, float duration) {
+    return tweens
+        .To([&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; }, x,
+            duration)
+        .SetTarget(&r.gameObject());
+}
+
+eng::Tween AnchoredY(eng::TweenEngine& tweens, eng::RectTransform& r, float y, float duration) {
+    return tweens
+        .To([&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; }, y,
+            duration)
+        .SetTarget(&r.gameObject());
+}
+
+eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
+
+// The pulse that greets every change of the score: up to 1.3 and back.
+void PulsoPuntuacion(eng::TweenEngine& tweens, eng::Text& text) {
+    eng::Transform& t = text.gameObject().transform();
+    eng::LocalScaleXY(tweens, t, {1.3f, 1.3f}, 0.2f);
+    eng::LocalScaleXY(tweens, t, {1, 1}, 0.2f).SetDelay(0.2f);
+}
+
+}  // namespace
+
+void CanvasGameManager::Puntos() {
+    score += spawn < 2 ? sumarPuntos / 2 : sumarPuntos;
+    ActualizacionPuntos();
+    PulsoPuntuacion(engine().tweens, *textPuntuacion);
+}
+
+void CanvasGameManager::PuntosBloques() {
+    if (!activadorBloquesPuntos) return;
+    score += kPuntosBloque;
+    ActualizacionPuntos();
+    PulsoPuntuacion(engine().tweens, *textPuntuacion);
+}
+
+void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }
+
+void CanvasGameManager::Ganar() {
+    // Called after the dead enemy has left the container, so only the last death finds it empty.
+    if (enemigos->childCount() == 0) StartRoutine(Ganaste());
+}
+
+void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }
+
+eng::Routine CanvasGameManager::Ganaste() {
+    textPuntuacion2->text = std::to_string(score);
+    co_await eng::WaitSeconds{1.0f};
+    // A pause or a slow motion at that moment keeps the level open without a result.
+    if (engine().time.timeScale != 1.0f) co_return;
+    eng::TweenEngine& tweens = engine().tweens;
+    botonActivables[1]->gameObject().SetActive(true);
+    AnchoredY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+    botonActivables[2]->gameObject().SetActive(true);
+    AnchoredX(tweens, Rect(*botonActivables[2]), -170, 0.5f);
+}
+
+eng::Routine CanvasGameManager::Perdiste2() {
+    co_await eng::WaitSeconds{12.0f};
+    // Tested once: a result, a pause or a slow motion at this moment means no loss, ever.
+    if (spawn <= 0 && enemigos->childCount() > 0 && engine().time.timeScale == 1.0f) {
+        AnimacionHudPersonaje(-150, 0);
+        AnchoredX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
+    }
+    co_await eng::WaitSeconds{0.8f};
+    botonActivables[1]->SetInteractable(true);
+    botonActivables[3]->SetInteractable(true);
+}
+
+void CanvasGameManager::Perdiste1() {
+    eng::TweenEngine& tweens = engine().tweens;
+    musicFondo->volume = 0.1f;
+    engine().time.timeScale = 0.99f;
+    botonActivables[1]->gameObject().SetActive(true);
+    AnchoredY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+    botonActivables[3]->gameObject().SetActive(true);
+    AnchoredX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    perdiste->gameObject().SetActive(true);
+    AnchoredY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+}
+
+void CanvasGameManager::Puntuacion() {
+    coinsRectCoins->gameObject().SetActive(true);
+    AnchoredY(engine().tweens, *coinsRectCoins, -100, 0.5f);
+    if (score >= 50000) {
+        AnimacionesCoins(6, 3);
+    } else if (score >= 40000) {
+        AnimacionesCoins(3, 2);
+    } else {
+        AnimacionesCoins(1, 1);
+    }
+    GuardadoStart();
+    AudiosUI(3);
+}
+
+void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrellas) {
+    eng::TweenEngine& tweens = engine().tweens;
+    for (int i = 0; i < cantidadEstrellas; ++i) {
+        eng::LocalScaleXY(tweens, start[static_cast<size_t>(i)]->gameObject().transform(), {1, 1},
+                          1.0f);
+    }
+    for (int i = 0; i < cantidadCoins; ++i) {
+        eng::RectTransform& coin = *coinsRect[static_cast<size_t>(i)];
+        // The coin images sit centred on their parent, so their local y is the anchored y.
+        AnchoredY(tweens, coin, 550, 1.0f);
+        if (auto* image = coin.gameObject().GetComponent<eng::Image>()) {
+            tweens.ToAlpha([image] { return image->color; }, [image](eng::Color c) { image->color = c; },
+                           0.0f, 1.0f)
+                .SetDelay(0.5f)
+                .SetTarget(&coin.gameObject());
+        }
+    }
+    LevelManager::coins += cantidadCoins;
+    eng::LocalScaleXY(tweens, coinsRectFija->gameObject().transform(), {1.5f, 1.5f}, 0.25f)
+        .SetLoops(2, eng::LoopType::Yoyo)
+        .SetDelay(0.7f)
+        .OnComplete([this] { ActivarBotones(); });
+}
+
+void CanvasGameManager::ActivarBotones() {
+    coinsText->text = std::to_string(LevelManager::coins);
+    Ads::Guardar();
+    botonActivables[0]->SetInteractable(true);
+    botonActivables[1]->SetInteractable(true);
+    botonActivables[3]->SetInteractable(true);
+    AudiosUI(5);
+}
+
+void CanvasGameManager::GuardadoStart() {
+    eng::Settings& settings = engine().settings;
+    const int n = LevelManager::nivel;
+    const std::string claveScore = ClaveMejorPuntuacion(*contenedorInfo, n);
+    if (settings.GetInt(claveScore) < score) settings.SetInt(claveScore, score);
+    settings.SetInt(ClaveNivelDesbloqueado(*contenedorInfo, n + 1), 1);
+}
+
+void CanvasGameManager::ResetearHud() {
+    for (int i = 0; i < 3; ++i) start[static_cast<size_t>(i)]->gameObject().transform().SetLocalScale({0, 0, 0});
+}

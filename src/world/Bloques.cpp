@@ -1,0 +1,133 @@
+#include "world/Bloques.h"
+
+#include <string>
+
+#include "content/BloquesSo.h"
+#include "content/ContenedorDatos.h"
+#include "content/FondosSo.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Contact2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "level/ObjectPool.h"
+#include "match/CanvasGameManager.h"
+
+namespace {
+
+// The type is looked up afresh each time: the block keeps no reference into the catalogue.
+const BloquesSo& Tipo(int tipoDeSprite) {
+    return CanvasGameManager::gm->contenedorInfo
+        ->contenedorTipoBloques[static_cast<size_t>(tipoDeSprite)];
+}
+
+}  // namespace
+
+void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic,
+                               int tipoDeBloque, bool congelarRotacion) {
+    DesactivarComponentes();
+    tipoDeSprite = tipoDeBloque;
+    const BloquesSo& tipo = Tipo(tipoDeSprite);
+    damage = tipo.damage;
+    spriteRenderer->SetEnabled(true);
+    spriteRenderer->SetSprite(tipo.spriteBase.sprite);
+    eng::LocalMove(engine().tweens, transform(), posicion, 1.3f);
+    eng::LocalRotate(engine().tweens, transform(), rotacionZ, 1.3f);
+    StartRoutine(ActivarComponentes(isKinematic, congelarRotacion));
+}
+
+void Bloques::AnimacionSalida() {
+    DesactivarComponentes();
+    if (spriteRenderer->enabled()) Escombros();
+    spriteRenderer->SetEnabled(false);
+}
+
+void Bloques::OnContactStart(const eng::Contact2D& contact) {
+    const float s = contact.relativeVelocity.SqrMagnitude();
+    if (s > damage * damage) {
+        BloquesExplosion();
+        return;
+    }
+    if (s > 9) {
+        const BloquesSo& tipo = Tipo(tipoDeSprite);
+        spriteRenderer->SetSprite(tipo.spriteDamage.sprite);
+        CanvasGameManager::gm->AudioEfectos(tipo.audioImpacto);
+        Liberar(false);
+    } else if (s > 0.0625f) {
+        Liberar(false);
+    }
+}
+
+void Bloques::OnTriggerStart(eng::Collider2D& other) {
+    const std::string& tag = other.gameObject().tag;
+    if (tag == "Limites") {
+        spriteRenderer->SetEnabled(false);
+        DesactivarComponentes();
+    }
+    if (tag == "Water" && rb->velocity().SqrMagnitude() >= 49) {
+        const eng::Vec3 p = transform().position();
+        CanvasGameManager::gm->objectPooling->SpawnParticulas({p.x, p.y}, 0);
+        CanvasGameManager::gm->AudioEfectos(4);
+        Liberar(true);
+    }
+    if (tag == "Explosiones") Liberar(true);
+    if (tag == "Habilidad4") BloquesExplosion();
+}
+
+void Bloques::DesactivarComponentes() {
+    rb->SetGravityScale(0);
+    rb->Sleep();
+    polygonCollider->SetEnabled(false);
+    circleCollider->SetEnabled(false);
+    boxCollider->SetEnabled(false);
+}
+
+eng::Routine Bloques::ActivarComponentes(bool isKinematic, bool congelarRotacion) {
+    co_await eng::WaitSeconds{1.5f};
+    if (isKinematic) {
+        rb->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
+        rb->SetGravityScale(0);
+    } else {
+        rb->SetConstraints(eng::RigidbodyConstraints::None);
+        rb->SetFreezeRotation(congelarRotacion);
+        rb->SetGravityScale(1);
+    }
+    TipoDeColider();
+}
+
+void Bloques::TipoDeColider() {
+    const BloquesSo& tipo = Tipo(tipoDeSprite);
+    polygonCollider->SetEnabled(tipo.polyColider);
+    circleCollider->SetEnabled(tipo.circleColider);
+    circleCollider->SetRadius(tipo.circleColiderSize);
+    boxCollider->SetEnabled(tipo.boxColider);
+    boxCollider->SetSize(tipo.boxColiderSize);
+}
+
+void Bloques::BloquesExplosion() {
+    spriteRenderer->SetEnabled(false);
+    DesactivarComponentes();
+    const BloquesSo& tipo = Tipo(tipoDeSprite);
+    CanvasGameManager::gm->AudioEfectos(tipo.audioexplosion);
+    CanvasGameManager::gm->PuntosBloques();
+    Escombros();
+}
+
+// A freed block falls and turns: clearing every constraint frees its rotation too, whatever the
+// placement asked for. The trigger paths also clear the rotation switch on its own.
+void Bloques::Liberar(bool soltarRotacion) {
+    rb->SetConstraints(eng::RigidbodyConstraints::None);
+    if (soltarRotacion) rb->SetFreezeRotation(false);
+    rb->SetGravityScale(1);
+}
+
+void Bloques::Escombros() {
+    const eng::Vec3 p = transform().position();
+    const BloquesSo& tipo = Tipo(tipoDeSprite);
+    CanvasGameManager::gm->objectPooling->SpawnParticulasBloques(
+        {p.x, p.y}, spritesDeParticulas->fondos[static_cast<size_t>(tipo.spriteParticula)].sprite);
+}

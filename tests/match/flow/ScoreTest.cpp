@@ -1,0 +1,145 @@
+// Score, stars and the level end, driven through the match controller of a real game scene.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/flow/Partida.h"
+#include "progress/ClavesGuardadas.h"
+
+using partida::Partida;
+
+namespace {
+
+int SonidoUI(Partida& p, int n) {
+    return p.e().audio->PlayCount(p.catalogo().audios[static_cast<size_t>(n)].name);
+}
+
+float EscalaEstrella(Partida& p, int i) {
+    return p.gm().start[static_cast<size_t>(i)]->transform().localScale().x;
+}
+
+}  // namespace
+
+// Three enemies and a draw of 51700: each is worth 17233; one of them killed with fewer than two
+// characters left is worth half, which costs the third star.
+TEST(Puntos, HalfPointsOnceFewerThanTwoCharactersAreLeft) {
+    Partida p(4);
+    CanvasGameManager& gm = p.gm();
+    gm.enemigosIniciales = 3;
+    gm.sumarPuntos = 51700 / gm.enemigosIniciales;
+    ASSERT_EQ(gm.sumarPuntos, 17233);
+
+    struct Caso {
+        int spawnTercero;
+        int total;
+    };
+    for (Caso c : {Caso{2, 51699}, Caso{1, 43082}, Caso{0, 43082}}) {
+        gm.score = 0;
+        gm.spawn = 3;
+        gm.Puntos();
+        gm.spawn = 2;
+        gm.Puntos();
+        gm.spawn = c.spawnTercero;
+        gm.Puntos();
+        EXPECT_EQ(gm.score, c.total) << "third enemy with spawn " << c.spawnTercero;
+        EXPECT_EQ(gm.textPuntuacion->text, std::to_string(c.total));
+    }
+}
+
+TEST(Puntos, ScoreTextPulsesAndSettlesBack) {
+    Partida p(1);
+    p.gm().Puntos();
+    p.Frames(12);  // 0.2 s: the top of the pulse
+    EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.3f, 0.02f);
+    p.Frames(30);
+    EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// The tally's stars and coins by score; the best score and the unlock are stored at once, the
+// coins and the save file when the coin pulse ends.
+TEST(Tally, StarsAndCoinsByScore) {
+    struct Caso {
+        int score, estrellas, coins;
+    };
+    for (Caso c : {Caso{51699, 3, 6}, Caso{50000, 3, 6}, Caso{49999, 2, 3}, Caso{40000, 2, 3},
+                   Caso{39999, 1, 1}, Caso{100, 1, 1}}) {
+        SCOPED_TRACE(c.score);
+        Partida p(7, 20);
+        p.EsperarNivel();
+        CanvasGameManager& gm = p.gm();
+        gm.score = c.score;
+        gm.botonActivables[2]->gameObject().SetActive(true);
+        gm.BotonSiguiente();
+        EXPECT_EQ(p.e().settings.GetInt("Niveles7scorestart"), c.score);
+        EXPECT_EQ(p.e().settings.GetInt("Niveles8"), 1);
+        EXPECT_EQ(SonidoUI(p, 3), 1);
+        EXPECT_EQ(LevelManager::coins, 20 + c.coins);
+        EXPECT_FALSE(p.Boton(3).interactable());
+        p.SegundosDeJuego(1.3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(EscalaEstrella(p, i), i < c.estrellas ? 1.0f : 0.0f, 1e-4f) << "star " << i;
+        EXPECT_EQ(gm.coinsText->text, std::to_string(20 + c.coins));
+        EXPECT_TRUE(p.Boton(0).interactable());
+        EXPECT_TRUE(p.Boton(1).interactable());
+        EXPECT_TRUE(p.Boton(3).interactable());
+        EXPECT_EQ(SonidoUI(p, 5), 1);
+        EXPECT_TRUE(std::filesystem::exists(p.folder.File("12122222.yin")));
+    }
+}
+
+TEST(Tally, KeepsAHigherBestScoreButUnlocksTheNextLevelEveryTime) {
+    struct Caso {
+        int guardado, score, despues;
+    };
+    for (Caso c : {Caso{40000, 50000, 50000}, Caso{50000, 40000, 50000}, Caso{45000, 45000, 45000},
+                   Caso{0, 12000, 12000}}) {
+        SCOPED_TRACE(c.score);
+        Partida p(7);
+        if (c.guardado) p.e().settings.SetInt("Niveles7scorestart", c.guardado);
+        p.gm().score = c.score;
+        p.gm().GuardadoStart();
+        EXPECT_EQ(p.e().settings.GetInt("Niveles7scorestart"), c.despues);
+        EXPECT_EQ(p.e().settings.GetInt("Niveles8"), 1);
+        EXPECT_FALSE(p.e().settings.HasKey("Niveles7"));
+    }
+}
+
+TEST(Tally, KeysComeFromTheCatalogue) {
+    Partida p(12);
+    p.gm().score = 41000;
+    p.gm().GuardadoStart();
+    EXPECT_EQ(p.e().settings.GetInt(ClaveMejorPuntuacion(p.catalogo(), 12)), 41000);
+    EXPECT_EQ(p.e().settings.GetInt(ClaveNivelDesbloqueado(p.catalogo(), 13)), 1);
+}
+
+TEST(Ganar, OnlyTheLastDeathStartsTheWinAndItShowsContinueAfterOneSecond) {
+    Partida p(2);
+    p.EsperarNivel();
+    ASSERT_EQ(p.Enemigos().size(), 2u);
+    p.Matar(*p.Enemigos()[0]);
+    p.Segundos(1.5);
+    EXPECT_FALSE(p.Activo(p.Boton(2))) << "an enemy is still alive";
+    p.Matar(*p.Enemigos()[0]);
+    EXPECT_EQ(p.gm().textPuntuacion2->text, std::to_string(p.gm().score));
+    p.SegundosDeJuego(0.9);
+    EXPECT_FALSE(p.Activo(p.Boton(2)));
+    p.SegundosDeJuego(0.7);
+    EXPECT_TRUE(p.Activo(p.Boton(1)));
+    EXPECT_TRUE(p.Activo(p.Boton(2)));
+    EXPECT_NEAR(p.Boton(2).gameObject().GetComponent<eng::RectTransform>()->anchoredPosition.x,
+                -170, 1e-3);
+    // Nothing is granted before the continue button.
+    EXPECT_EQ(LevelManager::coins, 0);
+    EXPECT_FALSE(p.e().settings.HasKey("Niveles3"));
+}
+
+TEST(Ganar, NoContinueButtonWhenTheWinFindsTimeSlowed) {
+    Partida p(1);
+    p.EsperarNivel();
+    p.MatarTodos();
+    p.e().time.timeScale = 0.5f;  // an ability's slow motion
+    p.SegundosDeJuego(1.2);
+    EXPECT_FALSE(p.Activo(p.Boton(2)));
+}

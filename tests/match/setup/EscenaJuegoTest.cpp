@@ -1,0 +1,110 @@
+// The wiring of the game scene: what each field of the match controller, the slingshot, the
+// level builder and the camera points at, the tagged areas, and the sound set-up.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "camera/Camara.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "level/ObjectPool.h"
+#include "match/setup/GameSceneFixture.h"
+#include "play/Honda.h"
+
+namespace {
+
+using EscenaJuegoTest = GameSceneFixture;
+
+TEST_F(EscenaJuegoTest, TheSlingshotsPartsHangFromItsFrame) {
+    Open(1);
+    Honda& h = *Honda::honda;
+    eng::Transform& cuero = h.transform();
+    EXPECT_EQ(cuero.parent(), &gm->honda->transform()) << "the frame is the pouch's parent";
+    EXPECT_EQ(h.posicionRespawn->parent(), &cuero) << "the seat moves with the pouch";
+    EXPECT_TRUE(h.posicionAnchor->IsChildOf(gm->honda->transform()));
+    EXPECT_TRUE(h.rotacionHonda->IsChildOf(gm->honda->transform()));
+    EXPECT_TRUE(h.rotacionIzquierda->IsChildOf(cuero));
+    EXPECT_TRUE(h.rotacionDerecha->IsChildOf(cuero));
+    EXPECT_NE(h.rotacionIzquierda, h.rotacionDerecha);
+    EXPECT_TRUE(static_cast<bool>(h.prefapDots));
+    auto* agarre = h.gameObject().GetComponent<eng::CircleCollider2D>();
+    ASSERT_NE(agarre, nullptr);
+    EXPECT_TRUE(agarre->pickable());
+}
+
+TEST_F(EscenaJuegoTest, TaggedAreasAreTriggersThatThePointerPassesThrough) {
+    Open(1);
+    struct Case {
+        const char* name;
+        const char* tag;
+    };
+    const Case cases[] = {{"SonidoElastic", "SonidoElastic"}, {"Mar", "Water"},
+                          {"LimiteIzquierdo", "Limites"},     {"LimiteDerecho", "Limites"},
+                          {"LimiteSuperior", "Limites"}};
+    for (const Case& c : cases) {
+        eng::GameObject& o = Object(c.name);
+        EXPECT_EQ(o.tag, c.tag) << c.name;
+        auto* box = o.GetComponent<eng::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_TRUE(box->isTrigger()) << c.name;
+        EXPECT_FALSE(box->pickable()) << c.name;
+    }
+    EXPECT_TRUE(Object("SonidoElastic").transform().IsChildOf(gm->honda->transform()));
+}
+
+TEST_F(EscenaJuegoTest, TheLevelBuilderSharesTheEnemiesContainerAndSpawnsFromTheOrigin) {
+    Open(1);
+    ObjectPool& pool = *gm->objectPooling;
+    EXPECT_EQ(pool.respawnEnemigos, gm->enemigos);
+    EXPECT_EQ(pool.posicionRespawn->position(), (eng::Vec3{0, 0, 0}));
+    EXPECT_EQ(pool.niveles, gm->contenedorInfo);
+    Camara& camara = *Camara::camara;
+    EXPECT_EQ(camara.niveles, gm->contenedorInfo);
+    EXPECT_TRUE(camara.mainCamera->isMain);
+    EXPECT_EQ(camara.mainCamera->gameObject().GetComponent<Camara>(), &camara);
+}
+
+TEST_F(EscenaJuegoTest, MusicLoopsThroughTheMusicGroupAndTheMixerNamesBothGroups) {
+    Open(1);
+    Frames(1);
+    EXPECT_TRUE(gm->musicFondo->loop);
+    EXPECT_EQ(gm->musicFondo->output, eng::AudioGroup::Music);
+    EXPECT_EQ(gm->musicFondo->clip->name, "game");
+    EXPECT_EQ(engine->audio->PlayCount("game"), 1);
+    EXPECT_EQ(gm->audioSource->output, eng::AudioGroup::Effects);
+    eng::AudioMixer& mixer = engine->audio->mixer();
+    ASSERT_TRUE(mixer.SetFloat("MusicaVol", -12));
+    ASSERT_TRUE(mixer.SetFloat("SonidosEfectos", -30));
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -12);
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -30);
+}
+
+// Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.
+TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
+    Open(1);
+    const char* fin[] = {"BotonSiguienteNivel", "BotonReiniciar", "BotonContinuar", "BotonMenu"};
+    ASSERT_EQ(gm->botonActivables.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(gm->botonActivables[i]->gameObject().name, fin[i]);
+    ASSERT_EQ(gm->botonesPersonajes.size(), 6u);
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(gm->botonesPersonajes[i]->gameObject().name, "BotonPersonaje" + std::to_string(i + 1));
+        EXPECT_EQ(gm->botonesPersonajesRect[i]->gameObject().name, gm->botonesPersonajes[i]->gameObject().name);
+    }
+    Seconds(3.3);
+    Tap("BotonPausa");
+    EXPECT_TRUE(gm->pause->activeSelf());
+    EXPECT_EQ(engine->time.timeScale, 0);
+    Tap("BotonReanudar");
+    EXPECT_FALSE(gm->pause->activeSelf());
+    EXPECT_EQ(engine->time.timeScale, 1);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The menu controller's rules that do not need a level: paging thresholds, the press zoom,
+// the opening animations, the sounds, and the tween clean-up of a level start.
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menu/BotonMapas.h"
+#include "menu/MenuFixture.h"
+
+namespace {
+
+using LevelManagerTest = MenuFixture;
+
+TEST_F(LevelManagerTest, PagingShowsForwardBelowPage5AndBackFromPage4) {
+    Start();
+    struct Paso {
+        int a;
+        int count;
+        bool adelante;
+        bool atras;
+    };
+    const Paso pasos[] = {{0, 0, true, false}, {2, 2, true, false}, {2, 4, true, true},
+                          {1, 5, false, true}, {-2, 3, true, false}};
+    for (const Paso& p : pasos) {
+        lm().BotonAnteriorYSiguiente(p.a);
+        EXPECT_EQ(lm().count, p.count);
+        EXPECT_EQ(lm().botonAdelante->activeSelf(), p.adelante) << "count " << p.count;
+        EXPECT_EQ(lm().botonAtras->activeSelf(), p.atras) << "count " << p.count;
+    }
+}
+
+TEST_F(LevelManagerTest, MapsPastTheLastAreHiddenAndPagingKeepsThePictures) {
+    Start([](eng::Engine& e) {
+        for (int n = 1; n <= 20; ++n) e.settings.SetInt("Niveles" + std::to_string(n) + "scorestart", 50000);
+    });
+    const eng::Sprite* picture1 = lm().botonesMapas[0]->imageBotonMapa->sprite;
+    lm().BotonAnteriorYSiguiente(1);
+    const BotonMapas& first = *lm().botonesMapas[0];
+    EXPECT_EQ(first.textNumero->text, "2");
+    EXPECT_EQ(first.textStarts->text, "0/126");
+    EXPECT_TRUE(first.boton->interactable());
+    EXPECT_EQ(first.imageBotonMapa->sprite, picture1);
+    EXPECT_FALSE(lm().botonesMapas[1]->gameObject().activeSelf());
+    lm().BotonAnteriorYSiguiente(-1);
+    EXPECT_TRUE(lm().botonesMapas[1]->gameObject().activeSelf());
+    EXPECT_EQ(first.textStarts->text, "60/126");
+}
+
+TEST_F(LevelManagerTest, WithTwoMapsTheMapListHasNoPagingArrows) {
+    Start();
+    Tap("BotonPrincipal");
+    EXPECT_FALSE(Visible("BotonAdelante"));
+    EXPECT_FALSE(Visible("BotonAtras"));
+}
+
+TEST_F(LevelManagerTest, ZoomBotonShrinksAButtonAtScale1AndBringsItBack) {
+    Start();
+    eng::GameObject& boton = Obj("BotonTienda");
+    lm().ZoomBoton(boton);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(boton.transform().localScale().x, 0.8f);
+    EXPECT_FLOAT_EQ(boton.transform().localScale().y, 0.8f);
+    lm().ZoomBoton(boton);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(boton.transform().localScale().x, 1.0f);
+}
+
+TEST_F(LevelManagerTest, TheOpeningAnimationsBringTheTitleAndSideButtonsIn) {
+    Start({}, 0);
+    EXPECT_LT(lm().salir->anchoredPosition.x, -100);
+    Seconds(2.1);
+    EXPECT_EQ(lm().titulo->anchoredPosition, (eng::Vec2{0, -105}));
+    EXPECT_EQ(lm().musicaYsonido->anchoredPosition, (eng::Vec2{-86, 0}));
+    EXPECT_FLOAT_EQ(lm().salir->anchoredPosition.x, 115);
+    EXPECT_FLOAT_EQ(lm().botonPrincipal->gameObject().GetComponent<eng::Image>()->color.a, 1);
+    // The main button and the shop's character keep pulsing.
+    Seconds(0.4);  // on its way back down from 1.2
+    const float escala = lm().botonPrincipal->transform().localScale().x;
+    EXPECT_GT(escala, 1.0f);
+    EXPECT_LT(escala, 1.2f);
+}
+
+TEST_F(LevelManagerTest, MenuSoundsPlayTheirInterfaceClip) {
+    Start();
+    const auto& audios = catalogo().audios;
+    for (int n = 0; n < 3; ++n) {
+        lm().SonidoAtrasYSonidoClick(n);
+        EXPECT_EQ(lm().audioSource->clip, audios[static_cast<size_t>(n)].clip);
+        EXPECT_TRUE(lm().audioSource->isPlaying());
+    }
+    const int clicks = engine->audio->PlayCount(audios[1].name);
+    Tap("BotonPrincipal");
+    EXPECT_EQ(engine->audio->PlayCount(audios[1].name), clicks + 1);
+}
+
+TEST_F(LevelManagerTest, StartingALevelCompletesEveryTweenButTheScrolls) {
+    Start();
+    Seconds(0.5);
+    ASSERT_EQ(engine->tweens.CountWithId(Ads::kTweenAgua), 1);
+    ASSERT_EQ(engine->tweens.CountWithId(Ads::kTweenNubes), 1);
+    lm().CargarNivel(5);
+    // The title's move jumped to its end; the pulses were removed.
+    EXPECT_EQ(lm().titulo->anchoredPosition, (eng::Vec2{0, -105}));
+    EXPECT_EQ(engine->tweens.activeCount(), 2);
+    EXPECT_EQ(LevelManager::nivel, 5);
+    Frames(1);
+    EXPECT_EQ(engine->world.activeSceneIndex(), 1);
+}
+
+TEST_F(LevelManagerTest, QuitRequestsTheEndOfTheProgram) {
+    Start();
+    Tap("Salir");
+    EXPECT_TRUE(engine->quitRequested());
+}
+
+TEST_F(LevelManagerTest, StarsFromAScore) {
+    const int scores[][2] = {{50000, 3}, {49999, 2}, {40000, 2}, {39999, 1}, {1, 1}, {0, 0}, {-5, 0}};
+    for (const auto& s : scores) EXPECT_EQ(LevelManager::Estrellas(s[0]), s[1]) << s[0];
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Blocks: the three hit thresholds, the trigger tags, the break and the exit.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "match/CanvasGameManager.h"
+#include "world/Bloques.h"
+#include "world/WorldFixture.h"
+
+namespace {
+
+using eng::RigidbodyConstraints;
+
+enum class Resultado { Intacto, Suelto, Agrietado, Roto };
+
+class BloquesTest : public WorldFixture {
+protected:
+    // A frozen block standing in the air, in play.
+    Bloques& BloqueEnJuego(int tipo, eng::Vec3 en = {0, 5, 0}) {
+        Bloques& b = ColocarBloque(en, tipo, /*isKinematic=*/true, /*congelarRotacion=*/true);
+        Seconds(1.6f);
+        return b;
+    }
+
+    Resultado Estado(const Bloques& b, int tipo) const {
+        if (!b.spriteRenderer->enabled()) return Resultado::Roto;
+        if (b.spriteRenderer->sprite() == catalogo().contenedorTipoBloques[tipo].spriteDamage.sprite)
+            return Resultado::Agrietado;
+        if (b.rb->constraints() == RigidbodyConstraints::None) return Resultado::Suelto;
+        return Resultado::Intacto;
+    }
+
+    const BloquesSo& Tipo(int tipo) const {
+        return catalogo().contenedorTipoBloques[static_cast<size_t>(tipo)];
+    }
+};
+
+TEST_F(BloquesTest, EachHitIsJudgedAgainstTheThreeLimitsStrictly) {
+    for (int tipo : {0, 5, 10, 15}) {
+        const float rotura = Tipo(tipo).damage;
+        struct Caso {
+            float velocidad;
+            Resultado esperado;
+        } casos[] = {
+            {0.25f, Resultado::Intacto},    {0.2501f, Resultado::Suelto},
+            {3.0f, Resultado::Suelto},      {3.001f, Resultado::Agrietado},
+            {rotura, Resultado::Agrietado}, {rotura + 0.001f, Resultado::Roto},
+        };
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(testing::Message() << "type " << tipo << " speed " << caso.velocidad);
+            Bloques& b = BloqueEnJuego(tipo);
+            b.OnContactStart(Golpe(caso.velocidad));
+            EXPECT_EQ(Estado(b, tipo), caso.esperado);
+        }
+    }
+}
+
+TEST_F(BloquesTest, ABreakHidesSwitchesOffSoundsScoresAndShowsTheTypesDebris) {
+    const int tipo = 5;
+    Bloques& b = BloqueEnJuego(tipo);
+    const int antes = gm->score;
+    b.OnContactStart(Golpe(Tipo(tipo).damage + 1));
+    EXPECT_FALSE(b.spriteRenderer->enabled());
+    EXPECT_FALSE(b.boxCollider->enabled());
+    EXPECT_EQ(b.rb->gravityScale(), 0);
+    EXPECT_EQ(Sonidos(Tipo(tipo).audioexplosion), 1);
+    EXPECT_EQ(gm->score, antes + 100);
+    const eng::Sprite* escombro =
+        b.spritesDeParticulas->fondos[static_cast<size_t>(Tipo(tipo).spriteParticula)].sprite;
+    ASSERT_NE(escombro, nullptr);
+    EXPECT_EQ(EscombrosCon(escombro), 1);
+}
+
+TEST_F(BloquesTest, ABlockThatBreaksBelowThreeNeverShowsItsCrackedPicture) {
+    for (float v : {3.01f, 4.0f, 2.51f}) {
+        SCOPED_TRACE(v);
+        Bloques& b = BloqueEnJuego(kBloqueFragil);
+        b.OnContactStart(Golpe(v));
+        EXPECT_EQ(Estado(b, kBloqueFragil), Resultado::Roto);
+        EXPECT_NE(b.spriteRenderer->sprite(), Tipo(kBloqueFragil).spriteDamage.sprite);
+    }
+    Bloques& b = BloqueEnJuego(kBloqueFragil);
+    b.OnContactStart(Golpe(2.5f));
+    EXPECT_EQ(Estado(b, kBloqueFragil), Resultado::Suelto);
+    EXPECT_EQ(Sonidos(Tipo(kBloqueFragil).audioImpacto), 0);
+}
+
+TEST_F(BloquesTest, EveryMediumHitPlaysTheImpactSoundAndTheCrackStays) {
+    const int tipo = 0;
+    Bloques& b = BloqueEnJuego(tipo);
+    b.OnContactStart(Golpe(4));
+    b.OnContactStart(Golpe(4));
+    EXPECT_EQ(Sonidos(Tipo(tipo).audioImpacto), 2);
+    b.OnContactStart(Golpe(1));
+    EXPECT_EQ(Estado(b, tipo), Resultado::Agrietado);
+    EXPECT_EQ(Sonidos(Tipo(tipo).audioImpacto), 2);
+}
+
+TEST_F(BloquesTest, EntryFliesInWithTheIntactPictureAndTheTypesShapes) {
+    for (int tipo : {0, 3, 4}) {
+        SCOPED_TRACE(tipo);
+        Bloques& b = NuevoBloque();
+        b.transform().SetLocalRotation(350);
+        b.gameObject().SetActive(true);
+        b.AnimacionEntrada({2, 3, 0}, 20, false, tipo, false);
+        EXPECT_EQ(b.spriteRenderer->sprite(), Tipo(tipo).spriteBase.sprite);
+        Seconds(1.3f);
+        EXPECT_NEAR(b.transform().localPosition().x, 2, 1e-4);
+        EXPECT_NEAR(b.transform().localPosition().y, 3, 1e-4);
+        // The shorter way from 350 to 20 passes through 0.
+        EXPECT_NEAR(b.transform().localRotation(), 20, 1e-3);
+        EXPECT_FALSE(b.boxCollider->enabled() || b.circleCollider->enabled() ||
+                     b.polygonCollider->enabled());
+        Seconds(0.25f);
+        EXPECT_EQ(b.boxCollider->enabled(), Tipo(tipo).boxColider);
+        EXPECT_EQ(b.circleCollider->enabled(), Tipo(tipo).circleColider);
+        EXPECT_EQ(b.polygonCollider->enabled(), Tipo(tipo).polyColider);
+        EXPECT_FLOAT_EQ(b.circleCollider->radius(), Tipo(tipo).circleColiderSize);
+        EXPECT_FLOAT_EQ(b.boxCollider->size().x, Tipo(tipo).boxColiderSize.x);
+        EXPECT_FLOAT_EQ(b.damageActual(), Tipo(tipo).damage);
+    }
+}
+
+TEST_F(BloquesTest, AFrozenBlockStandsUntilALightHitFreesItRotationIncluded) {
+    Suelo({0, -0.5f}, {40, 1});
+    Bloques& b = ColocarBloque({0, 4, 0}, 0, /*isKinematic=*/true, /*congelarRotacion=*/true);
+    Seconds(3);
+    EXPECT_NEAR(b.transform().position().y, 4, 1e-3);
+    EXPECT_EQ(b.rb->constraints(), RigidbodyConstraints::FreezeAll);
+    // A slow ball from the left touches its upper corner, which also gives it a turn.
+    Pelota({-3, 4.3f}, {1, 0}, 0.2f);
+    Seconds(2.6f);
+    EXPECT_EQ(b.rb->constraints(), RigidbodyConstraints::None);
+    EXPECT_FALSE(b.rb->freezeRotation());
+    EXPECT_TRUE(b.spriteRenderer->enabled());
+    EXPECT_NE(b.spriteRenderer->sprite(), Tipo(0).spriteDamage.sprite);
+    Seconds(2);
+    EXPECT_LT(b.transform().position().y, 1);
+}
+
+TEST_F(BloquesTest, AFreeBlockFallsOnlyAfterItsFirstSecondAndAHalf) {
+    Bloques& b = ColocarBloque({0, 4, 0}, 0, false, true);
+    Seconds(1.45f);
+    EXPECT_NEAR(b.transform().position().y, 4, 1e-4);
+    EXPECT_EQ(b.rb->gravityScale(), 0);
+    Seconds(1);
+    EXPECT_LT(b.transform().position().y, 3.5f);
+    EXPECT_TRUE(b.rb->freezeRotation());
+}
+
+TEST_F(BloquesTest, WaterFreesAndSplashesOnlyAFastBlock) {
+    struct Caso {
+        float altura;
+        bool salpica;
+    } casos[] = {{1.0f, false}, {5.0f, true}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.altura);
+        // The water's surface is at y = 0; the block falls with frozen rotation.
+        eng::GameObject& agua = Zona("Water", {0, -2}, {6, 4});
+        Bloques& b = ColocarBloque({0, caso.altura + 0.5f, 0}, 0, false, true);
+        const int sonidos = Sonidos(4);
+        const int salpicaduras = EfectosActivos(0);
+        Seconds(1.5f + 1.5f);
+        EXPECT_EQ(EfectosActivos(0) - salpicaduras, caso.salpica ? 1 : 0);
+        EXPECT_EQ(Sonidos(4) - sonidos, caso.salpica ? 1 : 0);
+        EXPECT_EQ(b.rb->freezeRotation(), !caso.salpica);
+        EXPECT_TRUE(b.spriteRenderer->enabled());
+        engine().world.Destroy(agua);
+        engine().world.Destroy(b.gameObject());
+        Seconds(0.1f);
+    }
+}
+
+TEST_F(BloquesTest, LeavingThroughTheLimitsScoresNothingAndLeavesNoDebris) {
+    Zona("Limites", {0, -2}, {6, 2});
+    Bloques& b = ColocarBloque({0, 1, 0}, 0, false);
+    Seconds(3);
+    EXPECT_FALSE(b.spriteRenderer->enabled());
+    EXPECT_FALSE(b.boxCollider->enabled());
+    EXPECT_EQ(gm->score, 0);
+    EXPECT_EQ(EfectosActivos(3), 0);
+    EXPECT_EQ(Sonidos(Tipo(0).audioexplosion), 0);
+    // The body is off: it no longer falls.
+    const float y = b.transform().position().y;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(b.transform().position().y, y);
+}
+
+TEST_F(BloquesTest, TheHedgehogsSpinBreaksAndScoresAndExplosionsFreeAFrozenBlock) {
+    Zona("Habilidad4", {-3, 2}, {1, 1});
+    Zona("Explosiones", {3, 2}, {1, 1});
+    Bloques& roto = ColocarBloque({-3, 2, 0}, 0, true);
+    Bloques& suelto = ColocarBloque({3, 2, 0}, 0, true, true);
+    Seconds(1.6f);
+    EXPECT_EQ(Estado(roto, 0), Resultado::Roto);
+    EXPECT_EQ(gm->score, 100);
+    EXPECT_EQ(EfectosActivos(3), 1);
+    EXPECT_EQ(suelto.rb->constraints(), RigidbodyConstraints::None);
+    EXPECT_EQ(suelto.rb->gravityScale(), 1);
+    EXPECT_TRUE(suelto.spriteRenderer->enabled());
+}
+
+TEST_F(BloquesTest, ExitShowsDebrisOnlyForABlockStillShowing) {
+    Bloques& b = BloqueEnJuego(10);
+    b.AnimacionSalida();
+    EXPECT_FALSE(b.spriteRenderer->enabled());
+    EXPECT_FALSE(b.boxCollider->enabled());
+    const eng::Sprite* escombro =
+        b.spritesDeParticulas->fondos[static_cast<size_t>(Tipo(10).spriteParticula)].sprite;
+    EXPECT_EQ(EscombrosCon(escombro), 1);
+    b.AnimacionSalida();
+    EXPECT_EQ(EfectosActivos(3), 1);
+    EXPECT_EQ(Sonidos(Tipo(10).audioexplosion), 0);
+    EXPECT_EQ(gm->score, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BloquesTest, NothingTouchesABlockBeforeItsFirstSecondAndAHalf) {
+    Zona("Habilidad4", {0, 2}, {1.5f, 1.5f});
+    Bloques& b = ColocarBloque({0, 2, 0}, 0, false);
+    Seconds(0.6f);
+    // A fast ball passes straight through the block while it flies in.
+    eng::Rigidbody2D& pelota = Pelota({-2, 2}, {10, 0});
+    Seconds(0.8f);
+    EXPECT_GT(pelota.position().x, 2);
+    EXPECT_TRUE(b.spriteRenderer->enabled());
+    EXPECT_EQ(gm->score, 0);
+    Seconds(0.2f);
+    EXPECT_FALSE(b.spriteRenderer->enabled());
+    EXPECT_EQ(gm->score, 100);
+}
+
+}  // namespace
