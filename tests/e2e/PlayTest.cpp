@@ -110,7 +110,13 @@ public:
     int exitCode = -1;
 
 private:
-    std::string Dump(double t) const { return folder.File("t" + std::to_string(t) + ".json"); }
+    std::string Dump(double t) const {
+        // Built in steps: g++ 12 warns wrongly (-Wrestrict) on "t" + std::to_string(t).
+        std::string name = std::to_string(t);
+        name.insert(0, 1, 't');
+        name += ".json";
+        return folder.File(name);
+    }
 };
 
 }  // namespace
