@@ -11,6 +11,7 @@
 #include "app/StateDump.h"
 #include "app/TestScene.h"
 #include "engine/Engine.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 constexpr const char* kRenderTestScene = "RenderTest";
@@ -61,6 +62,14 @@ EMSCRIPTEN_KEEPALIVE const char* tirachinas_pointer() {
     eng::Vec2 p = input.pointerPosition();
     text = nlohmann::json{{"held", input.pointerHeld()}, {"x", p.x}, {"y", p.y},
                           {"touches", touches}}.dump();
+    return text.c_str();
+}
+
+// The drawing backend ("opengles2" when the page got WebGL); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_renderer() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    text = engine ? engine->renderer->deviceName() : "";
     return text.c_str();
 }
 

@@ -9,7 +9,8 @@ import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 
-const PHONE = { width: 390, height: 844, scale: 2 };
+// A phone held sideways, the way the game is played.
+const PHONE = { width: 844, height: 390, scale: 2 };
 const BOOT_TIMEOUT_MS = 90000;
 const STEP_TIMEOUT_MS = 30000;
 
@@ -81,6 +82,8 @@ async function checkScreen(page) {
   check('the canvas draws at the phone\'s pixel density',
     canvas.pw === PHONE.width * PHONE.scale && canvas.ph === PHONE.height * PHONE.scale,
     `${canvas.pw}x${canvas.ph} px`);
+  const renderer = await hook(page, 'tirachinas_renderer', 'string');
+  check('the game draws through WebGL', renderer === 'opengles2', renderer);
   return canvas.pw / canvas.w;
 }
 
@@ -104,22 +107,22 @@ async function checkTouch(page, context, density) {
   const cdp = await context.newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
     type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
-  await touch('touchStart', [[100, 300]]);
+  await touch('touchStart', [[100, 200]]);
   await runFrames(page, 3);
   let p = await pointer(page);
   check('one finger holds the pointer where it touches',
     p.held && p.touches.length === 1 && Math.abs(p.x - 100 * density) < 3 &&
-    Math.abs(p.y - 300 * density) < 3, JSON.stringify(p));
-  await touch('touchStart', [[100, 300], [250, 500]]);
+    Math.abs(p.y - 200 * density) < 3, JSON.stringify(p));
+  await touch('touchStart', [[100, 200], [400, 250]]);
   await runFrames(page, 3);
   p = await pointer(page);
   check('two fingers make two touches', p.touches.length === 2, JSON.stringify(p.touches));
-  await touch('touchMove', [[80, 280], [280, 540]]);
+  await touch('touchMove', [[60, 180], [500, 300]]);
   await runFrames(page, 3);
   p = await pointer(page);
   const spread = p.touches.length === 2 ? Math.hypot(p.touches[0][0] - p.touches[1][0],
     p.touches[0][1] - p.touches[1][1]) : 0;
-  check('the fingers move apart for a pinch', spread > Math.hypot(150, 200) * density,
+  check('the fingers move apart for a pinch', spread > Math.hypot(300, 50) * density * 1.2,
     `${spread.toFixed(0)} px apart`);
   await touch('touchEnd', []);
   await runFrames(page, 3);
@@ -128,11 +131,12 @@ async function checkTouch(page, context, density) {
     JSON.stringify(p));
   await shot(page, '4-after-touch.png');
 
-  await page.mouse.move(200, 400);
+  await page.mouse.move(300, 150);
   await page.mouse.down();
   await runFrames(page, 3);
   p = await pointer(page);
-  check('the mouse holds the pointer too', p.held && Math.abs(p.x - 200 * density) < 3,
+  check('the mouse holds the pointer too',
+    p.held && Math.abs(p.x - 300 * density) < 3 && Math.abs(p.y - 150 * density) < 3,
     JSON.stringify(p));
   await page.mouse.up();
   await runFrames(page, 3);
