@@ -1,7 +1,8 @@
 # Fetches Debian 12's source packages into a cache folder with an APT set-up of our own, so the
 # system's apt sources stay as they are. Sourced by deps.sh, not run.
 
-# web_apt_source CACHE PACKAGE...  unpacks each source package into CACHE/src/ unless it is there.
+# web_apt_source CACHE PACKAGE...  unpacks each source package into CACHE/src/PACKAGE-VERSION/
+# unless it is there.
 web_apt_source() {
   local cache=$1; shift
   local apt="$cache/apt"
@@ -22,14 +23,18 @@ Dir::Etc::Preferences "$apt/etc/preferences";
 Dir::Etc::PreferencesParts "$apt/etc/preferences.d";
 APT::Sandbox::User "root";
 CONF
-  export APT_CONFIG="$apt/apt.conf"
   local missing=()
   for p in "$@"; do
-    ls -d "$cache/src/$p"-*/ >/dev/null 2>&1 || missing+=("$p")
+    ls -d "$cache/src/$p"-[0-9]*/ >/dev/null 2>&1 || missing+=("$p")
   done
-  [ ${#missing[@]} -eq 0 ] && { unset APT_CONFIG; return 0; }
+  [ ${#missing[@]} -eq 0 ] && return 0
   command -v dpkg-source >/dev/null || apt-get install -y -qq dpkg-dev >/dev/null
-  [ -n "$(ls "$apt/lists" 2>/dev/null | grep -v partial)" ] || apt-get update -qq || return 1
-  (cd "$cache/src" && apt-get source -qq "${missing[@]}") || return 1
+  export APT_CONFIG="$apt/apt.conf"
+  if [ -z "$(ls "$apt/lists" 2>/dev/null | grep -v partial)" ]; then
+    apt-get update -qq || { unset APT_CONFIG; return 1; }
+  fi
+  echo "web deps: fetching the sources of ${missing[*]}"
+  (cd "$cache/src" && apt-get source -qq "${missing[@]}") >"$apt/source.log" 2>&1 ||
+    { tail -n 20 "$apt/source.log"; unset APT_CONFIG; return 1; }
   unset APT_CONFIG
 }

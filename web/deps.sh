@@ -14,7 +14,7 @@ source "$here/apt-sources.sh"
 
 web_apt_source "$deps" libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d
 
-source_of() { ls -d "$deps/src/$1"-*/ | head -n 1; }
+source_of() { ls -d "$deps/src/$1"-[0-9]*/ | head -n 1; }
 
 # build NAME SOURCE_PACKAGE [cmake options...]
 build() {
