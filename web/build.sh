@@ -2,7 +2,8 @@
 # Builds the browser version of the game with Debian's emscripten, offline once the library
 # sources are cached:
 #   web/build.sh [BUILD_DIR]      (default build-web/ in the source tree)
-# BUILD_DIR/deps holds the libraries built for the web (made once, see web/deps.sh);
+# BUILD_DIR/deps holds the libraries built for the web (made once, see web/deps.sh; set
+# TIRACHINAS_WEB_DEPS to keep them elsewhere, for example across fresh clones);
 # BUILD_DIR/game/src/tirachinas.{html,js,wasm,data} is the page and what it loads.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,8 +16,9 @@ export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
 export WEB_JOBS=$jobs
 
 start=$SECONDS
-"$root/web/deps.sh" "$out/deps"
-prefix="$out/deps/prefix"
+deps=${TIRACHINAS_WEB_DEPS:-$out/deps}
+"$root/web/deps.sh" "$deps"
+prefix="$(cd "$deps" && pwd)/prefix"
 game="$out/game"
 if [ ! -f "$game/CMakeCache.txt" ]; then
   emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release \
