@@ -178,7 +178,8 @@ async function main() {
     const page = await context.newPage();
     page.on('console', (m) => {
       consoleLog.push(`[${m.type()}] ${m.text()}`);
-      if (m.type() === 'error') problems.push(m.text());
+      // The game's own complaints go to its error stream, which the page shows as warnings.
+      if (m.type() === 'error' || m.text().startsWith('tirachinas:')) problems.push(m.text());
     });
     page.on('pageerror', (e) => problems.push(String(e)));
     await boot(page, url);
@@ -186,7 +187,7 @@ async function main() {
     await checkFrames(page);
     await checkTouch(page, context, density);
     await checkStorage(page, url);
-    check('no errors in the console', problems.length === 0, problems.slice(0, 5).join(' | '));
+    check('no errors in the console, none from the game', problems.length === 0, problems.slice(0, 5).join(' | '));
   } catch (e) {
     check('the browser run completes', false, String(e && e.stack || e));
   } finally {
