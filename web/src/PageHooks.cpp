@@ -73,6 +73,16 @@ EMSCRIPTEN_KEEPALIVE const char* tirachinas_renderer() {
     return text.c_str();
 }
 
+// The screen size the engine draws to, in pixels, as "WxH"; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_screen() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    if (!engine) return "";
+    eng::Vec2 size = engine->renderer->screenSize();
+    text = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+    return text.c_str();
+}
+
 // Loads a scene by name at the end of the frame; "RenderTest" is the renderer's test scene.
 EMSCRIPTEN_KEEPALIVE int tirachinas_load_scene(const char* name) {
     eng::Engine* engine = app::PageEngine();

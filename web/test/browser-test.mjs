@@ -142,6 +142,27 @@ async function checkTouch(page, context, density) {
   await runFrames(page, 3);
 }
 
+// Turning the phone resizes the canvas, and the screen the engine draws to with it.
+async function checkTurn(page) {
+  const sizes = async () => {
+    await runFrames(page, 5);
+    const canvas = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return `${c.width}x${c.height}`;
+    });
+    return { canvas, engine: await hook(page, 'tirachinas_screen', 'string') };
+  };
+  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
+  const upright = await sizes();
+  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
+  const sideways = await sizes();
+  const want = (w, h) => `${w * PHONE.scale}x${h * PHONE.scale}`;
+  check('the canvas and the game\'s screen follow the phone when it turns',
+    upright.canvas === want(PHONE.height, PHONE.width) && upright.engine === upright.canvas &&
+    sideways.canvas === want(PHONE.width, PHONE.height) && sideways.engine === sideways.canvas,
+    `upright ${JSON.stringify(upright)}, sideways ${JSON.stringify(sideways)}`);
+}
+
 async function checkStorage(page, url) {
   const key = 'PruebaNavegador';
   const value = 1000 + Math.floor(Math.random() * 9000);
@@ -186,6 +207,7 @@ async function main() {
     const density = await checkScreen(page);
     await checkFrames(page);
     await checkTouch(page, context, density);
+    await checkTurn(page);
     await checkStorage(page, url);
     check('no errors in the console, none from the game', problems.length === 0, problems.slice(0, 5).join(' | '));
   } catch (e) {
