@@ -54,6 +54,11 @@ if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.ur
     console.error('usage: node serve.mjs FOLDER [PORT]');
     process.exit(2);
   }
-  const { url } = await serve(folder, Number(port || 0));
-  console.log(`Tirachinas on the web: ${url}  (Ctrl+C stops the server)`);
+  try {
+    const { url } = await serve(folder, Number(port || 0));
+    console.log(`Tirachinas on the web: ${url}  (Ctrl+C stops the server)`);
+  } catch (e) {
+    console.error(`cannot serve on 127.0.0.1:${port}: ${e.code || e.message}`);
+    process.exit(1);
+  }
 }
