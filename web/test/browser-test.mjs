@@ -89,7 +89,9 @@ async function checkScreen(page) {
 
 async function checkFrames(page) {
   const start = await shot(page, '1-first-scene.png');
-  check('the first scene loads', (await frames(page)) > 10);
+  const state = JSON.parse(await hook(page, 'tirachinas_state', 'string'));
+  check('the game starts at its first scene', state.sceneIndex === 0 && state.frame > 10,
+    `${state.scene}, frame ${state.frame}`);
   check('the render test scene loads',
     (await hook(page, 'tirachinas_load_scene', 'number', ['RenderTest'])) === 1);
   await runFrames(page, 30);
