@@ -26,3 +26,25 @@ tirachinas_configure() {
 }
 
 tirachinas_jobs() { nproc 2>/dev/null || echo 2; }
+
+# The browser build (./run --web, ./test --web): each command it runs, with the Debian package
+# that brings it, and the files it packs into the page.
+TIRACHINAS_WEB_TOOLS=(emcc:emscripten node:nodejs npm:npm chromium:chromium
+  dpkg-source:dpkg-dev cmake:cmake make:make gzip:gzip)
+TIRACHINAS_WEB_PACKAGES=(fonts-dejavu-core nlohmann-json3-dev)
+
+tirachinas_install_web_packages() {
+  local missing=() pair p
+  for pair in "${TIRACHINAS_WEB_TOOLS[@]}"; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || missing+=("${pair#*:}")
+  done
+  for p in "${TIRACHINAS_WEB_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" || return 1
+}

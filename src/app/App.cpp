@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/AssetFolder.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
@@ -29,12 +33,14 @@ bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* scrip
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 // Frame pacing for the window: waits out the rest of the frame when a target rate is set.
 void Pace(const eng::Time& time, double frameStart) {
     if (time.targetFrameRate <= 0) return;
     double wait = 1.0 / time.targetFrameRate - (eng::WallSeconds() - frameStart);
     eng::SleepSeconds(wait);
 }
+#endif
 
 int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     int code = 0;
@@ -61,6 +67,42 @@ int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     return code;
 }
 
+// What the frames of a run share.
+struct Loop {
+    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<ScriptPlayer> script;
+    Options options;
+    bool windowed;
+    double last;
+};
+
+#ifdef __EMSCRIPTEN__
+Loop* g_pageLoop = nullptr;  // the page's one run
+#endif
+
+// One frame of the run; false once the run is over.
+bool Step(Loop& l) {
+    eng::Engine& engine = *l.engine;
+    if (Done(engine, l.options, l.script.get())) return false;
+    double frameStart = eng::WallSeconds();
+    float dt = static_cast<float>(l.options.frameTime);
+    if (l.windowed) {
+        if (!engine.renderer->PumpEvents(engine.input)) return false;
+        // A stalled machine must not throw the physics a huge step.
+        dt = static_cast<float>(std::min(0.1, std::max(0.0, frameStart - l.last)));
+        l.last = frameStart;
+    }
+    if (l.script) l.script->Update(engine.time.unscaledTime);
+    engine.Frame(dt);
+    if (l.windowed) {
+        engine.Render();
+#ifndef __EMSCRIPTEN__
+        Pace(engine.time, frameStart);  // the browser paces its own frames
+#endif
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
@@ -74,6 +116,10 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     RegisterScenes(*engine, o);
     return engine;
 }
+
+#ifdef __EMSCRIPTEN__
+eng::Engine* PageEngine() { return g_pageLoop ? g_pageLoop->engine.get() : nullptr; }
+#endif
 
 int Run(const Options& o) {
     AssetFolderSearch assets = FindAssetFolder();
@@ -117,25 +163,27 @@ int Run(const Options& o) {
         return 2;
     }
 
-    double last = eng::WallSeconds();
-    while (!Done(*engine, o, script.get())) {
-        double frameStart = eng::WallSeconds();
-        float dt = static_cast<float>(o.frameTime);
-        if (windowed) {
-            if (!engine->renderer->PumpEvents(engine->input)) break;
-            // A stalled machine must not throw the physics a huge step.
-            dt = static_cast<float>(std::min(0.1, std::max(0.0, frameStart - last)));
-            last = frameStart;
-        }
-        if (script) script->Update(engine->time.unscaledTime);
-        engine->Frame(dt);
-        if (windowed) {
-            engine->Render();
-            Pace(engine->time, frameStart);
-        }
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls one frame per display refresh and the run never returns,
+    // so what the frames need lives on the heap for the life of the page.
+    auto* loop = new Loop{std::move(engine), std::move(script), o, windowed, eng::WallSeconds()};
+    g_pageLoop = loop;
+    emscripten_set_main_loop_arg(
+        [](void* state) {
+            auto* l = static_cast<Loop*>(state);
+            if (Step(*l)) return;
+            emscripten_cancel_main_loop();
+            Finish(*l->engine, l->options, l->script.get());
+        },
+        loop, 0, 1);
+    return 0;
+#else
+    Loop loop{std::move(engine), std::move(script), o, windowed, eng::WallSeconds()};
+    while (Step(loop)) {
     }
-    if (windowed) RememberWindow(*engine);
-    return Finish(*engine, o, script.get());
+    if (windowed) RememberWindow(*loop.engine);
+    return Finish(*loop.engine, o, loop.script.get());
+#endif
 }
 
 }  // namespace app

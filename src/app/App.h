@@ -18,7 +18,13 @@ namespace app {
 // `assetFolder` is where the content was found (see FindAssetFolder).
 std::unique_ptr<eng::Engine> MakeEngine(const Options& options, const std::string& assetFolder);
 
-// The whole run; returns the process exit code.
+// The whole run; returns the process exit code. In the browser it starts the page's frame loop
+// and returns at once.
 int Run(const Options& options);
+
+#ifdef __EMSCRIPTEN__
+// The engine of the page's run, for the page's own calls into the game; null until Run made it.
+eng::Engine* PageEngine();
+#endif
 
 }  // namespace app

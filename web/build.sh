@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game with Debian's emscripten, offline once the library
+# sources are cached:
+#   web/build.sh [BUILD_DIR]      (default build-web/ in the source tree)
+# BUILD_DIR/deps holds the libraries built for the web (made once, see web/deps.sh; set
+# TIRACHINAS_WEB_DEPS to keep them elsewhere, for example across fresh clones);
+# BUILD_DIR/game/src/tirachinas.{html,js,wasm,data} is the page and what it loads.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build-web}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+jobs=${WEB_JOBS:-4}
+# Emscripten's own JavaScript tools look for their node modules where Debian puts them.
+export NODE_PATH="/usr/share/nodejs:/usr/lib/nodejs${NODE_PATH:+:$NODE_PATH}"
+export WEB_JOBS=$jobs
+
+start=$SECONDS
+deps=${TIRACHINAS_WEB_DEPS:-$out/deps}
+"$root/web/deps.sh" "$deps"
+prefix="$(cd "$deps" && pwd)/prefix"
+game="$out/game"
+if [ ! -f "$game/CMakeCache.txt" ]; then
+  emcmake cmake -S "$root" -B "$game" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DTIRACHINAS_TESTS=OFF -DTIRACHINAS_BENCH=OFF -DTIRACHINAS_TOOLS=OFF >"$out/configure.log" 2>&1 ||
+    { tail -n 40 "$out/configure.log"; exit 1; }
+fi
+cmake --build "$game" --target tirachinas -j "$jobs"
+page="$game/src"
+echo "web build: done in $((SECONDS - start)) s; the page is $page/tirachinas.html"
+for f in tirachinas.wasm tirachinas.data tirachinas.js tirachinas.html; do
+  printf '  %-16s %8s bytes (%s gzipped)\n' "$f" "$(stat -c %s "$page/$f")" \
+    "$(gzip -9c "$page/$f" | wc -c)"
+done

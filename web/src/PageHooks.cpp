@@ -1,0 +1,96 @@
+// Calls the web page makes into the running game. The browser test stores and reads settings
+// through them (the real store, written back to IndexedDB), reads the state dump, and can bring
+// up any registered scene or the renderer's test scene; and they read what the engine's input
+// made of the browser's touches.
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/App.h"
+#include "app/StateDump.h"
+#include "app/TestScene.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+constexpr const char* kRenderTestScene = "RenderTest";
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int tirachinas_frame_count() {
+    eng::Engine* engine = app::PageEngine();
+    return engine ? static_cast<int>(engine->time.frameCount) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int tirachinas_has_setting(const char* key) {
+    eng::Engine* engine = app::PageEngine();
+    return engine && engine->settings.HasKey(key) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int tirachinas_setting(const char* key) {
+    eng::Engine* engine = app::PageEngine();
+    return engine ? engine->settings.GetInt(key) : 0;
+}
+
+// Stored at the end of the frame, like every change the game makes.
+EMSCRIPTEN_KEEPALIVE void tirachinas_set_setting(const char* key, int value) {
+    if (eng::Engine* engine = app::PageEngine()) engine->settings.SetInt(key, value);
+}
+
+// The state dump as JSON text; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_state() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    text = engine ? app::MakeStateDump(*engine).dump() : "null";
+    return text.c_str();
+}
+
+// This frame's pointer as JSON: {"held": bool, "x": px, "y": px, "touches": [[x, y], ...]}.
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_pointer() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    if (!engine) return "null";
+    const eng::Input& input = engine->input;
+    nlohmann::json touches = nlohmann::json::array();
+    for (int i = 0; i < input.touchCount(); ++i) {
+        eng::Vec2 p = input.GetTouch(i).position;
+        touches.push_back({p.x, p.y});
+    }
+    eng::Vec2 p = input.pointerPosition();
+    text = nlohmann::json{{"held", input.pointerHeld()}, {"x", p.x}, {"y", p.y},
+                          {"touches", touches}}.dump();
+    return text.c_str();
+}
+
+// The drawing backend ("opengles2" when the page got WebGL); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_renderer() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    text = engine ? engine->renderer->deviceName() : "";
+    return text.c_str();
+}
+
+// The screen size the engine draws to, in pixels, as "WxH"; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_screen() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    if (!engine) return "";
+    eng::Vec2 size = engine->renderer->screenSize();
+    text = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+    return text.c_str();
+}
+
+// Loads a scene by name at the end of the frame; "RenderTest" is the renderer's test scene.
+EMSCRIPTEN_KEEPALIVE int tirachinas_load_scene(const char* name) {
+    eng::Engine* engine = app::PageEngine();
+    if (!engine) return 0;
+    const std::string wanted(name);
+    if (wanted == kRenderTestScene && engine->world.FindScene(wanted) < 0)
+        engine->world.RegisterScene(wanted, [](eng::World& world) { BuildTestScene(world); });
+    return engine->world.LoadScene(wanted) ? 1 : 0;
+}
+
+}  // extern "C"
