@@ -1,5 +1,7 @@
 #include "match/CanvasGameManager.h"
 
+#include "engine/ui/UiTweens.h"
+
 #include <string>
 
 #include "camera/Camara.h"
@@ -35,20 +37,6 @@ constexpr int kTweenBarra = 3;
 constexpr float kBarraOculta = -150;
 
 size_t Indice(int i) { return static_cast<size_t>(i); }
-
-eng::Tween MoverAnclaY(eng::Engine& engine, eng::RectTransform* rect, float y, float segundos) {
-    return engine.tweens
-        .To([rect] { return rect->anchoredPosition.y; },
-            [rect](float v) { rect->anchoredPosition.y = v; }, y, segundos)
-        .SetTarget(&rect->gameObject());
-}
-
-eng::Tween MoverAnclaX(eng::Engine& engine, eng::RectTransform* rect, float x, float segundos) {
-    return engine.tweens
-        .To([rect] { return rect->anchoredPosition.x; },
-            [rect](float v) { rect->anchoredPosition.x = v; }, x, segundos)
-        .SetTarget(&rect->gameObject());
-}
 
 }  // namespace
 
@@ -118,8 +106,8 @@ void CanvasGameManager::CalcularPuntosPorEnemigo() {
 }
 
 void CanvasGameManager::HudAnimacion() {
-    MoverAnclaX(engine(), hud, 110, 0.5f).SetDelay(2.7f);
-    MoverAnclaX(engine(), hudScore, -128, 0.5f).SetDelay(2.7f);
+    eng::AnchoredMoveX(engine().tweens, *hud, 110, 0.5f).SetDelay(2.7f);
+    eng::AnchoredMoveX(engine().tweens, *hudScore, -128, 0.5f).SetDelay(2.7f);
 }
 
 void CanvasGameManager::Personajes() {
@@ -170,7 +158,7 @@ void CanvasGameManager::BotonesPersonajes(int tipo) {
     s.trailRenderer->endColor = datos.colorTrailRenderEnd.ToColor();
     s.personaje = q;
     if (spawn <= 1) {
-        MoverAnclaY(engine(), hudPersonajes, kBarraOculta, 0.5f).OnComplete([this] {
+        eng::AnchoredMoveY(engine().tweens, *hudPersonajes, kBarraOculta, 0.5f).OnComplete([this] {
             SacarHudPersonajes();
         });
     }
@@ -197,17 +185,17 @@ void CanvasGameManager::LevantarBoton(int q) {
         botonesPersonajes[Indice(i)]->SetInteractable(true);
         float base = contenedorInfo->botonesPersonajes[Indice(i)].posicionesBotones.y;
         eng::RectTransform* rect = botonesPersonajesRect[Indice(i)];
-        if (rect->anchoredPosition.y != base) MoverAnclaY(engine(), rect, base, 0.1f);
+        if (rect->anchoredPosition.y != base) eng::AnchoredMoveY(engine().tweens, *rect, base, 0.1f);
         if (i == spawn - 1) {
             botonesPersonajes[Indice(q)]->SetInteractable(false);
             eng::RectTransform* elegido = botonesPersonajesRect[Indice(q)];
-            MoverAnclaY(engine(), elegido, elegido->anchoredPosition.y + 20, 0.3f);
+            eng::AnchoredMoveY(engine().tweens, *elegido, elegido->anchoredPosition.y + 20, 0.3f);
         }
     }
 }
 
 void CanvasGameManager::AnimacionHudPersonaje(float y, float delay) {
-    MoverAnclaY(engine(), hudPersonajes, y, 0.35f).SetDelay(delay).SetId(kTweenBarra);
+    eng::AnchoredMoveY(engine().tweens, *hudPersonajes, y, 0.35f).SetDelay(delay).SetId(kTweenBarra);
 }
 
 void CanvasGameManager::SacarHudPersonajes() {

@@ -22,6 +22,8 @@
 #include "engine/ui/Text.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+
+#include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
 #include "play/Ball.h"
 #include "progress/Ads.h"
@@ -31,20 +33,6 @@ namespace {
 // The cloud and water scrolls, the character bar's move and the slingshot's animation live
 // through every reset of the level.
 constexpr std::array<int, 4> kTweensDuraderos{0, 1, 3, 4};
-
-eng::Tween AnchoredX(eng::TweenEngine& tweens, eng::RectTransform& r, float x, float duration) {
-    return tweens
-        .To([&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; }, x,
-            duration)
-        .SetTarget(&r.gameObject());
-}
-
-eng::Tween AnchoredY(eng::TweenEngine& tweens, eng::RectTransform& r, float y, float duration) {
-    return tweens
-        .To([&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; }, y,
-            duration)
-        .SetTarget(&r.gameObject());
-}
 
 eng::Tween Volumen(eng::TweenEngine& tweens, eng::AudioSource& source, float volume,
                    float duration) {
@@ -124,17 +112,17 @@ void CanvasGameManager::BotonSiguiente() {
     botonActivables[0]->SetInteractable(false);
     botonActivables[1]->SetInteractable(false);
     botonActivables[3]->SetInteractable(false);
-    AnchoredX(tweens, Rect(*botonActivables[0]), -180, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[0]), -180, 0.5f);
     eng::Button* continuar = botonActivables[2];
-    AnchoredX(tweens, Rect(*continuar), 180, 0.5f).OnComplete([continuar] {
+    eng::AnchoredMoveX(tweens, Rect(*continuar), 180, 0.5f).OnComplete([continuar] {
         Activar(*continuar, false);
     });
-    AnchoredX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
     if (NivelActual().ultimoNivel) Activar(*botonActivables[0], false);
-    AnchoredX(tweens, *hud, -110, 0.5f);
+    eng::AnchoredMoveX(tweens, *hud, -110, 0.5f);
     AnimacionHudPersonaje(-150, 0);
     estrellas->SetActive(true);
-    AnchoredX(tweens, *hudScore, 150, 0.5f);
+    eng::AnchoredMoveX(tweens, *hudScore, 150, 0.5f);
     Activar(*hudScore2, true);
     eng::LocalScale(tweens, hudScore2->gameObject().transform(), {1, 1, 1}, 1.0f);
     Puntuacion();
@@ -166,7 +154,7 @@ void CanvasGameManager::SiguienteNivel() {
     ReiniciarPelotas();
     Volumen(engine().tweens, *musicFondo, 0.7f, 0.5f);
     activadorBloquesPuntos = false;
-    AnchoredX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
+    eng::AnchoredMoveX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
     textoMapaNivel->text = NivelActual().nivelMapa;
     AudiosUI(1);
 }
@@ -191,7 +179,7 @@ void CanvasGameManager::ReiniciarPelotas() {
     if (pause->activeSelf()) PauseSalir();
     if (perdiste->gameObject().activeSelf()) {
         eng::RectTransform* panel = perdiste;
-        AnchoredY(tweens, *panel, 800, 0.5f).OnComplete([panel] { Activar(*panel, false); });
+        eng::AnchoredMoveY(tweens, *panel, 800, 0.5f).OnComplete([panel] { Activar(*panel, false); });
     }
     if (hudScore2->gameObject().activeSelf()) {
         Activar(*hudScore2, false);
@@ -223,15 +211,15 @@ void CanvasGameManager::ReiniciarPelotas() {
     Activar(*hud, true);
     Activar(*hudScore, true);
     hudPersonajes->anchoredPosition = {0, -150.5f};
-    AnchoredX(tweens, Rect(*botonActivables[0]), 180, 0.5f);
-    AnchoredY(tweens, Rect(*botonActivables[1]), -110, 0.5f);
-    AnchoredX(tweens, Rect(*botonActivables[3]), -150, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[0]), 180, 0.5f);
+    eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), -110, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), -150, 0.5f);
     estrellas->SetActive(false);
     ResetearHud();
     hud->anchoredPosition = {-110, -145};
-    AnchoredX(tweens, *hud, 110, 0.5f).SetDelay(2.0f);
+    eng::AnchoredMoveX(tweens, *hud, 110, 0.5f).SetDelay(2.0f);
     eng::RectTransform* monedas = coinsRectCoins;
-    AnchoredY(tweens, *monedas, 100, 0.5f).OnComplete([monedas] { Activar(*monedas, false); });
+    eng::AnchoredMoveY(tweens, *monedas, 100, 0.5f).OnComplete([monedas] { Activar(*monedas, false); });
     Personajes();
     HudAnimacion();
 }

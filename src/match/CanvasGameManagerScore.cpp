@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
+
+#include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
 #include "progress/ClavesGuardadas.h"
@@ -21,20 +23,6 @@
 namespace {
 
 constexpr int kPuntosBloque = 100;
-
-eng::Tween AnchoredX(eng::TweenEngine& tweens, eng::RectTransform& r, float x, float duration) {
-    return tweens
-        .To([&r] { return r.anchoredPosition.x; }, [&r](float v) { r.anchoredPosition.x = v; }, x,
-            duration)
-        .SetTarget(&r.gameObject());
-}
-
-eng::Tween AnchoredY(eng::TweenEngine& tweens, eng::RectTransform& r, float y, float duration) {
-    return tweens
-        .To([&r] { return r.anchoredPosition.y; }, [&r](float v) { r.anchoredPosition.y = v; }, y,
-            duration)
-        .SetTarget(&r.gameObject());
-}
 
 eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
 
@@ -76,9 +64,9 @@ eng::Routine CanvasGameManager::Ganaste() {
     if (engine().time.timeScale != 1.0f) co_return;
     eng::TweenEngine& tweens = engine().tweens;
     botonActivables[1]->gameObject().SetActive(true);
-    AnchoredY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+    eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
     botonActivables[2]->gameObject().SetActive(true);
-    AnchoredX(tweens, Rect(*botonActivables[2]), -170, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[2]), -170, 0.5f);
 }
 
 eng::Routine CanvasGameManager::Perdiste2() {
@@ -86,7 +74,7 @@ eng::Routine CanvasGameManager::Perdiste2() {
     // Tested once: a result, a pause or a slow motion at this moment means no loss, ever.
     if (spawn <= 0 && enemigos->childCount() > 0 && engine().time.timeScale == 1.0f) {
         AnimacionHudPersonaje(-150, 0);
-        AnchoredX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
+        eng::AnchoredMoveX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
     }
     co_await eng::WaitSeconds{0.8f};
     botonActivables[1]->SetInteractable(true);
@@ -98,16 +86,16 @@ void CanvasGameManager::Perdiste1() {
     musicFondo->volume = 0.1f;
     engine().time.timeScale = 0.99f;
     botonActivables[1]->gameObject().SetActive(true);
-    AnchoredY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+    eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
     botonActivables[3]->gameObject().SetActive(true);
-    AnchoredX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
     perdiste->gameObject().SetActive(true);
-    AnchoredY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
 }
 
 void CanvasGameManager::Puntuacion() {
     coinsRectCoins->gameObject().SetActive(true);
-    AnchoredY(engine().tweens, *coinsRectCoins, -100, 0.5f);
+    eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
     if (score >= 50000) {
         AnimacionesCoins(6, 3);
     } else if (score >= 40000) {
@@ -128,7 +116,7 @@ void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrella
     for (int i = 0; i < cantidadCoins; ++i) {
         eng::RectTransform& coin = *coinsRect[static_cast<size_t>(i)];
         // The coin images sit centred on their parent, so their local y is the anchored y.
-        AnchoredY(tweens, coin, 550, 1.0f);
+        eng::AnchoredMoveY(tweens, coin, 550, 1.0f);
         if (auto* image = coin.gameObject().GetComponent<eng::Image>()) {
             tweens.ToAlpha([image] { return image->color; }, [image](eng::Color c) { image->color = c; },
                            0.0f, 1.0f)

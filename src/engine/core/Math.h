@@ -79,6 +79,13 @@ constexpr Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
 
+// The vector turned counter-clockwise by `degrees`.
+inline Vec2 Rotate(Vec2 v, float degrees) {
+    float r = degrees * kDegToRad;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
 // Difference between two angles in degrees, wrapped to [-180, 180): the shortest turn.
 inline float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);

@@ -5,14 +5,6 @@
 
 namespace eng {
 
-namespace {
-Vec2 Rotate(Vec2 v, float degrees) {
-    float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
-
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t; t = t->m_parent) {
         if (t == &ancestor) return true;

@@ -15,12 +15,6 @@ namespace eng {
 
 namespace {
 
-Vec2 Rotate(Vec2 v, float degrees) {
-    float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 ColliderShapes& Shapes() {
     static ColliderShapes shapes;
     return shapes;
