@@ -3,9 +3,9 @@
 // after the first lay-out, from the clear until the objects are in play again (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include "AllocationCounter.h"
+
 #include <memory>
-#include <new>
 
 #include "app/GameContent.h"
 #include "content/ContenedorDatos.h"
@@ -21,37 +21,7 @@
 
 namespace {
 
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 constexpr float kFrame = 1.0f / 60;
-
-bool CounterWorks() {
-    g_allocations = 0;
-    g_counting = true;
-    int* p = new int(1);
-    benchmark::DoNotOptimize(p);
-    delete p;
-    g_counting = false;
-    return g_allocations == 1;
-}
 
 int Objetos(const NivelesSo& n) {
     return static_cast<int>(n.posicionesBloques.size() + n.posicionesEnemigos.size() +
@@ -151,7 +121,7 @@ BENCHMARK(BM_FirstLayOutOfTheLargestLevel)->Unit(benchmark::kMicrosecond)->Itera
 // A restart after the first lay-out, from the clear until the objects are in play again
 // (2.5 s of frames): the time of the whole span, and what it allocates.
 void BM_RestartAfterTheFirstLayOut(benchmark::State& state) {
-    if (!CounterWorks()) state.SkipWithError("allocation counter sees nothing");
+    if (!allocations::CounterWorks()) state.SkipWithError("allocation counter sees nothing");
     Escena escena;
     escena.pool->StartRoutine(escena.pool->LlamarInicio());
     escena.Run(4.0f);
@@ -159,13 +129,13 @@ void BM_RestartAfterTheFirstLayOut(benchmark::State& state) {
     long total = 0;
     int reinicios = 0;
     for (auto _ : state) {
-        g_allocations = 0;
-        g_counting = true;
+        allocations::count = 0;
+        allocations::counting = true;
         escena.pool->SiguienteNivelTodos();
         escena.Run(2.55f);
-        g_counting = false;
-        if (primera < 0) primera = g_allocations;
-        total += g_allocations;
+        allocations::counting = false;
+        if (primera < 0) primera = allocations::count;
+        total += allocations::count;
         ++reinicios;
         state.PauseTiming();
         escena.Run(1.0f);  // play goes on a little before the next restart

@@ -2,46 +2,14 @@
 // waiting timed sequences, and the heap allocations a frame makes (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/TweenEngine.h"
 
-namespace {
-
-// Counts every allocation made while `g_counting` is set.
-bool g_counting = false;
-long g_allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -88,19 +56,8 @@ void FillWithTweens(eng::TweenEngine& tweens, std::vector<Sprite>& sprites) {
     }
 }
 
-// The count is only worth reading if it sees an allocation that does happen.
-bool CounterWorks() {
-    g_allocations = 0;
-    g_counting = true;
-    int* p = new int(1);
-    benchmark::DoNotOptimize(p);
-    delete p;
-    g_counting = false;
-    return g_allocations == 1;
-}
-
 void BM_FrameOf300TweensAnd100Routines(benchmark::State& state) {
-    if (!CounterWorks()) state.SkipWithError("allocation counter sees nothing");
+    if (!allocations::CounterWorks()) state.SkipWithError("allocation counter sees nothing");
     eng::TweenEngine tweens;
     tweens.SetCapacity(300, 100);
     std::vector<Sprite> sprites(300);
@@ -110,17 +67,17 @@ void BM_FrameOf300TweensAnd100Routines(benchmark::State& state) {
         routines.Start(nullptr, Waiting(0.5f + 0.05f * static_cast<float>(i)));
     }
     double now = 0;
-    g_allocations = 0;
-    g_counting = true;
+    allocations::count = 0;
+    allocations::counting = true;
     for (auto _ : state) {
         now += kFrame;
         routines.Advance(now);
         tweens.Advance(kFrame, kFrame);
     }
-    g_counting = false;
+    allocations::counting = false;
     benchmark::DoNotOptimize(sprites.data());
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations::count), benchmark::Counter::kAvgIterations);
     state.counters["running"] = tweens.activeCount();
     state.counters["pool_growths"] = tweens.growths();
 }
@@ -129,14 +86,14 @@ BENCHMARK(BM_FrameOf300TweensAnd100Routines);
 // One shot's worth of tweens made, run and finished in play: moves with completions, delayed
 // fades, the five-step wobble, a blink restarted on a hit and killed, then a clean-up.
 void BM_MakeRunAndFinishAShotsTweens(benchmark::State& state) {
-    if (!CounterWorks()) state.SkipWithError("allocation counter sees nothing");
+    if (!allocations::CounterWorks()) state.SkipWithError("allocation counter sees nothing");
     eng::TweenEngine tweens;
     tweens.SetCapacity(300, 100);
     std::vector<Sprite> sprites(16);
     int completions = 0;
-    g_allocations = 0;
+    allocations::count = 0;
     for (auto _ : state) {
-        g_counting = true;
+        allocations::counting = true;
         for (size_t i = 0; i < 10; ++i) {
             Sprite* s = &sprites[i];
             tweens
@@ -167,12 +124,12 @@ void BM_MakeRunAndFinishAShotsTweens(benchmark::State& state) {
         blink.Kill();
         tweens.CompleteAllExcept({0, 1, 3, 4});
         for (int f = 0; f < 60; ++f) tweens.Advance(kFrame, kFrame);
-        g_counting = false;
+        allocations::counting = false;
         if (tweens.activeCount() != 0) state.SkipWithError("tweens left running");
     }
     benchmark::DoNotOptimize(completions);
     state.counters["allocs_per_shot"] =
-        benchmark::Counter(static_cast<double>(g_allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations::count), benchmark::Counter::kAvgIterations);
     state.counters["pool_growths"] = tweens.growths();
 }
 BENCHMARK(BM_MakeRunAndFinishAShotsTweens);
