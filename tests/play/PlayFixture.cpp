@@ -1,4 +1,5 @@
 #include "play/PlayFixture.h"
+#include "support/TaggedArea.h"
 
 #include "app/GameContent.h"
 #include "camera/Camara.h"
@@ -221,14 +222,7 @@ int PlayFixture::EfectosActivos(int tipo) const {
 }
 
 eng::GameObject& PlayFixture::Zona(const std::string& tag, eng::Vec2 centro, eng::Vec2 tamano) {
-    eng::GameObject& o = engine().world.CreateObject(tag);
-    o.tag = tag;
-    o.transform().SetPosition({centro.x, centro.y, 0});
-    auto& box = o.AddComponent<eng::BoxCollider2D>();
-    box.SetSize(tamano);
-    box.SetIsTrigger(true);
-    box.SetPickable(false);
-    return o;
+    return testing_support::TaggedArea(engine().world, tag, centro, tamano);
 }
 
 eng::GameObject& PlayFixture::Pared(eng::Vec2 centro, eng::Vec2 tamano) {

@@ -1,4 +1,5 @@
 #include "world/WorldFixture.h"
+#include "support/TaggedArea.h"
 
 #include "app/TemplateFactory.h"
 #include "content/CatalogueLoader.h"
@@ -180,13 +181,7 @@ eng::GameObject& WorldFixture::Suelo(eng::Vec2 centro, eng::Vec2 tamano) {
 }
 
 eng::GameObject& WorldFixture::Zona(const std::string& tag, eng::Vec2 centro, eng::Vec2 tamano) {
-    eng::GameObject& o = engine().world.CreateObject(tag);
-    o.tag = tag;
-    o.transform().SetPosition({centro.x, centro.y, 0});
-    auto& box = o.AddComponent<eng::BoxCollider2D>();
-    box.SetSize(tamano);
-    box.SetIsTrigger(true);
-    return o;
+    return testing_support::TaggedArea(engine().world, tag, centro, tamano);
 }
 
 eng::Rigidbody2D& WorldFixture::Pelota(eng::Vec2 posicion, eng::Vec2 velocidad, float radio,
