@@ -1,5 +1,6 @@
 // The level loader: the shipped catalogue with any first level file gives a catalogue or one
-// message naming that file, and never throws or crashes.
+// message naming that file, and never throws or crashes. The second level file is left empty
+// on purpose: the load stops there, so each run reads two levels instead of all of them.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,20 +12,26 @@
 #include "FuzzCheck.h"
 
 namespace {
-std::string FirstLevelName() {
+std::string LevelName(size_t i) {
     std::ifstream in(std::string(TIRACHINAS_ASSET_DIR) + "/catalogue.json");
-    return nlohmann::json::parse(in)["niveles"][0].get<std::string>();
+    return "levels/" + nlohmann::json::parse(in)["niveles"][i].get<std::string>();
+}
+
+const ContentTree& Tree() {
+    static const ContentTree tree;
+    static const bool secondEmptied = (tree.Write(LevelName(1), ""), true);
+    (void)secondEmptied;
+    return tree;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const ContentTree tree;
-    static const std::string first = "levels/" + FirstLevelName();
-    tree.Write(first, std::string_view(reinterpret_cast<const char*>(data), size));
-    const CatalogueLoad load = tree.Load();
-    FUZZ_CHECK(load.ok() == load.error.empty(), "a load gives a catalogue or a message, not both");
-    FUZZ_CHECK(load.ok() || load.error.find(first) != std::string::npos ||
-                   load.error.find("catalogue.json") != std::string::npos,
+    static const std::string first = LevelName(0), second = LevelName(1);
+    Tree().Write(first, std::string_view(reinterpret_cast<const char*>(data), size));
+    const CatalogueLoad load = Tree().Load();
+    FUZZ_CHECK(!load.ok() && !load.error.empty(), "the empty second level is always refused");
+    FUZZ_CHECK(load.error.find(first) != std::string::npos ||
+                   load.error.find(second + ": not valid JSON") != std::string::npos,
                "the message names the faulty file");
     return 0;
 }
