@@ -15,7 +15,9 @@ target=$1 seconds=$2
 shift 2
 targets=(save_file settings script catalogue level)
 [ "$target" = all ] || targets=("$target")
-"$root/test" --fuzz --build-only
+# Several runs may start at once: one builds, the others wait for it.
+mkdir -p "$root/build-fuzz"
+flock "$root/build-fuzz/.build-lock" "$root/test" --fuzz --build-only
 for t in "${targets[@]}"; do
   bin="$root/build-fuzz/fuzz/fuzz_$t"
   [ -x "$bin" ] || { echo "no fuzz target $t" >&2; exit 2; }
