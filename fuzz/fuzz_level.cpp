@@ -1,6 +1,7 @@
-// The level loader: the shipped catalogue with any first level file gives a catalogue or one
-// message naming that file, and never throws or crashes. The second level file is left empty
-// on purpose: the load stops there, so each run reads two levels instead of all of them.
+// The level loader: with the shipped catalogue, any first level file is refused with a message
+// naming it, or read, and then the load goes on to the second level and stops there: that one is
+// left empty on purpose, so that each run reads two levels, not all of them. Never a throw or a
+// crash.
 
 #include <cstddef>
 #include <cstdint>
