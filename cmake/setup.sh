@@ -3,10 +3,13 @@
 TIRACHINAS_PACKAGES=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev
   libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest
   libbenchmark-dev fonts-dejavu-core xvfb xauth)
+# Only for the fuzz targets (./test --fuzz).
+TIRACHINAS_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
+# tirachinas_install_packages [more packages...]
 tirachinas_install_packages() {
   local missing=()
-  for p in "${TIRACHINAS_PACKAGES[@]}"; do
+  for p in "${TIRACHINAS_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

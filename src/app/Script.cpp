@@ -54,7 +54,8 @@ std::string CheckPoint(const json& object, const char* field) {
 ScriptPoint ReadPoint(const json& object, const char* field) {
     const json& p = field ? object[field] : object;
     ScriptPoint out;
-    out.world = p.contains("world");
+    // The same choice as CheckPoint: a junk "world" beside a good "screen" is not the point.
+    out.world = p.contains("world") && IsPair(p["world"]);
     const json& v = out.world ? p["world"] : p["screen"];
     out.value = {v[0].get<float>(), v[1].get<float>()};
     return out;

@@ -1,0 +1,46 @@
+#pragma once
+// A temporary copy of the shipped content (the catalogue and its level files) that a fuzz target
+// overwrites one file of before each load. Removed when the program ends normally.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+#include "content/CatalogueLoader.h"
+
+class ContentTree {
+public:
+    ContentTree() {
+        namespace fs = std::filesystem;
+        m_dir = fs::temp_directory_path() / ("tirachinas-fuzz-" + std::to_string(::getpid()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir / "levels");
+        const fs::path shipped = TIRACHINAS_ASSET_DIR;
+        fs::copy_file(shipped / "catalogue.json", m_dir / "catalogue.json");
+        for (const auto& entry : fs::directory_iterator(shipped / "levels"))
+            fs::copy_file(entry.path(), m_dir / "levels" / entry.path().filename());
+    }
+    ~ContentTree() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    ContentTree(const ContentTree&) = delete;
+    ContentTree& operator=(const ContentTree&) = delete;
+
+    void Write(const std::string& relative, std::string_view bytes) const {
+        std::ofstream(m_dir / relative, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    // The loader as the game runs it, but without asking for the art files.
+    CatalogueLoad Load() const {
+        LoadOptions options;
+        options.checkAssetFiles = false;
+        return LoadCatalogue(m_dir.string(), options);
+    }
+
+private:
+    std::filesystem::path m_dir;
+};

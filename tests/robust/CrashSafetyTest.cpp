@@ -1,0 +1,135 @@
+// A save cut short by a kill at any moment leaves the old file or the new one, whole: the
+// progress file written by Ads::Guardar and the settings store, each saved over and over by a
+// child process that is killed at a random point of its loop, a few hundred times.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "KillDuringSave.h"
+#include "content/TempFolder.h"
+#include "engine/Engine.h"
+#include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "menu/LevelManager.h"
+#include "progress/Ads.h"
+#include "progress/SaveFileFormat.h"
+
+namespace robust_test {
+namespace {
+
+constexpr int kKills = 300;
+
+// Counts the kills that fell inside a save (its temporary file was left behind) and clears it
+// for the next round.
+bool KilledMidSave(const std::string& file) {
+    const std::string temp = file + ".tmp";
+    const bool left = eng::FileExists(temp);
+    std::remove(temp.c_str());
+    return left;
+}
+
+// The game as it starts: the first scene holds the progress store, which reads the save file;
+// then it saves forever, each save with new values.
+void SaveProgressForever(const std::string& folder, const std::function<void()>& saved) {
+    eng::Engine engine(eng::EngineOptions{true, folder, 1});
+    engine.world.RegisterScene("Menu", [](eng::World& w) {
+        w.CreateObject("Ads").AddComponent<Ads>();
+    });
+    engine.world.LoadSceneNow(0);
+    for (;;) {
+        ++LevelManager::coins;
+        Ads::instance->nivelPersonaje[LevelManager::coins % 5] = 1 + LevelManager::coins % 3;
+        Ads::instance->potenciaHondaMaxima = 22.0f + static_cast<float>(LevelManager::coins % 7);
+        if (!Ads::Guardar()) ::_exit(5);
+        saved();
+    }
+}
+
+TEST(CrashSafety, TheSaveFileIsAlwaysAWholeRecordOldOrNew) {
+    TempFolder data;
+    const std::string file = data.str() + "/12122222.yin";
+    ASSERT_TRUE(eng::WriteFileAtomic(file, SaveFileFormat::Encode(DatosAGuardar{})));
+    KillDuringSave killer(14);
+    int32_t coins = 0;
+    int midSave = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const KillOutcome k = killer.Run([&](const auto& saved) { SaveProgressForever(data.str(), saved); });
+        ASSERT_TRUE(k.killed) << "round " << round << ": the child died on its own";
+        auto bytes = eng::ReadFile(file);
+        ASSERT_TRUE(bytes) << "round " << round << ": the save file is gone";
+        ASSERT_EQ(bytes->size(), SaveFileFormat::kSize) << "round " << round;
+        std::string why;
+        auto datos = SaveFileFormat::Decode(*bytes, &why);
+        ASSERT_TRUE(datos) << "round " << round << ": " << why;
+        // The last finished save, or the one after it when the kill came between its rename
+        // and its report.
+        const int32_t old = coins + k.finishedSaves;
+        ASSERT_TRUE(datos->coins == old || datos->coins == old + 1)
+            << "round " << round << ": " << datos->coins << " coins after " << k.finishedSaves
+            << " saves from " << coins;
+        ASSERT_FALSE(eng::FileExists(file + ".damaged")) << "round " << round;
+        coins = datos->coins;
+        midSave += KilledMidSave(file) ? 1 : 0;
+    }
+    std::printf("%d kills, %d inside a save\n", kKills, midSave);
+    EXPECT_GT(midSave, 0) << "no kill fell inside a save: the test proves nothing";
+}
+
+// The settings store of a player who has played every level: big enough to take several writes.
+void FillStore(const std::string& file) {
+    eng::Settings store;
+    store.Open(file);
+    for (int level = 1; level <= 84; ++level) {
+        store.SetInt("Niveles" + std::to_string(level), 1);
+        store.SetInt("Niveles" + std::to_string(level) + "scorestart", 40000 + level);
+    }
+    store.SetInt("counter", 0);
+    ASSERT_TRUE(store.Flush());
+}
+
+void SaveSettingsForever(const std::string& file, const std::function<void()>& saved) {
+    eng::Settings store;
+    store.Open(file);
+    for (int v = store.GetInt("counter");;) {
+        store.SetInt("counter", ++v);
+        store.SetFloat("fraction", static_cast<float>(v) / 3.0f);
+        if (!store.Flush()) ::_exit(5);
+        saved();
+    }
+}
+
+TEST(CrashSafety, TheSettingsFileIsAlwaysAWholeStoreOldOrNew) {
+    TempFolder data;
+    const std::string file = data.str() + "/settings.json";
+    FillStore(file);
+    KillDuringSave killer(41);
+    int counter = 0;
+    int midSave = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const KillOutcome k = killer.Run([&](const auto& saved) { SaveSettingsForever(file, saved); });
+        ASSERT_TRUE(k.killed) << "round " << round << ": the child died on its own";
+        auto text = eng::ReadFile(file);
+        ASSERT_TRUE(text) << "round " << round << ": the settings file is gone";
+        eng::Settings store;
+        std::string error;
+        ASSERT_TRUE(store.Parse(*text, &error)) << "round " << round << ": " << error;
+        ASSERT_EQ(store.GetInt("Niveles84scorestart"), 40084) << "round " << round;
+        const int old = counter + k.finishedSaves;
+        const int now = store.GetInt("counter");
+        ASSERT_TRUE(now == old || now == old + 1)
+            << "round " << round << ": " << now << " after " << k.finishedSaves << " saves from "
+            << counter;
+        EXPECT_EQ(store.GetFloat("fraction"), static_cast<float>(now) / 3.0f) << "round " << round;
+        ASSERT_FALSE(eng::FileExists(file + ".damaged")) << "round " << round;
+        counter = now;
+        midSave += KilledMidSave(file) ? 1 : 0;
+    }
+    std::printf("%d kills, %d inside a save\n", kKills, midSave);
+    EXPECT_GT(midSave, 0) << "no kill fell inside a save: the test proves nothing";
+}
+
+}  // namespace
+}  // namespace robust_test
