@@ -77,8 +77,11 @@ bool Settings::Parse(const std::string& text, std::string* error) {
     for (auto& [key, entry] : j.items()) {
         bool ok = entry.is_object() && entry.size() == 1;
         if (ok && entry.contains("int") && entry["int"].is_number_integer()) {
-            auto v = entry["int"].get<int64_t>();
-            ok = v >= INT32_MIN && v <= INT32_MAX;
+            // A number too big for a signed 64-bit value would wrap when read as one.
+            const auto& n = entry["int"];
+            bool fits = !n.is_number_unsigned() || n.get<uint64_t>() <= INT32_MAX;
+            auto v = fits ? n.get<int64_t>() : int64_t{0};
+            ok = fits && v >= INT32_MIN && v <= INT32_MAX;
             if (ok) values[key] = static_cast<int>(v);
         } else if (ok && entry.contains("float") && entry["float"].is_number()) {
             double v = entry["float"].get<double>();

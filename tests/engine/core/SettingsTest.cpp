@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DamagedSettings,
                          ::testing::Values("", "{", "[1,2]", "{\"a\": 5}", "{\"a\": {\"int\": 1.5}}",
                                            "{\"a\": {\"float\": \"x\"}}",
                                            "{\"a\": {\"int\": 99999999999}}",
+                                           "{\"a\": {\"int\": 18446744073709551615}}",
                                            "\x01\x02\xff garbage"));
 
 TEST(Settings, EngineWritesChangesAtTheEndOfTheFrame) {
