@@ -1,7 +1,8 @@
-// Calls the web page makes into the running game. The browser test stores and reads settings
-// through them (the real store, written back to IndexedDB), reads the state dump, and can bring
-// up any registered scene or the renderer's test scene; and they read what the engine's input
-// made of the browser's touches.
+// Calls the web page makes into the running game. The browser test plays through them: it reads
+// the state dump, finds where an object is on the screen (a button, or the slingshot's pouch
+// through the camera) so that a finger can go there, reads the camera and what the engine's
+// input made of the browser's touches, and stores and reads settings (the real store, written
+// back to IndexedDB). It can also bring up any registered scene or the renderer's test scene.
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>

@@ -228,6 +228,8 @@ async function checkProgressKept(phone, url, tally) {
   await phone.tap('BotonMapa1');
   await phone.tap('BotonNivel2');
   const level2 = await phone.waitForState((d) => d.scene === 'Juego' && d.game.level === 2, 600);
+  // After the camera's sweep over the level.
+  if (level2) await phone.waitForState((d) => d.time >= level2.time + 3);
   await shot(page, '10-level-2-after-reload.png');
   check('level 2 is still unlocked after a reload: it opens from the map', level2 !== null,
     level2 ? level2.game.caption : `scene ${(await phone.state()).scene}`);
