@@ -1,17 +1,23 @@
-// Calls the web page makes into the running game. The browser test stores and reads settings
-// through them (the real store, written back to IndexedDB), reads the state dump, and can bring
-// up any registered scene or the renderer's test scene; and they read what the engine's input
-// made of the browser's touches.
+// Calls the web page makes into the running game. The browser test plays through them: it reads
+// the state dump, finds where an object is on the screen (a button, or the slingshot's pouch
+// through the camera) so that a finger can go there, reads the camera and what the engine's
+// input made of the browser's touches, and stores and reads settings (the real store, written
+// back to IndexedDB). It can also bring up any registered scene or the renderer's test scene.
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
 #include "app/StateDump.h"
 #include "app/TestScene.h"
 #include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 constexpr const char* kRenderTestScene = "RenderTest";
@@ -80,6 +86,45 @@ EMSCRIPTEN_KEEPALIVE const char* tirachinas_screen() {
     if (!engine) return "";
     eng::Vec2 size = engine->renderer->screenSize();
     text = std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y));
+    return text.c_str();
+}
+
+// Where the player sees an object, as JSON: {"ui": bool, "screen": [x, y], "world": [x, y]}.
+// A control's screen point is the centre of its rectangle; anything else is its world position
+// through the main camera. "null" when no active object has that name. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_object(const char* name) {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    eng::GameObject* object = engine ? engine->world.Find(name) : nullptr;
+    if (!object || !object->activeInHierarchy()) return "null";
+    eng::Vec2 world = object->transform().position().xy();
+    std::optional<eng::Vec2> control = engine->ui->ScreenCenterOf(*object);
+    eng::Vec2 screen = control ? *control : engine->renderer->WorldToScreen(world);
+    text = nlohmann::json{{"ui", control.has_value()},
+                          {"screen", {screen.x, screen.y}},
+                          {"world", {world.x, world.y}}}.dump();
+    return text.c_str();
+}
+
+// A world point through the main camera, as JSON [x, y] in pixels; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_world_to_screen(float x, float y) {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    if (!engine) return "null";
+    eng::Vec2 screen = engine->renderer->WorldToScreen({x, y});
+    text = nlohmann::json::array({screen.x, screen.y}).dump();
+    return text.c_str();
+}
+
+// The main camera's view, as JSON {"x", "y", "size"} (size: half its height in world units);
+// valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_camera() {
+    static std::string text;
+    eng::Engine* engine = app::PageEngine();
+    eng::Camera* camera = engine ? engine->renderer->mainCamera() : nullptr;
+    if (!camera) return "null";
+    eng::Vec3 p = camera->transform().position();
+    text = nlohmann::json{{"x", p.x}, {"y", p.y}, {"size", camera->orthographicSize}}.dump();
     return text.c_str();
 }
 

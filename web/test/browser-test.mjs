@@ -1,18 +1,25 @@
 // The web build in a real browser: Debian's chromium, headless, posing as a phone with a touch
-// screen. It opens the page, checks that the game draws frames that change, that touches and the
-// mouse reach the engine's input, that a stored setting survives a reload, and that the console
-// stays free of errors. Screenshots are left for a person to look at.
+// screen. It plays the game as a player would: from the menu into map 1, level 1, a pinch of
+// the camera, one shot with a finger on the pouch that wins the level, the tally; then it reloads
+// the page and finds the coins and the unlocked level 2 still there. It also checks that the
+// canvas fills the screen at the phone's density and follows it when it turns, that the mouse
+// works too, and that the console stays free of errors. Screenshots are left for a person to
+// look at.
 //   node web/test/browser-test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import { accessSync, constants, mkdirSync, writeFileSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
+import { Phone } from './phone.mjs';
 
 // A phone held sideways, the way the game is played.
 const PHONE = { width: 844, height: 390, scale: 2 };
 const BOOT_TIMEOUT_MS = 90000;
-const STEP_TIMEOUT_MS = 30000;
+// The shot that wins level 1: the pouch pulled to this point from the slingshot's anchor
+// (world units: back and down), and the coins and stars it earns.
+const WINNING_PULL = [-2.6, -1.3];
+const WINNING_COINS = 6;
 
 const [pageFolder, shotArg] = process.argv.slice(2);
 if (!pageFolder) {
@@ -26,6 +33,7 @@ const results = [];
 function check(name, ok, detail = '') {
   results.push({ name, ok });
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ` (${detail})` : ''}`);
+  return ok;
 }
 
 function chromiumOnPath() {
@@ -43,20 +51,6 @@ function chromiumOnPath() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
-// Calls one of the game's page hooks (web/src/PageHooks.cpp).
-const hook = (page, name, type = 'number', args = []) =>
-  page.evaluate(([n, t, a]) => Module.ccall(n, t, a.map((v) => typeof v), a), [name, type, args]);
-const frames = (page) => hook(page, 'tirachinas_frame_count');
-const pointer = async (page) => JSON.parse(await hook(page, 'tirachinas_pointer', 'string'));
-
-// Waits until the game has run `count` more frames: time in the page is counted in frames.
-async function runFrames(page, count) {
-  const target = (await frames(page)) + count;
-  await page.waitForFunction(
-    (t) => Module.ccall('tirachinas_frame_count', 'number', [], []) >= t, target,
-    { timeout: STEP_TIMEOUT_MS, polling: 'raf' });
-}
-
 async function boot(page, url) {
   await page.goto(url);
   await page.waitForFunction(
@@ -66,13 +60,14 @@ async function boot(page, url) {
 }
 
 async function shot(page, name) {
-  const file = join(shotFolder, name);
-  const bytes = await page.screenshot({ path: file });
+  const bytes = await page.screenshot({ path: join(shotFolder, name) });
   return decodePng(bytes);
 }
 
-async function checkScreen(page) {
-  const canvas = await page.evaluate(() => {
+const percent = (share) => `${(share * 100).toFixed(1)}% changed`;
+
+async function checkScreen(phone) {
+  const canvas = await phone.page.evaluate(() => {
     const c = document.getElementById('canvas');
     const r = c.getBoundingClientRect();
     return { w: r.width, h: r.height, pw: c.width, ph: c.height };
@@ -82,77 +77,20 @@ async function checkScreen(page) {
   check('the canvas draws at the phone\'s pixel density',
     canvas.pw === PHONE.width * PHONE.scale && canvas.ph === PHONE.height * PHONE.scale,
     `${canvas.pw}x${canvas.ph} px`);
-  const renderer = await hook(page, 'tirachinas_renderer', 'string');
+  const renderer = await phone.hook('tirachinas_renderer', 'string');
   check('the game draws through WebGL', renderer === 'opengles2', renderer);
-  return canvas.pw / canvas.w;
-}
-
-async function checkFrames(page) {
-  const start = await shot(page, '1-first-scene.png');
-  const state = JSON.parse(await hook(page, 'tirachinas_state', 'string'));
-  check('the game starts at its first scene', state.sceneIndex === 0 && state.frame > 10,
-    `${state.scene}, frame ${state.frame}`);
-  check('the render test scene loads',
-    (await hook(page, 'tirachinas_load_scene', 'number', ['RenderTest'])) === 1);
-  await runFrames(page, 30);
-  const a = await shot(page, '2-render-test.png');
-  await runFrames(page, 60);
-  const b = await shot(page, '3-render-test-later.png');
-  check('the scene is drawn in many colours', colourCount(a) > 30, `${colourCount(a)} colours`);
-  const fromStart = changedShare(start, a);
-  check('the picture changes with the scene', fromStart > 0.05, `${(fromStart * 100).toFixed(1)}%`);
-  const moving = changedShare(a, b);
-  check('the picture moves from frame to frame', moving > 0.001, `${(moving * 100).toFixed(2)}%`);
-}
-
-async function checkTouch(page, context, density) {
-  const cdp = await context.newCDPSession(page);
-  const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
-  await touch('touchStart', [[100, 200]]);
-  await runFrames(page, 3);
-  let p = await pointer(page);
-  check('one finger holds the pointer where it touches',
-    p.held && p.touches.length === 1 && Math.abs(p.x - 100 * density) < 3 &&
-    Math.abs(p.y - 200 * density) < 3, JSON.stringify(p));
-  await touch('touchStart', [[100, 200], [400, 250]]);
-  await runFrames(page, 3);
-  p = await pointer(page);
-  check('two fingers make two touches', p.touches.length === 2, JSON.stringify(p.touches));
-  await touch('touchMove', [[60, 180], [500, 300]]);
-  await runFrames(page, 3);
-  p = await pointer(page);
-  const spread = p.touches.length === 2 ? Math.hypot(p.touches[0][0] - p.touches[1][0],
-    p.touches[0][1] - p.touches[1][1]) : 0;
-  check('the fingers move apart for a pinch', spread > Math.hypot(300, 50) * density * 1.2,
-    `${spread.toFixed(0)} px apart`);
-  await touch('touchEnd', []);
-  await runFrames(page, 3);
-  p = await pointer(page);
-  check('lifting the fingers lets the pointer go', !p.held && p.touches.length === 0,
-    JSON.stringify(p));
-  await shot(page, '4-after-touch.png');
-
-  await page.mouse.move(300, 150);
-  await page.mouse.down();
-  await runFrames(page, 3);
-  p = await pointer(page);
-  check('the mouse holds the pointer too',
-    p.held && Math.abs(p.x - 300 * density) < 3 && Math.abs(p.y - 150 * density) < 3,
-    JSON.stringify(p));
-  await page.mouse.up();
-  await runFrames(page, 3);
 }
 
 // Turning the phone resizes the canvas, and the screen the engine draws to with it.
-async function checkTurn(page) {
+async function checkTurn(phone) {
+  const { page } = phone;
   const sizes = async () => {
-    await runFrames(page, 5);
+    await phone.runFrames(5);
     const canvas = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return `${c.width}x${c.height}`;
     });
-    return { canvas, engine: await hook(page, 'tirachinas_screen', 'string') };
+    return { canvas, engine: await phone.hook('tirachinas_screen', 'string') };
   };
   await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
   const upright = await sizes();
@@ -165,19 +103,136 @@ async function checkTurn(page) {
     `upright ${JSON.stringify(upright)}, sideways ${JSON.stringify(sideways)}`);
 }
 
-async function checkStorage(page, url) {
-  const key = 'PruebaNavegador';
-  const value = 1000 + Math.floor(Math.random() * 9000);
-  check('a fresh browser has no stored setting',
-    (await hook(page, 'tirachinas_has_setting', 'number', [key])) === 0);
+// The menu, its map screen and the levels of map 1, then level 1 opens. The map is tapped with
+// the mouse, the rest with a finger.
+async function openLevel1(phone) {
+  const { page } = phone;
+  await phone.runFrames(150);
+  const menu = await shot(page, '01-menu.png');
+  const s = await phone.state();
+  check('the game opens at the menu', s.scene === 'Menu', `${s.scene}, ${s.game.coins} coins`);
+  check('the menu is drawn in many colours', colourCount(menu) > 30,
+    `${colourCount(menu)} colours`);
+
+  const main = await phone.tap('BotonPrincipal');
+  if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
+  const mapAt = await phone.settledPoint('BotonMapa1');
+  const maps = await shot(page, '02-maps.png');
+  check('the map screen comes up', mapAt !== null && changedShare(menu, maps) > 0.05,
+    percent(changedShare(menu, maps)));
+  if (!mapAt) return false;
+
+  await page.mouse.click(mapAt[0], mapAt[1]);
+  await phone.runFrames(3);
+  const levelAt = await phone.settledPoint('BotonNivel1');
+  const levels = await shot(page, '03-levels.png');
+  check('a mouse click on map 1 brings up its levels', levelAt !== null,
+    percent(changedShare(maps, levels)));
+  if (!levelAt) return false;
+
+  await phone.tap('BotonNivel1');
+  const playing = await phone.waitForState(
+    (d) => d.scene === 'Juego' && d.game.result === 'playing' && d.game.level === 1);
+  const level = await shot(page, '04-level-1.png');
+  check('level 1 opens and is played', playing !== null,
+    playing ? `${playing.game.caption}, ${playing.game.charactersLeft} characters` : '');
+  check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
+    `${colourCount(level)} colours, ${percent(changedShare(levels, level))}`);
+  return playing;
+}
+
+// Two fingers closing in zoom the camera out (it starts fully in). Done before the shot: the
+// camera follows a launched character, and once the last enemy is gone it takes no pinches.
+async function pinch(phone, opened) {
+  // The camera sweeps over the level first and takes fingers only when it is back.
+  await phone.waitForState((d) => d.time >= opened.time + 3);
+  const before = await phone.camera();
+  const touches = await phone.pinch([250, 130], [590, 130], -60);
+  const after = await phone.camera();
+  await shot(phone.page, '05-after-pinch.png');
+  const apart = touches && touches.length === 2
+    ? Math.hypot(touches[0][0] - touches[1][0], touches[0][1] - touches[1][1]) : 0;
+  check('two fingers reach the game as two touches', Math.abs(apart - 220 * PHONE.scale) < 10,
+    `${apart.toFixed(0)} px apart`);
+  check('the pinch zooms the camera out', after.size > before.size + 0.1,
+    `size ${before.size.toFixed(2)} -> ${after.size.toFixed(2)}`);
+}
+
+// The first character onto the slingshot, then one finger pulls the pouch back and down and
+// lets go. Returns whether the level was won.
+async function playShot(phone) {
+  const { page } = phone;
+  const before = await phone.state();
+  const bar = await phone.tap('BotonPersonaje1');
+  check('the first character button is tapped', bar !== null, JSON.stringify(bar));
+  // The camera swings to the loaded character; the finger goes down once it is still.
+  const still = await phone.settledPoint('Cuero');
+  const pouch = await phone.object('Cuero');
+  const anchor = await phone.object('Ancla');
+  if (!check('the pouch is on screen', still !== null && anchor !== null)) return false;
+  const target = [anchor.world[0] + WINNING_PULL[0], anchor.world[1] + WINNING_PULL[1]];
+  const heldAt = await phone.worldToPage(target);
+  // About 0.8 s at 60 frames a second.
+  const held = await phone.dragWorld(pouch.world, target, 16, 3, async () => {
+    await shot(page, '06-pulled.png');
+    return { pointer: await phone.pointer(), pouch: await phone.object('Cuero') };
+  });
+  const p = held.pointer;
+  check('the finger holds the pointer where it touches',
+    p.held && p.touches.length === 1 &&
+    Math.hypot(p.x - heldAt[0] * PHONE.scale, p.y - heldAt[1] * PHONE.scale) < 30,
+    `at ${p.x.toFixed(0)},${p.y.toFixed(0)} px, wanted ${heldAt.map((v) => (v * PHONE.scale).toFixed(0))}`);
+  const pulled = Math.hypot(held.pouch.world[0] - pouch.world[0],
+    held.pouch.world[1] - pouch.world[1]);
+  check('the pouch follows the finger back', pulled > 1.5, `${pulled.toFixed(2)} world units`);
+
+  const launched = await phone.waitForState((d) => d.game.charactersLeft === before.game.charactersLeft - 1, 120);
+  await phone.runFrames(30);
+  const flying = await shot(page, '07-launched.png');
+  check('letting go launches the character', launched !== null,
+    `${before.game.charactersLeft} -> ${launched ? launched.game.charactersLeft : '?'} characters left`);
+
+  const won = await phone.waitForState((d) => d.game.result === 'won', 1500);
+  const end = await shot(page, '08-won.png');
+  check('the picture changes as the level plays', changedShare(flying, end) > 0.02,
+    percent(changedShare(flying, end)));
+  return check('the shot wins level 1', won !== null,
+    won ? `score ${won.game.score}` : `result ${(await phone.state()).game.result}`);
+}
+
+// The continue button brings up the tally: stars, coins, and level 2 unlocked in the store.
+async function collect(phone) {
+  const { page } = phone;
   const syncs = await page.evaluate(() => Module.dataSyncs);
-  await hook(page, 'tirachinas_set_setting', null, [key, value]);
-  await page.waitForFunction((n) => Module.dataSyncs > n, syncs, { timeout: STEP_TIMEOUT_MS });
-  check('the setting is written back to IndexedDB', true);
+  await phone.tap('BotonContinuar');
+  const tally = await phone.waitForState((d) => d.game.result === 'result', 900);
+  await shot(page, '09-tally.png');
+  check('the tally pays the coins', tally !== null && tally.game.coins === WINNING_COINS,
+    tally ? `${tally.game.stars} stars, ${tally.game.coins} coins` : 'no tally');
+  check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
+  await page.waitForFunction((n) => Module.dataSyncs > n, syncs, { timeout: 30000 });
+  check('the progress is written back to IndexedDB', true);
+  return tally;
+}
+
+// After a reload: the coins are there, and level 2 opens from the map.
+async function checkProgressKept(phone, url, tally) {
+  const { page } = phone;
   await boot(page, url);
-  const stored = await hook(page, 'tirachinas_setting', 'number', [key]);
-  check('the setting survives a reload', stored === value, `${stored}, wrote ${value}`);
-  await shot(page, '5-after-reload.png');
+  const s = await phone.state();
+  check('the coins survive a reload', s.game.coins === tally.game.coins, `${s.game.coins} coins`);
+  check('level 1\'s best score survives a reload',
+    (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
+  await phone.runFrames(120);
+  await phone.tap('BotonPrincipal');
+  await phone.tap('BotonMapa1');
+  await phone.tap('BotonNivel2');
+  const level2 = await phone.waitForState((d) => d.scene === 'Juego' && d.game.level === 2, 600);
+  // After the camera's sweep over the level.
+  if (level2) await phone.waitForState((d) => d.time >= level2.time + 3);
+  await shot(page, '10-level-2-after-reload.png');
+  check('level 2 is still unlocked after a reload: it opens from the map', level2 !== null,
+    level2 ? level2.game.caption : `scene ${(await phone.state()).scene}`);
 }
 
 async function main() {
@@ -206,12 +261,19 @@ async function main() {
     });
     page.on('pageerror', (e) => problems.push(String(e)));
     await boot(page, url);
-    const density = await checkScreen(page);
-    await checkFrames(page);
-    await checkTouch(page, context, density);
-    await checkTurn(page);
-    await checkStorage(page, url);
-    check('no errors in the console, none from the game', problems.length === 0, problems.slice(0, 5).join(' | '));
+    const phone = new Phone(page, await context.newCDPSession(page), PHONE.scale);
+    await checkScreen(phone);
+    await checkTurn(phone);
+    const opened = await openLevel1(phone);
+    if (opened) {
+      await pinch(phone, opened);
+      if (await playShot(phone)) {
+        const tally = await collect(phone);
+        if (tally) await checkProgressKept(phone, url, tally);
+      }
+    }
+    check('no errors in the console, none from the game', problems.length === 0,
+      problems.slice(0, 5).join(' | '));
   } catch (e) {
     check('the browser run completes', false, String(e && e.stack || e));
   } finally {
