@@ -119,6 +119,18 @@ class Level:
             yb = self.frame(x, yb, m, wide=wide)
         return yb
 
+    def keep(self, x, yb, forts, frame_mat, inside=None, on_top=None):
+        """A tall tower that stands: fort storeys (square walls, beam floors) with one post frame
+        on top. Post frames stacked higher than two tilt a little and roll their enemies off."""
+        for wall, roof, guest in forts:
+            yb = self.fort(x, yb, wall, roof, guest)
+        if inside is not None:
+            self.enemy(x, yb, inside)
+        yb = self.frame(x, yb, frame_mat)
+        if on_top is not None:
+            self.enemy(x, yb, on_top)
+        return yb
+
     def column(self, x, yb, mat, n, held=False):
         for _ in range(n):
             yb = self.square(x, yb, mat, held)

@@ -128,8 +128,7 @@ def two_towers(lv):
     flat(lv, -9)
     t = lv.tower(5, -9, [W, W], inside=[SMALL, None])
     lv.enemy(5, t)
-    t = lv.tower(12, -9, [G, G, G], inside=[None, SMALL, SMALL])
-    lv.enemy(12, t, MEDIUM)
+    lv.keep(12, -9, [(S, G, SMALL)], G, SMALL, MEDIUM)
 
 
 def valley(lv):
@@ -239,8 +238,7 @@ def big_house(lv):
 
 def watchtower(lv):
     hill(lv, -10, -7, 10, 18)
-    t = lv.tower(14, -7, [S, W, G], inside=[MEDIUM, SMALL, SMALL])
-    lv.enemy(14, t)
+    lv.keep(14, -7, [(S, W, MEDIUM)], G, SMALL, SMALL)
     lv.house(2, -10, W, W)
 
 
@@ -334,8 +332,9 @@ def pig_crowd(lv):
 
 def tall_tower(lv):
     flat(lv, -9)
-    t = lv.tower(10, -9, [S, W, W, G], inside=[MEDIUM, SMALL, SMALL, SMALL])
-    lv.enemy(10, t)
+    t = lv.fort(10, -9, S, S, MEDIUM, height=3)
+    lv.keep(10, t, [], G, SMALL, SMALL)
+    lv.enemy(14, lv.column(14, -9, W, 2))
 
 
 def sheds(lv):
@@ -361,7 +360,7 @@ def final1(lv):
     """Two big goblins behind stone: the last test of map 1."""
     hill(lv, -10, -7, 2, 20)
     lv.column(4, -7, S, 3)
-    lv.tower(9, -7, [S, W, G], inside=[None, MEDIUM, None])
+    lv.keep(9, -7, [(S, W, MEDIUM)], G)
     lv.tank(12, -7)
     t = lv.fort(16, -7, S, W, LARGE, height=2)
     lv.house(16, t, W, G, None)

@@ -96,10 +96,9 @@ def ice_bridge(lv):
 
 def tank_tower(lv):
     shores(lv, (-3, 45, -8))
+    lv.fort(8, -8, W, W, None)
     lv.tank(8, -8)
-    lv.plank(8, -7, W)
-    t = lv.tower(8, -6.75, [W, G], inside=[SMALL, SMALL])
-    lv.enemy(8, t, MEDIUM)
+    lv.keep(8, -5.75, [], G, SMALL, MEDIUM)
     lv.enemy(11, -8)
     lv.enemy(5, -8)
 
@@ -196,8 +195,7 @@ def two_shores(lv):
     shores(lv, (-6, 2, -7), (6, 45, -10))
     t = lv.pyramid(-2, -7, S, 3, mats=[S, W, G])
     lv.enemy(-2, t)
-    t = lv.tower(10, -10, [S, W, G], inside=[MEDIUM, SMALL, SMALL])
-    lv.enemy(10, t)
+    lv.keep(10, -10, [(S, W, MEDIUM)], G, SMALL, SMALL)
 
 
 def balloons(lv):
@@ -287,9 +285,7 @@ def snow_castle(lv):
     lv.ground((-45, -9), (-12, -9), (-10, -10), (2, -10), (4, -7), (20, -7), (22, -10), (45, -10))
     lv.column(6, -7, S, 3)
     lv.column(18, -7, S, 3)
-    t = lv.fort(12, -7, S, W, LARGE)
-    t = lv.tower(12, t, [W, G], inside=[SMALL, SMALL])
-    lv.enemy(12, t)
+    lv.keep(12, -7, [(S, W, LARGE)], W, SMALL, SMALL)
     lv.enemy(6, -4)
     lv.enemy(18, -4)
 
@@ -424,9 +420,7 @@ def finale(lv):
     t = lv.tower(2, -9, [I], inside=[SMALL])
     for b in lv.blocks:
         b["isKinematic"] = True
-    t = lv.fort(12, -8, S, S, LARGE)
-    t = lv.tower(12, t, [W, G], inside=[MEDIUM, SMALL])
-    lv.enemy(12, t, MEDIUM)
+    lv.keep(12, -8, [(S, S, LARGE)], W, MEDIUM, MEDIUM)
     lv.tank(16, -8)
     lv.house(19, -8, S, W, MEDIUM)
     lv.floater(6, -3)
