@@ -21,9 +21,9 @@ namespace {
 
 class BarraPersonajesTest : public GameSceneFixture {
 protected:
-    // Level 5 queues Aveja, PajaroAzul, Mono.
-    void OpenLevel5() {
-        Open(5);
+    // Level 30 queues Aveja, PajaroAzul, Mono.
+    void OpenLevel30() {
+        Open(30);
         Seconds(2.5);  // the opening is over and the bar is in
     }
     float Y(int button) const { return gm->botonesPersonajesRect[static_cast<size_t>(button)]->anchoredPosition.y; }
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(BarraPersonajesTest, AQueueOfThreeShowsThreeButtonsWithTheirTypesIcons) {
-    OpenLevel5();
+    OpenLevel30();
     const ContenedorDatos& c = *gm->contenedorInfo;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(i), i < 3) << "button " << i;
     for (int i = 0; i < 3; ++i) {
@@ -51,7 +51,7 @@ TEST_F(BarraPersonajesTest, AQueueOfThreeShowsThreeButtonsWithTheirTypesIcons) {
 }
 
 TEST_F(BarraPersonajesTest, ATapLoadsTheLastSlotAndRaisesItsButtonAnotherTapSwapsInTheSameSlot) {
-    OpenLevel5();
+    OpenLevel30();
     const ContenedorDatos& c = *gm->contenedorInfo;
     Tap("BotonPersonaje3");
     Ball& s = Slot(2);
@@ -88,7 +88,7 @@ TEST_F(BarraPersonajesTest, ATapLoadsTheLastSlotAndRaisesItsButtonAnotherTapSwap
 }
 
 TEST_F(BarraPersonajesTest, AfterALaunchTheNextTapLoadsTheSlotBelowAndDisarmsTheLaunchedOne) {
-    OpenLevel5();
+    OpenLevel30();
     Tap("BotonPersonaje1");
     Seconds(0.4);
     Launch();
@@ -107,7 +107,7 @@ TEST_F(BarraPersonajesTest, AfterALaunchTheNextTapLoadsTheSlotBelowAndDisarmsThe
 }
 
 TEST_F(BarraPersonajesTest, LoadingTheLastCharacterSlidesTheBarAwayAndRemovesItsButton) {
-    OpenLevel5();
+    OpenLevel30();
     for (const char* boton : {"BotonPersonaje1", "BotonPersonaje3"}) {
         Tap(boton);
         Seconds(0.4);
@@ -130,7 +130,7 @@ TEST_F(BarraPersonajesTest, LoadingTheLastCharacterSlidesTheBarAwayAndRemovesIts
 }
 
 TEST_F(BarraPersonajesTest, TapsAreIgnoredUnlessTheTimeScaleIsExactlyOne) {
-    OpenLevel5();
+    OpenLevel30();
     for (float scale : {0.5f, 0.0f, 0.99f}) {
         engine->time.timeScale = scale;
         Tap("BotonPersonaje1");
@@ -148,11 +148,12 @@ TEST_F(BarraPersonajesTest, LoadingPlaysSoundThirteenPlusTheType) {
         const char* button;
         const char* clip;
     };
-    const Case cases[] = {{5, "BotonPersonaje1", "voice_aveja"},
-                          {5, "BotonPersonaje2", "voice_pajaro_azul"},
-                          {5, "BotonPersonaje3", "voice_mono"},
-                          {6, "BotonPersonaje4", "voice_erizo"},
-                          {14, "BotonPersonaje3", "voice_cerdo"}};
+    // Level 30 queues Aveja, PajaroAzul, Mono; level 41 Mono, PajaroAzul, Cerdo, Erizo.
+    const Case cases[] = {{30, "BotonPersonaje1", "voice_aveja"},
+                          {30, "BotonPersonaje2", "voice_pajaro_azul"},
+                          {30, "BotonPersonaje3", "voice_mono"},
+                          {41, "BotonPersonaje4", "voice_erizo"},
+                          {41, "BotonPersonaje3", "voice_cerdo"}};
     for (const Case& c : cases) {
         Open(c.level);
         Seconds(2.5);
