@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ambience/ClimaDiaYNoche.h"
 #include "app/BandaElastica.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
@@ -20,6 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
 #include "play/Honda.h"
@@ -73,7 +75,7 @@ void CrearAds(eng::World& world, const ContenedorDatos& c) {
     o.AddComponent<Ads>().contenedorDatos = &c;
 }
 
-Camara& CrearCamara(eng::World& world, const ContenedorDatos& c) {
+eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     eng::GameObject& o = world.CreateObject("Main Camera");
     auto& cam = o.AddComponent<eng::Camera>();
     cam.backgroundColor = {0.55f, 0.8f, 0.97f, 1};
@@ -89,7 +91,7 @@ Camara& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     if (sky.material && !sky.material->overlay) {
         sky.material->overlay = Sprite(world, "scenery/sky_cloudy");
     }
-    return camara;
+    return sky;
 }
 
 void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
@@ -103,6 +105,29 @@ void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
         colinas.transform().SetPosition({-48.0f + 48.0f * static_cast<float>(i), -3.2f, 0});
         Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12});
     }
+}
+
+// The weather of the levels: a slow, mild day over sky and ground, and snow on the second map's
+// ground. The ground shapes are made when the match starts, after the weather is wired, so it
+// reaches their shared material through a shape of its own that never draws.
+void CrearClima(eng::World& world, const ContenedorDatos& c, eng::SpriteRenderer& cielo) {
+    eng::Material* suelo = c.materialDissolve.material;
+    if (suelo && !suelo->overlay) suelo->overlay = Sprite(world, "scenery/ground_edge_snow");
+    eng::GameObject& o = world.CreateObject("Clima");
+    auto& material = o.AddComponent<eng::SpriteShape>();
+    material.material = suelo;
+    material.SetEnabled(false);
+    auto& clima = o.AddComponent<ClimaDiaYNoche>();
+    clima.fondo = &cielo;
+    clima.spriteShapeRenderer = &material;
+    clima.cicloDiaYNoche = true;
+    clima.duracionDiaYNoche = 240;
+    clima.diaYnocheColor.claves = {{0.0f, {1, 1, 1, 1}},
+                                   {0.45f, {1, 0.93f, 0.84f, 1}},
+                                   {0.6f, {0.84f, 0.86f, 0.97f, 1}},
+                                   {0.75f, {0.93f, 0.9f, 0.98f, 1}},
+                                   {1.0f, {1, 1, 1, 1}}};
+    clima.mapasConNieve = {1};
 }
 
 // The sea along the bottom of every level, and the play area's edges beyond what the camera
@@ -240,7 +265,8 @@ void BuildGameScene(eng::World& world) {
     const ContenedorDatos& c = *GameContent::Catalogue(world.engine());
     eng::ConstructionScope scope(world);
     CrearAds(world, c);
-    CrearCamara(world, c);
+    eng::SpriteRenderer& cielo = CrearCamara(world, c);
+    CrearClima(world, c, cielo);
     CrearPaisaje(world, c);
     CrearAguaYLimites(world, c);
     eng::GameObject& honda = CrearHonda(world);
