@@ -166,7 +166,7 @@ eng::ObjectTemplate PlantillaPunto(const eng::Sprite* punto) {
     t.name = "Punto";
     t.make = [punto](eng::World& world, eng::Transform* parent) -> eng::GameObject& {
         eng::GameObject& o = world.CreateObject("Punto", parent);
-        Dibujo(o, punto, kOrdenPuntos, {0.22f, 0.22f});
+        Dibujo(o, punto, kOrdenPuntos, {0.36f, 0.36f});
         return o;
     };
     return t;

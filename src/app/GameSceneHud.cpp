@@ -186,7 +186,7 @@ private:
                                              {0, 10}, {560, 310});
         Panel(estrellas, "ui/panel", 48);
         Caption("TituloGanaste", estrellas.transform(), {0, 106}, {500, 60}, "¡NIVEL SUPERADO!",
-                38, {1, 0.85f, 0.3f, 1});
+                38, {0.96f, 0.52f, 0.08f, 1});  // a warm orange that reads on the cream panel
         const Vec2 sitios[] = {{-150, 4}, {0, 24}, {150, 4}};
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i + 1);
