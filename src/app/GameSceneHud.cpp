@@ -123,11 +123,12 @@ private:
         CanvasGameManager* gm = &m_gm;
         RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-50, -62}, 100, "ui/icon_pause")
             .AddListener([gm] { gm->PauseEntrar(); });
+        // The longest caption ("Mapa 2 - Nivel 42") stays inside the plate's studs.
         eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {0, -160},
-                                         {200, 54});
+                                         {216, 54});
         Panel(placa, "ui/panel_small", 20);
-        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {186, 42},
-                                     "", 17, kTinta);
+        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {170, 42},
+                                     "", 15, kTinta);
         m_gm.hud = Rect(hud);
     }
 
