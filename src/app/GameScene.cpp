@@ -105,6 +105,11 @@ void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
         colinas.transform().SetPosition({-48.0f + 48.0f * static_cast<float>(i), -3.2f, 0});
         Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12});
     }
+    // The hills' own green carries on down to the sea, so no strip of sky shows beneath them
+    // while the ground shapes are out of view.
+    eng::GameObject& base = world.CreateObject("ColinasBase");
+    base.transform().SetPosition({0, -12.6f, 0});
+    Dibujo(base, nullptr, kOrdenColinas, {144, 7}).SetColor({93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1});
 }
 
 // The weather of the levels: a slow, mild day over sky and ground, and snow on the second map's
