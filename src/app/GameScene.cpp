@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -94,22 +95,55 @@ eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     return sky;
 }
 
+// The distant land follows the ground's snow: the hills blend into their winter picture, and
+// the green below them into its snow, as far as the ground's material is snowed on.
+class NieveColinas : public eng::Behaviour {
+public:
+    NieveColinas() { WantUpdates(); }
+    const char* TypeName() const override { return "NieveColinas"; }
+
+    const eng::Material* suelo = nullptr;
+    eng::Material* colinas = nullptr;
+    eng::SpriteRenderer* base = nullptr;
+
+    void OnUpdate() override {
+        if (!suelo || !colinas) return;
+        const float nieve = suelo->Amount(suelo->snowProperty);
+        colinas->SetFloat(colinas->blendProperty, nieve);
+        if (base) base->SetColor(eng::Lerp(kVerdeColinas, kNieveColinas, nieve));
+    }
+
+    static constexpr eng::Color kVerdeColinas{93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1};
+    static constexpr eng::Color kNieveColinas{197 / 255.0f, 212 / 255.0f, 230 / 255.0f, 1};
+};
+
 void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
     eng::GameObject& nubes = world.CreateObject("Nubes");
     nubes.transform().SetPosition({0, 7.5f, 0});
     nubes.transform().SetLocalScale({2.5f, 2.5f, 1});
     Dibujo(nubes, Sprite(world, "scenery/clouds"), kOrdenNubes, {56, 2.56f}).material =
         c.materialNubes.material;
+    eng::Material& invierno = world.engine().renderer->assets.GetMaterial("colinas");
+    invierno.pass = eng::MaterialPass::Sky;
+    invierno.blendProperty = eng::Material::PropertyToId("_SnowAmount");
+    invierno.blendColor = eng::Color::White();
+    invierno.overlay = Sprite(world, "scenery/hills_snow");
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& colinas = world.CreateObject("Colinas" + std::to_string(i + 1));
         colinas.transform().SetPosition({-48.0f + 48.0f * static_cast<float>(i), -3.2f, 0});
-        Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12});
+        Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12}).material =
+            &invierno;
     }
-    // The hills' own green carries on down to the sea, so no strip of sky shows beneath them
+    // The hills' own colour carries on down to the sea, so no strip of sky shows beneath them
     // while the ground shapes are out of view.
     eng::GameObject& base = world.CreateObject("ColinasBase");
     base.transform().SetPosition({0, -12.6f, 0});
-    Dibujo(base, nullptr, kOrdenColinas, {144, 7}).SetColor({93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1});
+    auto& relleno = Dibujo(base, nullptr, kOrdenColinas, {144, 7});
+    relleno.SetColor(NieveColinas::kVerdeColinas);
+    auto& nieve = base.AddComponent<NieveColinas>();
+    nieve.suelo = c.materialDissolve.material;
+    nieve.colinas = &invierno;
+    nieve.base = &relleno;
 }
 
 // The weather of the levels: a slow, mild day over sky and ground, and snow on the second map's

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
@@ -112,7 +113,8 @@ TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
 }
 
 // The second map's ground is snowed on and the first map's is not, through the material the
-// level's ground shapes share; the snow edge is what the snow lays over them.
+// level's ground shapes share; the snow edge is what the snow lays over them, and the hills
+// behind follow.
 TEST_F(EscenaJuegoTest, SnowCoversTheGroundShapesOfTheSecondMapOnly) {
     struct Caso {
         int nivel;
@@ -127,6 +129,10 @@ TEST_F(EscenaJuegoTest, SnowCoversTheGroundShapesOfTheSecondMapOnly) {
         EXPECT_NEAR(suelo->Amount(suelo->snowProperty), caso.nieve, 1e-3f) << caso.nivel;
         ASSERT_NE(suelo->overlay, nullptr);
         EXPECT_EQ(suelo->overlay->name, "scenery/ground_edge_snow");
+        // The distant hills turn to their winter picture with the ground.
+        const eng::Material* colinas = Object("Colinas1").GetComponent<eng::SpriteRenderer>()->material;
+        ASSERT_NE(colinas, nullptr);
+        EXPECT_NEAR(colinas->Amount(colinas->blendProperty), caso.nieve, 1e-3f) << caso.nivel;
     }
     LevelManager::nivel = 1;
 }
