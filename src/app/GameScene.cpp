@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ambience/ClimaDiaYNoche.h"
 #include "app/BandaElastica.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
@@ -11,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,6 +22,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
 #include "play/Honda.h"
@@ -73,7 +76,7 @@ void CrearAds(eng::World& world, const ContenedorDatos& c) {
     o.AddComponent<Ads>().contenedorDatos = &c;
 }
 
-Camara& CrearCamara(eng::World& world, const ContenedorDatos& c) {
+eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     eng::GameObject& o = world.CreateObject("Main Camera");
     auto& cam = o.AddComponent<eng::Camera>();
     cam.backgroundColor = {0.55f, 0.8f, 0.97f, 1};
@@ -89,8 +92,30 @@ Camara& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     if (sky.material && !sky.material->overlay) {
         sky.material->overlay = Sprite(world, "scenery/sky_cloudy");
     }
-    return camara;
+    return sky;
 }
+
+// The distant land follows the ground's snow: the hills blend into their winter picture, and
+// the green below them into its snow, as far as the ground's material is snowed on.
+class NieveColinas : public eng::Behaviour {
+public:
+    NieveColinas() { WantUpdates(); }
+    const char* TypeName() const override { return "NieveColinas"; }
+
+    const eng::Material* suelo = nullptr;
+    eng::Material* colinas = nullptr;
+    eng::SpriteRenderer* base = nullptr;
+
+    void OnUpdate() override {
+        if (!suelo || !colinas) return;
+        const float nieve = suelo->Amount(suelo->snowProperty);
+        colinas->SetFloat(colinas->blendProperty, nieve);
+        if (base) base->SetColor(eng::Lerp(kVerdeColinas, kNieveColinas, nieve));
+    }
+
+    static constexpr eng::Color kVerdeColinas{93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1};
+    static constexpr eng::Color kNieveColinas{197 / 255.0f, 212 / 255.0f, 230 / 255.0f, 1};
+};
 
 void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
     eng::GameObject& nubes = world.CreateObject("Nubes");
@@ -98,11 +123,50 @@ void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
     nubes.transform().SetLocalScale({2.5f, 2.5f, 1});
     Dibujo(nubes, Sprite(world, "scenery/clouds"), kOrdenNubes, {56, 2.56f}).material =
         c.materialNubes.material;
+    eng::Material& invierno = world.engine().renderer->assets.GetMaterial("colinas");
+    invierno.pass = eng::MaterialPass::Sky;
+    invierno.blendProperty = eng::Material::PropertyToId("_SnowAmount");
+    invierno.blendColor = eng::Color::White();
+    invierno.overlay = Sprite(world, "scenery/hills_snow");
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& colinas = world.CreateObject("Colinas" + std::to_string(i + 1));
         colinas.transform().SetPosition({-48.0f + 48.0f * static_cast<float>(i), -3.2f, 0});
-        Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12});
+        Dibujo(colinas, Sprite(world, "scenery/hills"), kOrdenColinas, {48.2f, 12}).material =
+            &invierno;
     }
+    // The hills' own colour carries on down to the sea, so no strip of sky shows beneath them
+    // while the ground shapes are out of view.
+    eng::GameObject& base = world.CreateObject("ColinasBase");
+    base.transform().SetPosition({0, -12.6f, 0});
+    auto& relleno = Dibujo(base, nullptr, kOrdenColinas, {144, 7});
+    relleno.SetColor(NieveColinas::kVerdeColinas);
+    auto& nieve = base.AddComponent<NieveColinas>();
+    nieve.suelo = c.materialDissolve.material;
+    nieve.colinas = &invierno;
+    nieve.base = &relleno;
+}
+
+// The weather of the levels: a slow, mild day over sky and ground, and snow on the second map's
+// ground. The ground shapes are made when the match starts, after the weather is wired, so it
+// reaches their shared material through a shape of its own that never draws.
+void CrearClima(eng::World& world, const ContenedorDatos& c, eng::SpriteRenderer& cielo) {
+    eng::Material* suelo = c.materialDissolve.material;
+    if (suelo && !suelo->overlay) suelo->overlay = Sprite(world, "scenery/ground_edge_snow");
+    eng::GameObject& o = world.CreateObject("Clima");
+    auto& material = o.AddComponent<eng::SpriteShape>();
+    material.material = suelo;
+    material.SetEnabled(false);
+    auto& clima = o.AddComponent<ClimaDiaYNoche>();
+    clima.fondo = &cielo;
+    clima.spriteShapeRenderer = &material;
+    clima.cicloDiaYNoche = true;
+    clima.duracionDiaYNoche = 240;
+    clima.diaYnocheColor.claves = {{0.0f, {1, 1, 1, 1}},
+                                   {0.45f, {1, 0.93f, 0.84f, 1}},
+                                   {0.6f, {0.84f, 0.86f, 0.97f, 1}},
+                                   {0.75f, {0.93f, 0.9f, 0.98f, 1}},
+                                   {1.0f, {1, 1, 1, 1}}};
+    clima.mapasConNieve = {1};
 }
 
 // The sea along the bottom of every level, and the play area's edges beyond what the camera
@@ -141,7 +205,7 @@ eng::ObjectTemplate PlantillaPunto(const eng::Sprite* punto) {
     t.name = "Punto";
     t.make = [punto](eng::World& world, eng::Transform* parent) -> eng::GameObject& {
         eng::GameObject& o = world.CreateObject("Punto", parent);
-        Dibujo(o, punto, kOrdenPuntos, {0.22f, 0.22f});
+        Dibujo(o, punto, kOrdenPuntos, {0.36f, 0.36f});
         return o;
     };
     return t;
@@ -240,7 +304,8 @@ void BuildGameScene(eng::World& world) {
     const ContenedorDatos& c = *GameContent::Catalogue(world.engine());
     eng::ConstructionScope scope(world);
     CrearAds(world, c);
-    CrearCamara(world, c);
+    eng::SpriteRenderer& cielo = CrearCamara(world, c);
+    CrearClima(world, c, cielo);
     CrearPaisaje(world, c);
     CrearAguaYLimites(world, c);
     eng::GameObject& honda = CrearHonda(world);

@@ -23,6 +23,7 @@ using eng::Vec2;
 
 constexpr Color kTinta{0.36f, 0.2f, 0.08f, 1};     // dark brown on the wooden panels
 constexpr Color kBlanco{1, 1, 1, 1};
+constexpr Color kTitulo{0.96f, 0.52f, 0.08f, 1};  // panel titles: a warm orange on the cream
 constexpr Color kSombra{0, 0, 0, 0.35f};
 
 // Builds the screen of one game scene; every element is an object under the canvas.
@@ -104,11 +105,12 @@ private:
     // A long green button with an icon and a caption.
     eng::Button& WideButton(const std::string& name, eng::Transform& parent, Vec2 anchor,
                             Vec2 position, const std::string& icon, const std::string& text) {
-        eng::GameObject& o = Element(name, parent, anchor, position, {270, 100});
+        // The word keeps clear of the icon and of the pill's rounded end.
+        eng::GameObject& o = Element(name, parent, anchor, position, {290, 100});
         Picture(o, "ui/button", true);
-        eng::GameObject& i = Element(name + "Icono", o.transform(), {0, 0.5f}, {52, 4}, {56, 56});
+        eng::GameObject& i = Element(name + "Icono", o.transform(), {0, 0.5f}, {50, 4}, {52, 52});
         Picture(i, icon, false).preserveAspect = true;
-        Caption(name + "Texto", o.transform(), {28, 4}, {190, 60}, text, 32, kBlanco);
+        Caption(name + "Texto", o.transform(), {30, 4}, {190, 60}, text, 30, kBlanco);
         return o.AddComponent<eng::Button>();
     }
 
@@ -121,11 +123,12 @@ private:
         CanvasGameManager* gm = &m_gm;
         RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-50, -62}, 100, "ui/icon_pause")
             .AddListener([gm] { gm->PauseEntrar(); });
+        // The longest caption ("Mapa 2 - Nivel 42") stays inside the plate's studs.
         eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {0, -160},
-                                         {200, 54});
+                                         {216, 54});
         Panel(placa, "ui/panel_small", 20);
-        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {186, 42},
-                                     "", 17, kTinta);
+        m_gm.textoMapaNivel = &Label("TextoMapaNivel", placa.transform(), {0, 1}, {170, 42},
+                                     "", 15, kTinta);
         m_gm.hud = Rect(hud);
     }
 
@@ -186,7 +189,7 @@ private:
                                              {0, 10}, {560, 310});
         Panel(estrellas, "ui/panel", 48);
         Caption("TituloGanaste", estrellas.transform(), {0, 106}, {500, 60}, "¡NIVEL SUPERADO!",
-                38, {1, 0.85f, 0.3f, 1});
+                38, kTitulo);
         const Vec2 sitios[] = {{-150, 4}, {0, 24}, {150, 4}};
         for (int i = 0; i < 3; ++i) {
             const std::string n = std::to_string(i + 1);
@@ -265,7 +268,7 @@ private:
                                          {520, 380});
         Panel(panel, "ui/panel", 48);
         Caption("TituloPausa", panel.transform(), {0, 120}, {400, 70}, "PAUSA", 56,
-                {1, 0.85f, 0.3f, 1});
+                kTitulo);
         CanvasGameManager* gm = &m_gm;
         WideButton("BotonReanudar", panel.transform(), {0.5f, 0.5f}, {0, 20}, "ui/icon_resume",
                    "Reanudar")

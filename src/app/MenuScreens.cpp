@@ -124,12 +124,15 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
 void BuildMarcador(MenuWidgets& w, LevelManager& lm) {
     eng::Transform& canvas = w.canvas();
     auto contador = [&](const std::string& name, float y, const std::string& icon) {
-        eng::GameObject& caja = w.Elemento(name, canvas, {1, 1}, {-115, y}, {190, 62});
-        auto& fondo = caja.AddComponent<eng::Image>();
-        fondo.color = {0.1f, 0.12f, 0.2f, 0.55f};
+        // The wooden plate of the game's own counters, so the balance looks the same in both.
+        eng::GameObject& caja = w.Imagen(name, canvas, {1, 1}, {-115, y}, {190, 62}, "ui/panel_small");
+        auto& fondo = *caja.GetComponent<eng::Image>();
+        fondo.sliced = true;
+        for (float& b : fondo.border) b = 20;
         fondo.raycastTarget = false;
-        w.Imagen("Icono", caja.transform(), {0, 0.5f}, {32, 0}, {50, 50}, icon);
-        auto& texto = *w.Texto("Valor", caja.transform(), kCentro, {22, 0}, {130, 56}, "0", 34)
+        w.Imagen("Icono", caja.transform(), {0, 0.5f}, {30, 0}, {52, 52}, icon);
+        auto& texto = *w.Texto("Valor", caja.transform(), kCentro, {22, 0}, {130, 56}, "0", 34,
+                               {0.36f, 0.2f, 0.08f, 1})
                            .GetComponent<eng::Text>();
         return &texto;
     };

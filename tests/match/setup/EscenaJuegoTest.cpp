@@ -1,5 +1,5 @@
 // The wiring of the game scene: what each field of the match controller, the slingshot, the
-// level builder and the camera points at, the tagged areas, and the sound set-up.
+// level builder and the camera points at, the tagged areas, the weather and the sound set-up.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,15 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SpriteShape.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "level/ObjectPool.h"
+#include "menu/LevelManager.h"
 #include "match/setup/GameSceneFixture.h"
 #include "play/Honda.h"
 
@@ -105,6 +110,31 @@ TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Tap("BotonReanudar");
     EXPECT_FALSE(gm->pause->activeSelf());
     EXPECT_EQ(engine->time.timeScale, 1);
+}
+
+// The second map's ground is snowed on and the first map's is not, through the material the
+// level's ground shapes share; the snow edge is what the snow lays over them, and the hills
+// behind follow.
+TEST_F(EscenaJuegoTest, SnowCoversTheGroundShapesOfTheSecondMapOnly) {
+    struct Caso {
+        int nivel;
+        float nieve;
+    };
+    for (Caso caso : {Caso{1, 0}, Caso{42, 0}, Caso{43, 1}, Caso{84, 1}}) {
+        Open(caso.nivel);
+        Seconds(1.5);
+        const eng::Material* suelo = gm->spriteShape[0]->material;
+        ASSERT_NE(suelo, nullptr);
+        EXPECT_GE(suelo->snowProperty, 0);
+        EXPECT_NEAR(suelo->Amount(suelo->snowProperty), caso.nieve, 1e-3f) << caso.nivel;
+        ASSERT_NE(suelo->overlay, nullptr);
+        EXPECT_EQ(suelo->overlay->name, "scenery/ground_edge_snow");
+        // The distant hills turn to their winter picture with the ground.
+        const eng::Material* colinas = Object("Colinas1").GetComponent<eng::SpriteRenderer>()->material;
+        ASSERT_NE(colinas, nullptr);
+        EXPECT_NEAR(colinas->Amount(colinas->blendProperty), caso.nieve, 1e-3f) << caso.nivel;
+    }
+    LevelManager::nivel = 1;
 }
 
 }  // namespace

@@ -9,8 +9,14 @@ namespace {
 
 const Look kLook{};
 
+// The pose canvas: large enough that the body circle, drawn at 100 px per unit, matches the
+// 0.45-unit collider of a character (about 45 px); the first pictures were drawn on 96 px.
+constexpr int kPose = 132;
+constexpr float kEscala = static_cast<float>(kPose) / 96.0f;
+constexpr float kCentro = static_cast<float>(kPose) / 2.0f;
+
 // The body is drawn as large as the canvas allows: every pose of a species, measured on a large
-// scratch canvas, must stay 2 px inside the 96 px square around the body centre.
+// scratch canvas, must stay inside the pose canvas around the body centre.
 float bodyRadiusPx(Species s) {
   static float cache[5] = {0, 0, 0, 0, 0};
   float& r = cache[static_cast<int>(s)];
@@ -27,15 +33,15 @@ float bodyRadiusPx(Species s) {
         if (img.get(x, y).a > 0.02f)
           reach = std::max(reach, std::max(std::fabs(static_cast<float>(x) + 0.5f - 64), std::fabs(static_cast<float>(y) + 0.5f - 64)) / probe);
   }
-  r = std::min(36.0f, 46.0f / reach);
+  r = std::min(36.0f, 46.0f / reach) * kEscala;
   return r;
 }
 
 constexpr Species kAll[] = {Species::Aveja, Species::PajaroAzul, Species::Mono, Species::Erizo, Species::Cerdo};
 
 Image pose(Species s, Mood mood) {
-  Canvas cv(96, 96);
-  Pen pen(cv, Frame{{48, 48}, bodyRadiusPx(s)});
+  Canvas cv(kPose, kPose);
+  Pen pen(cv, Frame{{kCentro, kCentro}, bodyRadiusPx(s)});
   drawCharacter(pen, s, mood);
   return cv.resolve();
 }
@@ -49,19 +55,19 @@ void speedArcs(Canvas& cv, Vec2 c, float r) {
 }
 
 Image spin(Species s) {
-  Canvas cv(96, 96);
+  Canvas cv(kPose, kPose);
   if (s == Species::Erizo) {
-    Canvas ball(96, 96);
-    Pen pen(ball, Frame{{48, 48}, 33});
+    Canvas ball(kPose, kPose);
+    Pen pen(ball, Frame{{kCentro, kCentro}, 33 * kEscala});
     drawSpikyBall(pen);
     cv.blit(rotationalBlur(ball.resolve(), 20, 9), {0, 0});
   } else {
-    Canvas body(96, 96);
-    Pen pen(body, Frame{{48, 48}, bodyRadiusPx(s) - 1.0f});
+    Canvas body(kPose, kPose);
+    Pen pen(body, Frame{{kCentro, kCentro}, bodyRadiusPx(s) - kEscala});
     drawCharacter(pen, s, Mood::Flying);
     cv.blit(rotationalBlur(body.resolve(), 70, 18), {0, 0});
   }
-  speedArcs(cv, {48, 48}, 44);
+  speedArcs(cv, {kCentro, kCentro}, 44 * kEscala);
   return cv.resolve();
 }
 
@@ -141,7 +147,7 @@ Image burst(Species s) {
 }  // namespace
 
 void makeCharacters(Output& out) {
-  for (Species s : kAll) std::printf("%s: body radius %.1f px on the 96 px canvas\n", speciesName(s), static_cast<double>(bodyRadiusPx(s)));
+  for (Species s : kAll) std::printf("%s: body radius %.1f px on the %d px canvas\n", speciesName(s), static_cast<double>(bodyRadiusPx(s)), kPose);
   const Mood moods[] = {Mood::Calm, Mood::Flying, Mood::Determined, Mood::Dizzy};
   for (Species s : kAll) {
     const std::string base = std::string("assets/sprites/characters/") + speciesName(s);

@@ -93,26 +93,34 @@ float hillY(float x, float w, float base, float amp, int f1, int f2, float ph) {
   return base - amp * (0.6f * std::sin(x / w * kTau * static_cast<float>(f1) + ph) + 0.4f * std::sin(x / w * kTau * static_cast<float>(f2) + ph * 2.0f));
 }
 
-Image hills() {
+// The distant land; the winter one is the same land under snow, so the two blend into each other.
+Image hills(bool snow) {
   Canvas cv(1024, 256, 2);
   cv.setWrap(true, false);
   const float w = 1024;
-  cv.fill([&](Vec2 p) { return hillY(p.x, w, 120, 40, 2, 5, 0.5f) - p.y; }, [](Vec2 p, float) {
-    return mix(hex(0x9CC9D8), hex(0x7FB0C4), clamp01((p.y - 60) / 196));
+  const Rgba farTop = snow ? hex(0xC6D4E4) : hex(0x9CC9D8), farLow = snow ? hex(0x9EB2CA) : hex(0x7FB0C4);
+  cv.fill([&](Vec2 p) { return hillY(p.x, w, 120, 40, 2, 5, 0.5f) - p.y; }, [&](Vec2 p, float) {
+    return mix(farTop, farLow, clamp01((p.y - 60) / 196));
   }, cv.all());
-  // Near hills with round trees along the ridge.
+  // Near hills with round trees along the ridge; in winter the trees are dark firs' green with
+  // snow on their crowns.
   auto near = [&](float x) { return hillY(x, w, 175, 30, 3, 7, 2.0f); };
+  const Rgba treeTop = snow ? hex(0x5F8A78) : hex(0x7FB86A), treeLow = snow ? hex(0x3E6458) : hex(0x4E8A4A);
   for (int i = 0; i < 14; ++i) {
     const float x = static_cast<float>(i) * w / 14.0f + 20.0f * std::sin(static_cast<float>(i) * 2.3f);
     const float r = 14.0f + 6.0f * std::fabs(std::sin(static_cast<float>(i) * 1.7f));
     const Vec2 c{x, near(x) - r * 0.7f};
     cv.fill([&](Vec2 p) { return sdCircle(p, c, r); }, [&](Vec2 p, float) {
-      return mix(hex(0x7FB86A), hex(0x4E8A4A), clamp01((p.y - c.y + r) / (2 * r)));
+      const float t = clamp01((p.y - c.y + r) / (2 * r));
+      const float cap = 0.38f + 0.09f * std::sin((p.x - c.x) / r * 7.0f);  // a lumpy snow line
+      if (snow && t < cap) return mix(hex(0xFFFFFF), hex(0xDCE8F4), t / cap);
+      return mix(treeTop, treeLow, t);
     }, Box::around(c, r + 2));
   }
-  cv.fill([&](Vec2 p) { return near(p.x) - p.y; }, [](Vec2 p, float d) {
-    Rgba c = mix(hex(0x8CCB6C), hex(0x5C9C52), clamp01((p.y - 130) / 126));
-    if (-d < 3) c = shade(c, 1.12f);
+  const Rgba nearTop = snow ? hex(0xF6FAFE) : hex(0x8CCB6C), nearLow = snow ? hex(0xC4D4E6) : hex(0x5C9C52);
+  cv.fill([&](Vec2 p) { return near(p.x) - p.y; }, [&](Vec2 p, float d) {
+    Rgba c = mix(nearTop, nearLow, clamp01((p.y - 130) / 126));
+    if (-d < 3) c = shade(c, snow ? 0.94f : 1.12f);
     return c;
   }, cv.all());
   return cv.resolve();
@@ -205,7 +213,8 @@ void makeScenery(Output& out) {
   out.save(d + "sky_cloudy.png", sky(true));
   out.save(d + "clouds.png", clouds());
   out.save(d + "water.png", water());
-  out.save(d + "hills.png", hills());
+  out.save(d + "hills.png", hills(false));
+  out.save(d + "hills_snow.png", hills(true));
   out.save(d + "ground_fill.png", groundFill(false));
   out.save(d + "ground_edge_grass.png", groundEdge(false));
   out.save(d + "ground_fill_snow.png", groundFill(true));
