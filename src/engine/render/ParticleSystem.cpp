@@ -15,6 +15,14 @@ void ParticleSystem::OnEnable() {
     if (playOnEnable) Play();
 }
 
+// A switched-off effect keeps nothing: particles left from an earlier life would come back
+// frozen where they were when its object is switched on again.
+void ParticleSystem::OnDisable() {
+    Renderable::OnDisable();
+    m_particles.clear();
+    m_emitting = false;
+}
+
 void ParticleSystem::SetFirstFrame(const Sprite* sprite) {
     if (frames.empty()) {
         frames.push_back(sprite);

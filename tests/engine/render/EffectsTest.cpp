@@ -132,6 +132,27 @@ TEST_F(EffectsTest, ParticleBurstEndsAndSwitchesItsObjectOff) {
     EXPECT_FALSE(ps.isAlive());
 }
 
+// A pooled effect switched off mid-burst and taken again elsewhere shows only its new burst:
+// the old particles must not come back frozen where they were.
+TEST_F(EffectsTest, ASwitchedOffEffectKeepsNoParticlesForItsNextUse) {
+    GameObject& o = engine->world.CreateObject("Burst");
+    o.SetActive(false);
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.burstCount = 1;
+    ps.speed = 0;
+    ps.gravity = 0;
+    ps.startSize = ps.endSize = 2;
+    ps.endColor = ps.startColor;
+    ps.lifetime = 10;
+    ps.SetFirstFrame(Square("red", 255, 0, 0));
+    o.SetActive(true);
+    EXPECT_TRUE(Near(Frame().At(100, 50), 255, 0, 0));  // the burst where it was made
+    o.SetActive(false);
+    o.transform().SetPosition({40, 0, 0});
+    o.SetActive(true);
+    EXPECT_TRUE(Near(Frame().At(100, 50), 0, 0, 255));  // nothing left behind
+}
+
 TEST_F(EffectsTest, ParticlesShowTheirFirstFrameAndFallUnderGravity) {
     GameObject& o = engine->world.CreateObject("Burst");
     o.SetActive(false);
