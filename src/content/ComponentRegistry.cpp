@@ -3,16 +3,16 @@
 namespace {
 using K = ParamKind;
 
-ParamSpec P(std::string name, K kind) { return {std::move(name), kind, false, {}, 0}; }
-ParamSpec Required(std::string name, K kind, int minCount = 0) {
+ParamSchema P(std::string name, K kind) { return {std::move(name), kind, false, {}, 0}; }
+ParamSchema Required(std::string name, K kind, int minCount = 0) {
     return {std::move(name), kind, true, {}, minCount};
 }
-ParamSpec Choice(std::string name, std::vector<std::string> choices) {
+ParamSchema Choice(std::string name, std::vector<std::string> choices) {
     return {std::move(name), K::Choice, false, std::move(choices), 0};
 }
 
 // Every collider: its switch, trigger and effector flags, offset and surface.
-std::vector<ParamSpec> Collider(std::vector<ParamSpec> shape) {
+std::vector<ParamSchema> Collider(std::vector<ParamSchema> shape) {
     for (auto p : {P("enabled", K::Bool), P("isTrigger", K::Bool), P("usedByEffector", K::Bool),
                    P("offset", K::Vec2), P("friction", K::Number), P("bounciness", K::Number),
                    P("density", K::Number)})
@@ -70,17 +70,17 @@ void AddGameComponents(ComponentRegistry& r) {
 }
 }  // namespace
 
-const ParamSpec* ComponentSpec::Find(const std::string& name) const {
+const ParamSchema* ComponentSchema::Find(const std::string& name) const {
     for (const auto& p : params) {
         if (p.name == name) return &p;
     }
     return nullptr;
 }
 
-void ComponentRegistry::Add(ComponentSpec spec) { m_specs.push_back(std::move(spec)); }
+void ComponentRegistry::Add(ComponentSchema schema) { m_schemas.push_back(std::move(schema)); }
 
-const ComponentSpec* ComponentRegistry::Find(const std::string& type) const {
-    for (const auto& s : m_specs) {
+const ComponentSchema* ComponentRegistry::Find(const std::string& type) const {
+    for (const auto& s : m_schemas) {
         if (s.type == type) return &s;
     }
     return nullptr;

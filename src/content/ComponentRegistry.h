@@ -23,7 +23,7 @@ enum class ParamKind {
     FrameSet,  // a name in the catalogue's framesets
 };
 
-struct ParamSpec {
+struct ParamSchema {
     std::string name;
     ParamKind kind = ParamKind::Number;
     bool required = false;
@@ -31,11 +31,11 @@ struct ParamSpec {
     int minCount = 0;
 };
 
-struct ComponentSpec {
+struct ComponentSchema {
     std::string type;
-    std::vector<ParamSpec> params;
+    std::vector<ParamSchema> params;
 
-    const ParamSpec* Find(const std::string& name) const;
+    const ParamSchema* Find(const std::string& name) const;
 };
 
 class ComponentRegistry {
@@ -43,10 +43,10 @@ public:
     // The engine's and the game's components.
     static const ComponentRegistry& Default();
 
-    void Add(ComponentSpec spec);
-    const ComponentSpec* Find(const std::string& type) const;
-    const std::vector<ComponentSpec>& specs() const { return m_specs; }
+    void Add(ComponentSchema schema);
+    const ComponentSchema* Find(const std::string& type) const;
+    const std::vector<ComponentSchema>& schemas() const { return m_schemas; }
 
 private:
-    std::vector<ComponentSpec> m_specs;
+    std::vector<ComponentSchema> m_schemas;
 };

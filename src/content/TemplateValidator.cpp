@@ -9,8 +9,8 @@ struct Checker {
     const ContenedorDatos& c;
     const AssetFiles& files;
 
-    void Value(const ParamSpec& spec, const json& v, const std::string& path) const {
-        switch (spec.kind) {
+    void Value(const ParamSchema& schema, const json& v, const std::string& path) const {
+        switch (schema.kind) {
             case ParamKind::Number: JsonFloat(v, path); break;
             case ParamKind::Int: JsonInt(v, path); break;
             case ParamKind::Bool: JsonBool(v, path); break;
@@ -18,8 +18,8 @@ struct Checker {
             case ParamKind::Vec2: JsonVec2(v, path); break;
             case ParamKind::Vec3: JsonVec3(v, path); break;
             case ParamKind::Color: JsonColor32(v, path); break;
-            case ParamKind::Choice: Choice(spec, JsonString(v, path), path); break;
-            case ParamKind::Points: Points(spec, v, path); break;
+            case ParamKind::Choice: Choice(schema, JsonString(v, path), path); break;
+            case ParamKind::Points: Points(schema, v, path); break;
             case ParamKind::Sprite: files.RequireSprite(JsonString(v, path), path, true); break;
             case ParamKind::Sprites: Sprites(v, path); break;
             case ParamKind::Sound: files.RequireSound(JsonString(v, path), path); break;
@@ -34,20 +34,20 @@ struct Checker {
         }
     }
 
-    static void Choice(const ParamSpec& spec, const std::string& s, const std::string& path) {
+    static void Choice(const ParamSchema& schema, const std::string& s, const std::string& path) {
         std::string all;
-        for (const auto& choice : spec.choices) {
+        for (const auto& choice : schema.choices) {
             if (choice == s) return;
             all += (all.empty() ? "" : ", ") + choice;
         }
         Fault(path, "\"" + s + "\" is not one of " + all);
     }
 
-    static void Points(const ParamSpec& spec, const json& v, const std::string& path) {
+    static void Points(const ParamSchema& schema, const json& v, const std::string& path) {
         const json& a = JsonArray(v, path);
         for (size_t i = 0; i < a.size(); ++i) JsonVec2(a[i], ElementPath(path, i));
-        if (static_cast<int>(a.size()) < spec.minCount)
-            Fault(path, "needs at least " + std::to_string(spec.minCount) + " points");
+        if (static_cast<int>(a.size()) < schema.minCount)
+            Fault(path, "needs at least " + std::to_string(schema.minCount) + " points");
     }
 
     void Sprites(const json& v, const std::string& path) const {
@@ -58,15 +58,15 @@ struct Checker {
 
     void Component(const ComponentDesc& comp, const std::string& path,
                    const ComponentRegistry& registry) const {
-        const ComponentSpec* spec = registry.Find(comp.type);
-        if (!spec) Fault(FieldPath(path, "type"), "unknown component type \"" + comp.type + "\"");
+        const ComponentSchema* schema = registry.Find(comp.type);
+        if (!schema) Fault(FieldPath(path, "type"), "unknown component type \"" + comp.type + "\"");
         const std::string params = FieldPath(path, "params");
         for (auto it = comp.params.begin(); it != comp.params.end(); ++it) {
-            const ParamSpec* p = spec->Find(it.key());
+            const ParamSchema* p = schema->Find(it.key());
             if (!p) Fault(FieldPath(params, it.key()), "unknown parameter of " + comp.type);
             Value(*p, it.value(), FieldPath(params, it.key()));
         }
-        for (const auto& p : spec->params) {
+        for (const auto& p : schema->params) {
             if (p.required && !comp.params.contains(p.name))
                 Fault(FieldPath(params, p.name), comp.type + " needs this parameter");
         }
