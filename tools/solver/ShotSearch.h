@@ -1,9 +1,10 @@
 #pragma once
-// The search for a winning sequence of shots on one level. It plays the real game headless:
-// the level is opened once, and every candidate shot is tried in a forked copy of the process
-// that stands where the shots so far have left the level, so a candidate costs only its own
-// flight. The best candidate (a win, then fewest enemies left, most points, most broken blocks)
-// is then played for real and the search goes on from there, until a win or the queue is empty.
+// The search for a winning sequence of shots on one level: a beam search over whole shots with
+// the real game headless. Each sequence kept in the beam is played from the level's start in a
+// process of its own; every candidate next shot is then tried in a forked copy of that process,
+// so a candidate costs only its own flight. The best sequences (a win, then fewest enemies
+// left, most points, most broken blocks) go on to the next shot, until one wins or the queues
+// are empty; the first win found has the fewest shots the search can reach.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@ struct SearchOptions {
     double minSettle = 4;       // a shot's flight and the bar's return
     double maxSettle = 12;
     int refineBest = 3;         // coarse shots looked at more closely
+    int beamWidth = 3;          // sequences kept from one shot to the next
     bool verbose = false;
 };
 
@@ -43,10 +45,20 @@ public:
     SearchResult Run();
 
 private:
+    struct Node {
+        std::vector<Shot> shots;
+        Outcome outcome;
+    };
+    using Tried = std::vector<std::pair<Shot, Outcome>>;
+
+    // The best next shots after `node`'s, each with what it achieves.
+    Tried Expand(const Node& node);
+    // Plays `shots` from the level's start; the events of the replay go to `events`.
+    Outcome Replay(LevelRun& run, const std::vector<Shot>& shots, nlohmann::json* events);
     Outcome Try(LevelRun& run, const Shot& shot);
     Outcome Apply(LevelRun& run, const Shot& shot, nlohmann::json* events);
-    // The best of `shots` tried from where `run` stands; stops early at a win or out of time.
-    void TryAll(LevelRun& run, const std::vector<Shot>& shots, std::vector<std::pair<Shot, Outcome>>& out);
+    // `shots` tried from where `run` stands, appended to `out`; stops early at a win or out of time.
+    void TryAll(LevelRun& run, const std::vector<Shot>& shots, Tried& out);
     std::vector<int> RemainingCharacters() const;
     bool OutOfTime() const;
 
