@@ -1,5 +1,5 @@
 // tirachinas_preview: pictures of the level set. Renders each level as it stands after it is laid
-// out (level-NNN.png), one contact sheet of them all (contact-sheet.png) and the difficulty curve
+// out, seen whole at the widest zoom (level-NNN.png), one contact sheet of them all (contact-sheet.png) and the difficulty curve
 // from the solver's report (difficulty.png). See docs/levels.md.
 
 #include <cstdio>
@@ -16,6 +16,10 @@
 #include "DifficultyPlot.h"
 #include "LevelRun.h"
 #include "app/AssetFolder.h"
+#include "camera/Camara.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "play/Honda.h"
 #include "engine/Engine.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
@@ -26,6 +30,7 @@ namespace fs = std::filesystem;
 
 constexpr int kColumns = 12;
 constexpr int kTileWidth = 320;
+constexpr float kWidestSize = 15;  // the camera's largest orthographic size
 
 struct Args {
     std::set<int> levels;
@@ -76,6 +81,19 @@ std::set<int> LevelsIn(const std::string& folder) {
     return levels;
 }
 
+// The player's widest view, panned so that it runs from just left of the slingshot to x = 27.8:
+// every structure the camera can ever show is in it.
+void ShowWholeLevel() {
+    Camara* camara = Camara::camara;
+    if (!camara || !camara->mainCamera || !Honda::honda) return;
+    camara->SetEnabled(false);
+    eng::Camera& view = *camara->mainCamera;
+    view.orthographicSize = kWidestSize;
+    const eng::Vec3 at = view.transform().position();
+    const float left = Honda::honda->anchorPos.x - 0.5f;
+    view.transform().SetPosition({left + kWidestSize * 16.0f / 9.0f, kWidestSize - 16.0f, at.z});
+}
+
 bool RenderLevel(int level, const Args& a, eng::Bitmap* frame) {
     ltools::LevelRun run(level, a.seed);
     std::string error;
@@ -84,6 +102,7 @@ bool RenderLevel(int level, const Args& a, eng::Bitmap* frame) {
         return false;
     }
     run.RunUntil(a.seconds);
+    ShowWholeLevel();
     run.engine().Render();
     if (!run.engine().renderer->ReadFrame(frame, &error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
