@@ -1,0 +1,223 @@
+"""Building blocks for Tirachinas levels: pieces placed by the height of what holds them, so that
+every free piece rests exactly on its support (no gap, no overlap), composed into structures
+(frames, towers, pyramids, bridges, houses, forts) on ground made of up to five shapes.
+
+A structure function takes the x of its centre and the y of the surface it stands on, adds its
+pieces to the level and returns the y of its top, so structures stack by construction.
+"""
+import json
+import re
+
+MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
+SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
+ENEMY_RADIUS = [0.45, 0.6, 0.8]
+SMALL, MEDIUM, LARGE = 0, 1, 2
+BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
+GROUND_BOTTOM = -20.0
+
+
+def r6(v):
+    return round(v + 0.0, 6)
+
+
+class Level:
+    def __init__(self, number, caption, queue, snow=False, camera=12, sling_x=-25):
+        self.number = number
+        self.caption = caption
+        self.queue = list(queue)
+        self.snow = snow
+        self.camera = camera
+        self.sling_x = sling_x
+        self.blocks, self.enemies, self.tanks, self.shapes = [], [], [], []
+        self.tutorial = ""
+        self.tutorial_pos = [-18, 0]
+
+    # --- ground -------------------------------------------------------------------------
+    def ground(self, *top):
+        """One ground shape whose top runs through the (x, y) points from left to right."""
+        assert len(self.shapes) < 5, "at most five ground shapes"
+        self.shapes.append([tuple(map(float, p)) for p in top])
+        return self
+
+    def height_at(self, x):
+        for s in self.shapes:
+            for (x0, y0), (x1, y1) in zip(s, s[1:]):
+                if x0 <= x <= x1 and x1 > x0:
+                    return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        raise ValueError(f"level {self.number}: no ground at x {x}")
+
+    # --- single pieces ------------------------------------------------------------------
+    def block(self, x, y, mat, shape, rot=0, held=False, freeze=False):
+        self.blocks.append({"posicionesBloques": [r6(x), r6(y), 0], "rotacionesObjectosZ": rot,
+                            "isKinematic": held, "tipoDeBloque": 5 * MATERIALS[mat] + SHAPES[shape],
+                            "congelarRotacionZ": freeze})
+
+    def square(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 0.5, mat, "square", held=held)
+        return yb + 1
+
+    def circle(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 0.5, mat, "circle", held=held)
+        return yb + 1
+
+    def tri(self, x, yb, mat="wood", rising_right=False, held=False):
+        """A 1x1 ramp; by default its upright side is on the left (the slope falls to the right)."""
+        self.block(x, yb + 0.5, mat, "triangle", rot=90 if rising_right else 0, held=held)
+        return yb + 1
+
+    def plank(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 0.125, mat, "plank", held=held)
+        return yb + 0.25
+
+    def beam(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 0.125, mat, "beam", held=held)
+        return yb + 0.25
+
+    def post(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 1, mat, "plank", rot=90, held=held)
+        return yb + 2
+
+    def pillar(self, x, yb, mat="wood", held=False):
+        self.block(x, yb + 2, mat, "beam", rot=90, held=held)
+        return yb + 4
+
+    def enemy(self, x, yb, size=SMALL, floating=False):
+        r = ENEMY_RADIUS[size]
+        self.enemies.append({"posicionesEnemigos": [r6(x), r6(yb + r), 0], "tipoDeEnemigo": size,
+                             "isKinematic": floating})
+        return yb + 2 * r
+
+    def floater(self, x, y, size=SMALL):
+        """An enemy floating with its centre at (x, y)."""
+        self.enemies.append({"posicionesEnemigos": [r6(x), r6(y), 0], "tipoDeEnemigo": size,
+                             "isKinematic": True})
+
+    def tank(self, x, yb, held=False):
+        self.tanks.append({"posicionesTanques": [r6(x), r6(yb + 0.5), 0], "rotacionTanques": 0,
+                           "isKinematic": held})
+        return yb + 1
+
+    # --- structures ---------------------------------------------------------------------
+    def frame(self, x, yb, mat="wood", top=None, wide=False, middle=False):
+        """Two posts and a lintel (a plank, or a beam when wide, with a middle post if asked)."""
+        top = top or mat
+        if wide:
+            self.post(x - 1.875, yb, mat)
+            self.post(x + 1.875, yb, mat)
+            if middle:
+                self.post(x, yb, mat)
+            return self.beam(x, yb + 2, top)
+        self.post(x - 0.875, yb, mat)
+        self.post(x + 0.875, yb, mat)
+        return self.plank(x, yb + 2, top)
+
+    def tower(self, x, yb, mats, inside=None, wide=False):
+        """Frames stacked; inside[i] puts an enemy of that size on the floor of storey i."""
+        for i, m in enumerate(mats):
+            if inside and i < len(inside) and inside[i] is not None:
+                self.enemy(x, yb, inside[i])
+            yb = self.frame(x, yb, m, wide=wide)
+        return yb
+
+    def keep(self, x, yb, forts, frame_mat, inside=None, on_top=None):
+        """A tall tower that stands: fort storeys (square walls, beam floors) with one post frame
+        on top. Post frames stacked higher than two tilt a little and roll their enemies off."""
+        for wall, roof, guest in forts:
+            yb = self.fort(x, yb, wall, roof, guest)
+        if inside is not None:
+            self.enemy(x, yb, inside)
+        yb = self.frame(x, yb, frame_mat)
+        if on_top is not None:
+            self.enemy(x, yb, on_top)
+        return yb
+
+    def column(self, x, yb, mat, n, held=False):
+        for _ in range(n):
+            yb = self.square(x, yb, mat, held)
+        return yb
+
+    def pyramid(self, x, yb, mat, n, mats=None):
+        """Rows of n, n-1, ... squares; mats, if given, picks each row's material."""
+        for row in range(n):
+            m = mats[row] if mats else mat
+            k = n - row
+            for i in range(k):
+                self.square(x - (k - 1) / 2 + i, yb, m)
+            yb += 1
+        return yb
+
+    def house(self, x, yb, mat="wood", roof="wood", guest=SMALL):
+        """A frame with a guest inside and a pointed roof of two ramps."""
+        if guest is not None:
+            self.enemy(x, yb, guest)
+        t = self.frame(x, yb, mat)
+        self.tri(x - 0.5, t, roof, rising_right=True)
+        self.tri(x + 0.5, t, roof)
+        return t + 1
+
+    def bridge(self, x, yb, mat="stone", deck="wood", height=2, guest=SMALL, under=None):
+        """Two square columns with a beam across; a guest on the deck and one beneath it."""
+        self.column(x - 1.5, yb, mat, height)
+        self.column(x + 1.5, yb, mat, height)
+        if under is not None:
+            self.enemy(x, yb, under)
+        t = self.beam(x, yb + height, deck)
+        if guest is not None:
+            self.enemy(x, t, guest)
+        return t
+
+    def hall(self, x, yb, mat="wood", roof=None, guests=(SMALL, SMALL)):
+        """A wide frame with a middle post and a guest in each bay."""
+        for i, g in enumerate(guests):
+            if g is not None:
+                self.enemy(x - 0.95 + 1.9 * i, yb, g)
+        return self.frame(x, yb, mat, top=roof, wide=True, middle=True)
+
+    def fort(self, x, yb, wall="stone", roof="wood", guest=MEDIUM, height=2):
+        """Two square walls with a beam roof; a guest between them and a lookout on the roof."""
+        self.column(x - 1.5, yb, wall, height)
+        self.column(x + 1.5, yb, wall, height)
+        if guest is not None:
+            self.enemy(x, yb, guest)
+        return self.beam(x, yb + height, roof)
+
+    def stairs(self, x, yb, mat, steps, guests=True, down=False):
+        """Columns of 1, 2, ... squares (rising to the right, or falling when down) with an enemy
+        on each step. The columns stand apart: columns side by side push each other and roll
+        the enemies off."""
+        tops = []
+        for i in range(steps):
+            h = steps - i if down else i + 1
+            tops.append(self.column(x + 1.25 * i, yb, mat, h))
+            if guests:
+                self.enemy(x + 1.25 * i, tops[-1])
+        return max(tops)
+
+    # --- output -------------------------------------------------------------------------
+    def to_json(self, last):
+        fill = "scenery/ground_fill_snow" if self.snow else "scenery/ground_fill"
+        edge = "scenery/ground_edge_snow" if self.snow else "scenery/ground_edge_grass"
+        shapes, points = [], []
+        for i, top in enumerate(self.shapes):
+            outline = [(top[0][0], GROUND_BOTTOM)] + top + [(top[-1][0], GROUND_BOTTOM)]
+            shapes.append({"spriteShapeRender": {"fill": fill, "edge": edge},
+                           "colliderEdges": [[r6(x), r6(y)] for x, y in top], "sortingOrder": i})
+            n = len(outline)
+            points.append({"shapeTangentMode": [0] * n,
+                           "posiciones": [[r6(x), r6(y), 0] for x, y in outline],
+                           "leftTangent": [[0, 0, 0]] * n, "rightTangent": [[0, 0, 0]] * n})
+        sling_y = self.height_at(self.sling_x) + 1.5
+        return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
+                "posicionesTanques": self.tanks, "sizeCamera": self.camera,
+                "posicionHonda": [self.sling_x, r6(sling_y), 0],
+                "tipoDePersonajes": [{"tipoDePersonaje": t} for t in self.queue],
+                "posicionesSpriteShapes": shapes, "posicionesSpriteShapePoints": points,
+                "nivelMapa": self.caption, "spriteTutorial": self.tutorial,
+                "posicionTutorial": self.tutorial_pos, "ultimoNivel": last}
+
+
+def dump(obj):
+    text = json.dumps(obj, indent=2, ensure_ascii=False)
+    # Short number lists (vectors) stay on one line.
+    return re.sub(r"\[\s+([-0-9.,\s]+?)\s+\]",
+                  lambda m: "[" + re.sub(r"\s+", " ", m.group(1)) + "]", text) + "\n"

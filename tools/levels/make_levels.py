@@ -1,0 +1,44 @@
+#!/usr/bin/env python3
+"""Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
+below, then checks that every free piece rests exactly on the ground or on another piece with no
+overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
+Run from anywhere: python3 tools/levels/make_levels.py [--check]
+"""
+import pathlib
+import sys
+
+from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL, Level, dump
+from check import check_level
+from map1 import MAP1
+from map2 import MAP2
+
+LEVELS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels"
+PER_MAP = 42
+
+
+def build(n):
+    design = (MAP1 if n <= PER_MAP else MAP2)[(n - 1) % PER_MAP]
+    name, queue, make = design
+    local = (n - 1) % PER_MAP + 1
+    caption = f"Mapa {(n - 1) // PER_MAP + 1} - Nivel {local}"
+    lv = Level(n, caption, queue, snow=n > PER_MAP)
+    make(lv)
+    return lv
+
+
+def main():
+    write = "--check" not in sys.argv
+    faults = []
+    assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))
+    for n in range(1, 2 * PER_MAP + 1):
+        lv = build(n)
+        data = lv.to_json(last=n == 2 * PER_MAP)
+        faults += [f"level {n}: {f}" for f in check_level(lv, data)]
+        if write:
+            (LEVELS / f"{n:03d}.json").write_text(dump(data))
+    print("\n".join(faults) if faults else "all 84 levels rest exactly")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
