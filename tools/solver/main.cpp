@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -178,6 +179,26 @@ std::map<int, json> SolveAll(const Args& a, const std::string& work) {
     return results;
 }
 
+// The curve in a few numbers: per map of 42 levels, the mean of the fewest shots and how many
+// levels reach each number of stars.
+void PrintSummary(const std::map<int, json>& results) {
+    constexpr int kLevelsPerMap = 42;
+    std::map<int, std::vector<const json*>> maps;
+    for (const auto& [level, j] : results) maps[(level - 1) / kLevelsPerMap + 1].push_back(&j);
+    for (const auto& [map, levels] : maps) {
+        int solved = 0, shots = 0, stars[4] = {0, 0, 0, 0};
+        for (const json* j : levels) {
+            if (!j->value("solved", false)) continue;
+            ++solved;
+            shots += j->value("shots", 0);
+            ++stars[std::clamp(j->value("stars", 0), 0, 3)];
+        }
+        std::printf("map %d: %d of %zu levels won, mean fewest shots %.2f, stars 3/2/1: %d/%d/%d\n", map,
+                    solved, levels.size(), solved ? static_cast<double>(shots) / solved : 0.0, stars[3],
+                    stars[2], stars[1]);
+    }
+}
+
 void WriteReport(const Args& a, const std::map<int, json>& results) {
     json old = ReadJson(a.report);
     std::map<int, json> all;
@@ -223,6 +244,7 @@ int main(int argc, char** argv) {
                     j.value("stars", 0), j.value("score", 0), j.value("tried", 0),
                     j.value("seconds", 0.0), good ? "won" : j.value("error", std::string("not won")).c_str());
     }
+    PrintSummary(results);
     WriteReport(a, results);
     fs::remove_all(work);
     return failed == 0 ? 0 : 1;
