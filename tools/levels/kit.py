@@ -21,7 +21,7 @@ def r6(v):
 
 
 class Level:
-    def __init__(self, number, caption, queue, snow=False, camera=12, sling_x=-25):
+    def __init__(self, number, caption, queue, snow=False, camera=None, sling_x=-25):
         self.number = number
         self.caption = caption
         self.queue = list(queue)
@@ -207,8 +207,14 @@ class Level:
                            "posiciones": [[r6(x), r6(y), 0] for x, y in outline],
                            "leftTangent": [[0, 0, 0]] * n, "rightTangent": [[0, 0, 0]] * n})
         sling_y = self.height_at(self.sling_x) + 1.5
+        xs = [p["posicionesBloques"][0] for p in self.blocks] + \
+             [p["posicionesEnemigos"][0] for p in self.enemies] + \
+             [p["posicionesTanques"][0] for p in self.tanks]
+        # The opening frames x = slingshot + 19: zoom out until the whole structure is in view.
+        reach = max(xs) + 2.5 - (self.sling_x + 19)
+        camera = self.camera or min(15, max(12, round(reach * 9 / 16 * 2) / 2))
         return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
-                "posicionesTanques": self.tanks, "sizeCamera": self.camera,
+                "posicionesTanques": self.tanks, "sizeCamera": camera,
                 "posicionHonda": [self.sling_x, r6(sling_y), 0],
                 "tipoDePersonajes": [{"tipoDePersonaje": t} for t in self.queue],
                 "posicionesSpriteShapes": shapes, "posicionesSpriteShapePoints": points,

@@ -2,12 +2,12 @@
 """Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
-Run from anywhere: python3 tools/levels/make_levels.py [--check]
+Run from anywhere: python3 tools/levels/make_levels.py [--check | --table]
 """
 import pathlib
 import sys
 
-from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL, Level, dump
+from kit import Level, dump
 from check import check_level
 from map1 import MAP1
 from map2 import MAP2
@@ -26,7 +26,25 @@ def build(n):
     return lv
 
 
+NAMES = ["abeja", "pájaro", "mono", "erizo", "cerdo"]
+
+
+def table():
+    """The level list as a Markdown table, for docs/level-design.md."""
+    rows = ["| Level | Name | Queue | Enemies | Blocks | Tanks | Ground shapes |",
+            "|---|---|---|---|---|---|---|"]
+    for n in range(1, 2 * PER_MAP + 1):
+        lv = build(n)
+        name = (MAP1 if n <= PER_MAP else MAP2)[(n - 1) % PER_MAP][0]
+        rows.append(f"| {n} | {name} | {', '.join(NAMES[t] for t in lv.queue)} | "
+                    f"{len(lv.enemies)} | {len(lv.blocks)} | {len(lv.tanks)} | {len(lv.shapes)} |")
+    return "\n".join(rows)
+
+
 def main():
+    if "--table" in sys.argv:
+        print(table())
+        return 0
     write = "--check" not in sys.argv
     faults = []
     assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))

@@ -132,10 +132,10 @@ def two_towers(lv):
 
 
 def valley(lv):
-    lv.ground((-45, -6), (0, -6), (3, -10), (13, -10), (16, -6), (45, -6))
-    lv.enemy(8, -10, MEDIUM)
-    lv.enemy(5, -10)
-    lv.enemy(11, -10)
+    lv.ground((-45, -6), (0, -6), (3, -9), (13, -9), (16, -6), (45, -6))
+    lv.enemy(8, -9, MEDIUM)
+    lv.enemy(5, -9)
+    lv.enemy(11, -9)
     lv.frame(19, -6, W)
     lv.enemy(19, -3.75)
 
@@ -219,9 +219,9 @@ def glass_stairs(lv):
 
 
 def twin_bridges(lv):
-    lv.ground((-45, -8), (-2, -8), (0, -10), (20, -10), (22, -8), (45, -8))
-    lv.bridge(5, -10, W, W, guest=SMALL, under=SMALL)
-    lv.bridge(14, -10, S, G, height=3, guest=MEDIUM, under=SMALL)
+    lv.ground((-45, -8), (-2, -8), (0, -9), (20, -9), (22, -8), (45, -8))
+    lv.bridge(5, -9, W, W, guest=SMALL, under=SMALL)
+    lv.bridge(14, -9, S, G, height=3, guest=MEDIUM, under=SMALL)
 
 
 def big_house(lv):
@@ -237,9 +237,9 @@ def big_house(lv):
 
 
 def watchtower(lv):
-    hill(lv, -10, -7, 10, 18)
+    hill(lv, -9, -7, 10, 18)
     lv.keep(14, -7, [(S, W, MEDIUM)], G, SMALL, SMALL)
-    lv.house(2, -10, W, W)
+    lv.house(2, -9, W, W)
 
 
 def tank_pyramid(lv):
@@ -279,7 +279,7 @@ def glass_city(lv):
 
 
 def fortress_hill(lv):
-    hill(lv, -10, -6, 4, 20)
+    hill(lv, -9, -6, 4, 20)
     lv.column(6, -6, S, 2)
     t = lv.fort(11, -6, S, W, MEDIUM)
     lv.enemy(11, t)
@@ -358,7 +358,7 @@ def double_hill(lv):
 
 def final1(lv):
     """Two big goblins behind stone: the last test of map 1."""
-    hill(lv, -10, -7, 2, 20)
+    hill(lv, -9, -7, 2, 20)
     lv.column(4, -7, S, 3)
     lv.keep(9, -7, [(S, W, MEDIUM)], G)
     lv.tank(12, -7)

@@ -66,10 +66,10 @@ def water_bridge(lv):
 
 
 def snow_hills(lv):
-    lv.ground((-45, -9), (-12, -9), (-10, -10), (0, -10), (3, -6), (9, -6), (12, -10), (14, -10),
-              (17, -5), (23, -5), (26, -10), (45, -10))
+    lv.ground((-45, -9), (-12, -9), (-9, -9), (0, -9), (3, -6), (9, -6), (12, -9), (14, -9),
+              (17, -5), (23, -5), (26, -9), (45, -9))
     lv.house(6, -6, W, S)
-    lv.enemy(13, -10)
+    lv.enemy(13, -9)
     t = lv.tower(20, -5, [S, G], inside=[MEDIUM, SMALL])
     lv.enemy(20, t)
 
@@ -123,13 +123,13 @@ def frozen_tower(lv):
 
 def glacier(lv):
     lv.ground((-45, -8), (-12, -8))
-    lv.ground((-2, -10), (4, -10), (6, -7), (14, -7), (16, -10), (22, -10))
+    lv.ground((-2, -9), (4, -9), (6, -7), (14, -7), (16, -9), (22, -9))
     lv.column(8.5, -7, I, 3)
     lv.column(11.5, -7, I, 3)
     lv.beam(10, -4, I)
     lv.enemy(10, -7, LARGE)
     lv.enemy(10, -3.75)
-    lv.enemy(1, -10)
+    lv.enemy(1, -9)
 
 
 def tank_rows(lv):
@@ -162,8 +162,8 @@ def steps_of_ice(lv):
 
 def cliff(lv):
     lv.ground((-45, -6), (-12, -6))
-    lv.ground((-4, -11), (6, -11), (8, -5), (18, -5), (20, -9), (45, -9))
-    lv.enemy(2, -11, MEDIUM)
+    lv.ground((-4, -9), (6, -9), (8, -5), (18, -5), (20, -9), (45, -9))
+    lv.enemy(2, -9, MEDIUM)
     t = lv.hall(12, -5, S, W, guests=(SMALL, SMALL))
     lv.enemy(11, t)
     lv.enemy(13, t)
@@ -192,10 +192,10 @@ def powder_keg(lv):
 
 
 def two_shores(lv):
-    shores(lv, (-6, 2, -7), (6, 45, -10))
+    shores(lv, (-6, 2, -7), (6, 45, -9))
     t = lv.pyramid(-2, -7, S, 3, mats=[S, W, G])
     lv.enemy(-2, t)
-    lv.keep(10, -10, [(S, W, MEDIUM)], G, SMALL, SMALL)
+    lv.keep(10, -9, [(S, W, MEDIUM)], G, SMALL, SMALL)
 
 
 def balloons(lv):
@@ -219,10 +219,10 @@ def logs_and_tanks(lv):
 
 
 def hill_forts(lv):
-    lv.ground((-45, -9), (-10, -9), (-8, -10), (0, -10), (2, -7), (8, -7), (10, -10), (12, -10),
-              (14, -6), (22, -6), (24, -10), (45, -10))
+    lv.ground((-45, -9), (-9, -9), (-8, -9), (0, -9), (2, -7), (8, -7), (10, -9), (12, -9),
+              (14, -6), (22, -6), (24, -9), (45, -9))
     lv.fort(5, -7, S, W, MEDIUM)
-    lv.enemy(11, -10)
+    lv.enemy(11, -9)
     t = lv.fort(18, -6, S, S, LARGE)
     lv.house(18, t, W, G)
 
@@ -282,7 +282,7 @@ def tank_chain_gap(lv):
 
 
 def snow_castle(lv):
-    lv.ground((-45, -9), (-12, -9), (-10, -10), (2, -10), (4, -7), (20, -7), (22, -10), (45, -10))
+    lv.ground((-45, -9), (-12, -9), (-9, -9), (2, -9), (4, -7), (20, -7), (22, -9), (45, -9))
     lv.column(6, -7, S, 3)
     lv.column(18, -7, S, 3)
     lv.keep(12, -7, [(S, W, LARGE)], W, SMALL, SMALL)
@@ -345,10 +345,10 @@ def chain_castle(lv):
 
 
 def valley_of_ice(lv):
-    lv.ground((-45, -6), (-10, -6), (-6, -11), (10, -11), (14, -6), (45, -6))
+    lv.ground((-45, -6), (-9, -6), (-6, -9), (10, -9), (14, -6), (45, -6))
     for x in (-3, 1, 5):
-        t = lv.frame(x, -11, I)
-        lv.enemy(x, -11)
+        t = lv.frame(x, -9, I)
+        lv.enemy(x, -9)
     lv.enemy(1, t, MEDIUM)
     t = lv.fort(18, -6, S, W, SMALL)
     lv.enemy(18, t)
@@ -404,13 +404,13 @@ def long_crossing(lv):
 
 
 def king_hill(lv):
-    lv.ground((-45, -8), (-12, -8), (-8, -10), (0, -10), (4, -4), (12, -4), (16, -10), (45, -10))
+    lv.ground((-45, -8), (-12, -8), (-8, -9), (0, -9), (4, -4), (12, -4), (16, -9), (45, -9))
     t = lv.fort(8, -4, S, S, LARGE)
     t = lv.fort(8, t, W, G, MEDIUM)
     lv.enemy(8, t)
-    lv.enemy(-4, -10, MEDIUM)
-    lv.tank(18, -10)
-    lv.enemy(19.5, -10)
+    lv.enemy(-4, -9, MEDIUM)
+    lv.tank(18, -9)
+    lv.enemy(19.5, -9)
 
 
 def finale(lv):
