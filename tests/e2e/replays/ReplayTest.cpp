@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -102,6 +103,11 @@ TEST_P(ReplayTest, WinsTheLevelFromItsStart) {
     EXPECT_TRUE(result == "won" || result == "tally" || result == "result")
         << "level " << level << " ended " << result << " at " << engine->time.unscaledTime << " s";
     EXPECT_EQ(game.value("enemiesLeft", -1), 0) << "level " << level;
+    // Still a win, but no longer the one recorded: worth a look, not a failure.
+    if (replay.contains("score") && game.value("score", 0) != replay["score"].get<int>()) {
+        std::printf("level %d: won with %d points, the replay recorded %d\n", level,
+                    game.value("score", 0), replay["score"].get<int>());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest, testing::ValuesIn(LevelsWithReplays()),
