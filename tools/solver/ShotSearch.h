@@ -70,7 +70,7 @@ private:
     std::vector<int> m_types;   // the character type of each bar button
 };
 
-// What a run has reached after a shot: `before` is the queue length before it.
+// What a run has reached after a shot; `charactersBefore` is the queue length before it.
 Outcome Measure(const LevelRun& run, int charactersBefore);
 
 }  // namespace ltools

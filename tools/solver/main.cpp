@@ -39,7 +39,7 @@ struct Args {
 };
 
 const char* kUsage =
-    "Usage: tirachinas_solver [--levels 1-5,9] [-j N] [--budget SECONDS] [--seed S]\n"
+    "Usage: tirachinas_solver [--levels 1-5,9] [-j N] [--budget SECONDS] [--beam N] [--seed S]\n"
     "                         [--levels-folder DIR] [--report FILE] [-v]\n"
     "       tirachinas_solver --check REPLAY\n"
     "Searches each level for a winning sequence of shots, writes DIR/NNN.replay.json for every\n"
@@ -76,6 +76,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.jobs = std::max(1, std::atoi(v));
         } else if (k == "--budget") {
             a.search.budgetSeconds = std::atof(v);
+        } else if (k == "--beam") {
+            a.search.beamWidth = std::max(1, std::atoi(v));
         } else if (k == "--seed") {
             a.search.seed = std::strtoull(v, nullptr, 10);
         } else if (k == "--levels-folder") {
