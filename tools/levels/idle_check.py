@@ -1,17 +1,19 @@
 #!/usr/bin/env python3
 """Opens levels in the real game, headless, leaves them alone and reports every block, enemy and
-tank that moved more than 0.1 units (or was lost) between 4 s (everything is in play) and 18 s.
+tank that moved more than 0.1 units (or was lost) between 4 s (everything is in play) and 18 s ($IDLE_SECONDS to wait longer).
 Usage: python3 tools/levels/idle_check.py [GAME] [FIRST [LAST]]
 (GAME defaults to build/src/tirachinas; levels 1..84)."""
 import concurrent.futures
 import json
 import math
+import os
 import pathlib
 import subprocess
 import sys
 import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+END = float(os.environ.get("IDLE_SECONDS", "18"))
 PIECES = {"bloque": "posicionRespawn", "enemigo": "Enemigos", "tanque": None}
 
 
@@ -26,8 +28,8 @@ def pieces(dump):
 def run(game, n):
     with tempfile.TemporaryDirectory() as tmp:
         a, b = f"{tmp}/a.json", f"{tmp}/b.json"
-        script = [{"at": 4.0, "type": "dump", "file": a}, {"at": 18.0, "type": "dump", "file": b},
-                  {"at": 18.0, "type": "quit"}]
+        script = [{"at": 4.0, "type": "dump", "file": a}, {"at": END, "type": "dump", "file": b},
+                  {"at": END, "type": "quit"}]
         pathlib.Path(f"{tmp}/s.json").write_text(json.dumps(script))
         subprocess.run([game, "--headless", "--level", str(n), "--script", f"{tmp}/s.json",
                         "--data-dir", tmp], check=True, capture_output=True)
@@ -42,9 +44,10 @@ def run(game, n):
 
 
 def main():
-    game = sys.argv[1] if len(sys.argv) > 1 else str(ROOT / "build/src/tirachinas")
-    first = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    last = int(sys.argv[3]) if len(sys.argv) > 3 else (first if len(sys.argv) > 2 else 84)
+    args = sys.argv[1:]
+    game = args.pop(0) if args and not args[0].isdigit() else str(ROOT / "build/src/tirachinas")
+    first = int(args[0]) if args else 1
+    last = int(args[1]) if len(args) > 1 else (first if args else 84)
     bad = 0
     with concurrent.futures.ThreadPoolExecutor(6) as pool:
         for n, faults in pool.map(lambda k: run(game, k), range(first, last + 1)):

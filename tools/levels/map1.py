@@ -397,7 +397,7 @@ MAP1 = [
     ("Dos puentes", [BIRD, PIG, MONKEY, BEE], twin_bridges),
     ("La casa grande", [PIG, BIRD, MONKEY], big_house),
     ("La atalaya", [HEDGEHOG, BEE, PIG, BIRD], watchtower),
-    ("Pirámide explosiva", [BEE, MONKEY, BIRD], tank_pyramid),
+    ("Pirámide explosiva", [BEE, BIRD, MONKEY], tank_pyramid),
     ("Puente largo", [MONKEY, BIRD, HEDGEHOG, BEE], long_bridge),
     ("El torreón", [HEDGEHOG, PIG, BIRD], keep),
     ("Ciudad de cristal", [MONKEY, PIG, BEE, BIRD], glass_city),
