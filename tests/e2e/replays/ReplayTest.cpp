@@ -1,0 +1,136 @@
+// Every level's recorded solution, played headless from the level's start, must still win it: a
+// change to physics, rules or content that breaks a level fails here. The replays are written
+// by tools/solver (docs/levels.md); a level whose replay no longer wins is re-solved or
+// redesigned, never dropped.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AssetFolder.h"
+#include "app/CommandLine.h"
+#include "app/GameScriptEvents.h"
+#include "app/GameStateDump.h"
+#include "app/Scenes.h"
+#include "app/Script.h"
+#include "engine/Engine.h"
+#include "engine/render/Renderer.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+// Off while the level set is being authored: a level with no replay is listed, not failed.
+// Turned on once every level has its replay.
+constexpr bool kEveryLevelNeedsAReplay = false;
+
+// The loss watcher ends a level 12 s after the last launch; a structure may fall a little later.
+constexpr double kAfterLastEvent = 14;
+
+std::string LevelsFolder() { return app::FindAssetFolder().found + "/levels"; }
+
+std::set<int> Numbered(const std::string& suffix) {
+    std::set<int> found;
+    const std::regex name("(\\d{3})" + std::regex_replace(suffix, std::regex("\\."), "\\."));
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(LevelsFolder(), ec)) {
+        std::smatch m;
+        const std::string f = e.path().filename().string();
+        if (std::regex_match(f, m, name)) found.insert(std::stoi(m[1]));
+    }
+    return found;
+}
+
+std::vector<int> LevelsWithReplays() {
+    std::set<int> r = Numbered(".replay.json");
+    return {r.begin(), r.end()};
+}
+
+std::string ReplayFile(int level) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/%03d.replay.json", level);
+    return LevelsFolder() + name;
+}
+
+class ReplayTest : public testing::TestWithParam<int> {};
+
+// As `tirachinas --headless --level N --seed S --script NNN.replay.json`, frame by frame.
+TEST_P(ReplayTest, WinsTheLevelFromItsStart) {
+    const int level = GetParam();
+    std::ifstream in(ReplayFile(level));
+    const json replay = json::parse(in, nullptr, false);
+    ASSERT_TRUE(replay.is_object() && replay.contains("events")) << ReplayFile(level);
+    ASSERT_TRUE(replay.contains("seed")) << "a replay names the seed it was recorded with";
+
+    testing_support::TempFolder data;
+    app::Options o;
+    o.headless = true;
+    o.level = level;
+    o.dataDir = data.path();
+    o.seed = replay["seed"].get<uint64_t>();
+    o.seedGiven = true;
+    auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
+    engine->renderer->OpenOffscreen(o.width, o.height);
+    app::ScriptPlayer script(*engine);
+    app::RegisterGameScriptEvents(script);
+    std::string error;
+    ASSERT_TRUE(script.Load(replay.dump(), ReplayFile(level), &error)) << error;
+    ASSERT_TRUE(app::LoadFirstScene(*engine, o, &error)) << error;
+
+    double end = 0;
+    for (const json& e : replay["events"]) end = std::max(end, e["at"].get<double>());
+    end += kAfterLastEvent;
+    json game;
+    while (engine->time.unscaledTime < end) {
+        script.Update(engine->time.unscaledTime);
+        engine->Frame(static_cast<float>(o.frameTime));
+        game = app::GameStateJson(*engine);
+        if (game["enemiesLeft"] == 0 && game["result"] != "playing") break;
+    }
+    for (const auto& e : script.runErrors()) ADD_FAILURE() << e;
+    const std::string result = game.value("result", std::string());
+    EXPECT_TRUE(result == "won" || result == "tally" || result == "result")
+        << "level " << level << " ended " << result << " at " << engine->time.unscaledTime << " s";
+    EXPECT_EQ(game.value("enemiesLeft", -1), 0) << "level " << level;
+    // Still a win, but no longer the one recorded: worth a look, not a failure.
+    if (replay.contains("score") && game.value("score", 0) != replay["score"].get<int>()) {
+        std::printf("level %d: won with %d points, the replay recorded %d\n", level,
+                    game.value("score", 0), replay["score"].get<int>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest, testing::ValuesIn(LevelsWithReplays()),
+                         [](const testing::TestParamInfo<int>& p) {
+                             char name[16];
+                             std::snprintf(name, sizeof name, "Level%03d", p.param);
+                             return std::string(name);
+                         });
+
+TEST(ReplaySet, EveryLevelHasAReplay) {
+    const std::set<int> levels = Numbered(".json");
+    const std::set<int> replays = Numbered(".replay.json");
+    ASSERT_FALSE(levels.empty()) << "no levels in " << LevelsFolder();
+    std::string missing;
+    for (int level : levels) {
+        if (!replays.count(level)) missing += (missing.empty() ? "" : ", ") + std::to_string(level);
+    }
+    if (missing.empty()) return;
+    if (kEveryLevelNeedsAReplay) {
+        ADD_FAILURE() << "levels with no replay: " << missing;
+    } else {
+        std::printf("levels with no replay yet (run tools/solver): %s\n", missing.c_str());
+    }
+}
+
+}  // namespace
