@@ -295,7 +295,7 @@ int LevelCount() {
 
 TEST(Soak, RandomPlayAcrossLevelsNeverCrashesSticksOrDamagesTheFiles) {
     const double seconds = EnvNumber("TIRACHINAS_SOAK_SECONDS", 60);
-    const auto seed = static_cast<uint64_t>(EnvNumber("TIRACHINAS_SOAK_SEED", 14));
+    const auto seed = static_cast<uint64_t>(EnvNumber("TIRACHINAS_SOAK_SEED", 1));
     const int levels = LevelCount();
     ASSERT_GT(levels, 0);
     Soak soak(seed, levels);
@@ -312,7 +312,7 @@ TEST(Soak, RandomPlayAcrossLevelsNeverCrashesSticksOrDamagesTheFiles) {
     EXPECT_GT(t.shots + t.buttons, 0);
 
     auto save = eng::ReadFile(soak.folder().File("data/12122222.yin"));
-    ASSERT_TRUE(save) << "no save file after the run";
+    ASSERT_TRUE(save) << "no save file: the run finished no level and bought or earned nothing";
     std::string why;
     EXPECT_TRUE(SaveFileFormat::Decode(*save, &why).has_value()) << why;
     // A store nothing was ever written to has no file, and reads as empty.
