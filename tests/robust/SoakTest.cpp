@@ -38,6 +38,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "progress/SaveFileFormat.h"
 #include "support/TestEngine.h"
 
@@ -61,6 +62,7 @@ struct Tally {
     double longestStill = 0;
     std::set<int> levelsPlayed;
     int menuFrames = 0, gameFrames = 0;
+    std::set<int> coinBalances;  // every balance seen; a change is earned or spent, and saved
 };
 
 class Soak {
@@ -90,6 +92,7 @@ public:
             const bool inGame = m_engine->world.activeSceneName() == "Juego";
             ++(inGame ? tally.gameFrames : tally.menuFrames);
             if (inGame && CanvasGameManager::gm) tally.levelsPlayed.insert(LevelShown());
+            tally.coinBalances.insert(LevelManager::coins);
             if (tally.frames % 30 == 0) {
                 std::string state = Signature();
                 if (state != seen) {
@@ -304,17 +307,23 @@ TEST(Soak, RandomPlayAcrossLevelsNeverCrashesSticksOrDamagesTheFiles) {
     std::printf("soak seed %llu, %.0f s of game time in %d frames: %d shots, %d ability taps, "
                 "%d button presses, %d stray taps, %d drags, %d relaunches, %d levels opened, "
                 "%d state changes, longest still %.1f s, %d script events that found no target; "
-                "%d frames in the menu, %d in play, %zu distinct levels played\n",
+                "%d frames in the menu, %d in play, %zu distinct levels played, %zu coin balances\n",
                 static_cast<unsigned long long>(seed), seconds, t.frames, t.shots, t.abilityTaps,
                 t.buttons, t.strayTaps, t.drags, t.launches, t.levelsOpened, t.stateChanges,
-                t.longestStill, t.scriptErrors, t.menuFrames, t.gameFrames, t.levelsPlayed.size());
+                t.longestStill, t.scriptErrors, t.menuFrames, t.gameFrames, t.levelsPlayed.size(), t.coinBalances.size());
     ASSERT_EQ(failure, "");
     EXPECT_GT(t.shots + t.buttons, 0);
 
+    // Coins are won at a level's end, earned by a video or spent in the shop, and each of
+    // those saves; a run that did none of them may have no save file.
     auto save = eng::ReadFile(soak.folder().File("data/12122222.yin"));
-    ASSERT_TRUE(save) << "no save file: the run finished no level and bought or earned nothing";
+    if (t.coinBalances.size() > 1) {
+        ASSERT_TRUE(save) << "coins changed but nothing was saved";
+    }
     std::string why;
-    EXPECT_TRUE(SaveFileFormat::Decode(*save, &why).has_value()) << why;
+    if (save) {
+        EXPECT_TRUE(SaveFileFormat::Decode(*save, &why).has_value()) << why;
+    }
     // A store nothing was ever written to has no file, and reads as empty.
     if (auto settingsText = eng::ReadFile(soak.folder().File("data/settings.json"))) {
         eng::Settings settings;
