@@ -122,6 +122,8 @@ private:
         char at[32];
         std::snprintf(at, sizeof at, "\n  %.2f ", m_engine->time.unscaledTime);
         m_recent.push_back(at + what);
+        // A crash under the sanitizers prints no message of ours: trace every action as it goes.
+        if (m_trace) std::fprintf(stderr, "soak:%s\n", m_recent.back().c_str() + 1);
         if (m_recent.size() > 60) m_recent.erase(m_recent.begin());
     }
     std::string RecentActions() const {
@@ -283,6 +285,7 @@ private:
     std::unique_ptr<eng::Engine> m_engine;
     std::unique_ptr<app::ScriptPlayer> m_script;
     std::vector<std::string> m_recent;
+    bool m_trace = EnvNumber("TIRACHINAS_SOAK_TRACE", 0) != 0;
 };
 
 int LevelCount() {
