@@ -37,10 +37,12 @@ def runs(name):
     path = os.path.join(sys.argv[1], name + ".json")
     if not os.path.exists(path):
         return {}
-    return {b["name"].split("/")[0]: b for b in json.load(open(path))["benchmarks"]}
+    return {b["name"]: b for b in json.load(open(path))["benchmarks"]}
+def first(results, prefix):
+    return next((b for name, b in results.items() if name.split("/")[0] == prefix), None)
 frame, draw = runs("frame"), runs("draw")
-if "BM_CollapseFrame" in frame:
-    c = frame["BM_CollapseFrame"]
+c = first(frame, "BM_CollapseFrame")
+if c:
     print(f"collapse of level {c['level']:.0f}: engine {c['engine_ms_per_frame']:.4f} ms a frame, "
           f"bare Box2D {c['bare_box2d_ms_per_frame']:.4f} ms, ratio {c['ratio']:.2f} (goal 1.3)")
 for b in frame.values():
@@ -48,11 +50,11 @@ for b in frame.values():
         print(f"allocations {b['name'].split(':')[1].split('/')[0]} "
               f"(0 steady, 1 collapse, 2 restart, 3 next level): {b.get('allocations', 'error')} "
               f"in {b.get('frames', 0):.0f} frames (goal 0)")
-if "BM_Interleaved" in draw:
-    d = draw["BM_Interleaved"]
+d = first(draw, "BM_Interleaved")
+if d:
     print(f"drawing: engine {d['real_time']:.2f} ms, bare SDL {d['bare_ms']:.2f} ms, ratio "
           f"{d['engine_over_bare']:.2f} (goal 1.3), draw calls {d['draw_calls']:.0f}")
-play = runs("playspeed").get("BM_PlayEveryLevel")
+play = first(runs("playspeed"), "BM_PlayEveryLevel")
 if play:
     print(f"play speed: {play['times_real_time']:.0f}x real time over {play['levels']:.0f} levels "
           f"(slowest {play['slowest_times_real_time']:.0f}x, level {play['slowest_level']:.0f}; goal 100x)")
