@@ -82,7 +82,7 @@ void CanvasGameManager::OnStart() {
     spawnTotal = spawn = static_cast<int>(nivel.tipoDePersonajes.size());
     CalcularPuntosPorEnemigo();
     Personajes();
-    StartRoutine(CorutinaSpriteShape());
+    IniciarTerreno();
     for (Ball* b : pelotas) {
         b->activableHabilidad = false;
         b->colHabilidad->SetEnabled(false);

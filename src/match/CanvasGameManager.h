@@ -112,4 +112,8 @@ private:
     void ActivarBotones();
     void ReiniciarPelotas();
     void LimpiarTweens();
+    // Starts the terrain sequence and remembers it, so a restart can tell whether it was done.
+    void IniciarTerreno();
+
+    eng::RoutineId m_terreno{};
 };

@@ -23,6 +23,8 @@
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
 
+#include "play/Honda.h"
+
 #include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
 #include "play/Ball.h"
@@ -134,18 +136,23 @@ void CanvasGameManager::Reiniciar() {
     AudiosUI(1);
     engine().time.timeScale = 1;
     LimpiarTweens();
+    // A restart in the level's opening would cut the ground's rise short and leave the level
+    // with no ground at all (everything would fall into the sea, the enemies with it): the
+    // sequence then runs again, as a next level runs it.
+    bool terrenoSinAcabar = engine().routines.IsRunning(m_terreno);
     StopAllRoutines();
     score = 0;
     ActualizacionPuntos();
     ReiniciarPelotas();
     objectPooling->SiguienteNivelTodos();
+    if (terrenoSinAcabar) IniciarTerreno();
 }
 
 void CanvasGameManager::SiguienteNivel() {
     StopAllRoutines();
     LimpiarTweens();
     // Its first step lowers the finished level's shapes, so it starts before the level changes.
-    StartRoutine(CorutinaSpriteShape());
+    IniciarTerreno();
     LevelManager::nivel += 1;
     Ads::instance->CambioClima();
     objectPooling->SiguienteNivelTodos();
@@ -195,6 +202,9 @@ void CanvasGameManager::ReiniciarPelotas() {
     engine().time.timeScale = 1;
     spawnTotal = spawn = static_cast<int>(NivelActual().tipoDePersonajes.size());
     for (Ball* pelota : pelotas) ReiniciarPelota(*pelota);
+    // The pouch holds nothing after the reset: a character loaded before it (perhaps from a
+    // longer queue) must not be launched by a drag before the bar loads a new one.
+    if (Honda::honda) Honda::honda->isPickable = false;
     for (size_t i = 0; i < 6; ++i) {
         eng::Button& boton = *botonesPersonajes[i];
         boton.gameObject().SetActive(true);

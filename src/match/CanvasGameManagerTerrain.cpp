@@ -114,4 +114,6 @@ eng::Routine CanvasGameManager::CorutinaSpriteShape() {
     Disolver(*this, 1);
 }
 
-void CanvasGameManager::AnimacionesSpriteShapeArriba() { StartRoutine(CorutinaSpriteShape()); }
+void CanvasGameManager::AnimacionesSpriteShapeArriba() { IniciarTerreno(); }
+
+void CanvasGameManager::IniciarTerreno() { m_terreno = StartRoutine(CorutinaSpriteShape()); }

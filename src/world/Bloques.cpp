@@ -29,6 +29,9 @@ const BloquesSo& Tipo(int tipoDeSprite) {
 
 void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic,
                                int tipoDeBloque, bool congelarRotacion) {
+    // A clear that comes before an earlier entry's 1.5 s are up must not let that entry switch
+    // the body on later, while the block flies in again or waits at its parking place.
+    StopAllRoutines();
     DesactivarComponentes();
     tipoDeSprite = tipoDeBloque;
     const BloquesSo& tipo = Tipo(tipoDeSprite);
@@ -41,6 +44,7 @@ void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinem
 }
 
 void Bloques::AnimacionSalida() {
+    StopAllRoutines();
     DesactivarComponentes();
     if (spriteRenderer->enabled()) Escombros();
     spriteRenderer->SetEnabled(false);

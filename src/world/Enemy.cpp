@@ -25,6 +25,9 @@ const TiposDeEnemigos& Tipo(int tipoDeSprite) {
 }  // namespace
 
 void Enemy::AnimacionEntrada(int tipoDeEnemigo, bool isKinematic) {
+    // An earlier entry still waiting its 1.5 s would give the enemy gravity before the blocks
+    // under it are solid again: it would fall and die on its own.
+    StopAllRoutines();
     transform().SetLocalScale({1, 1, 1});
     DesactivarComponentes();
     transform().SetRotation(0);
@@ -42,6 +45,7 @@ void Enemy::AnimacionEntrada(int tipoDeEnemigo, bool isKinematic) {
 }
 
 void Enemy::AnimacionSalida() {
+    StopAllRoutines();
     DesactivarComponentes();
     Desvanecer(*spriteRenderer, 0, 0.9f);
     Desvanecer(*spriteRendererOjos, 0, 0.9f);

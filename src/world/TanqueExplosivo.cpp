@@ -15,6 +15,7 @@
 #include "match/CanvasGameManager.h"
 
 void TanqueExplosivo::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic) {
+    StopAllRoutines();  // an earlier entry's wait must not make the tank solid mid-flight
     collider2d->SetEnabled(false);
     rb->SetKinematic(true);
     pointEffector2D->SetEnabled(false);

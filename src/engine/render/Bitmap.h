@@ -1,6 +1,7 @@
 #pragma once
 // Pixels in memory, four bytes each in R, G, B, A order, rows from the top.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

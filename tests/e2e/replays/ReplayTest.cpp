@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // Off while the level set is being authored: a level with no replay is listed, not failed.
 // Turned on once every level has its replay.
-constexpr bool kEveryLevelNeedsAReplay = false;
+constexpr bool kEveryLevelNeedsAReplay = true;
 
 // The loss watcher ends a level 12 s after the last launch; a structure may fall a little later.
 constexpr double kAfterLastEvent = 14;

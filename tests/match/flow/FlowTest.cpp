@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/flow/Partida.h"
+#include "play/Honda.h"
 
 using partida::Partida;
 
@@ -250,3 +251,35 @@ TEST(LimpiarTweens, TheScrollsTheBarAndTheSlingshotSurviveEveryReset) {
     p.gm().SiguienteNivel();
     EXPECT_EQ(vivos(), 2);
 }
+
+namespace {
+
+// A restart pressed while the first lay-out is still bringing the level in must not let the
+// earlier entry switch the enemies on before the blocks under them are solid again: the enemies
+// would fall, die on their own, and hand the player a free win.
+TEST(ReinicioTemprano, ARestartDuringTheOpeningLeavesEveryEnemyStanding) {
+    for (double antes : {1.0, 1.6, 2.2}) {
+        Partida p(4);
+        p.Segundos(antes);
+        p.gm().Reiniciar();
+        p.Segundos(10);
+        EXPECT_EQ(p.gm().enemigos->childCount(), p.EnemigosNivel()) << "restart after " << antes;
+        EXPECT_EQ(p.gm().score, 0) << "restart after " << antes;
+    }
+}
+
+// After a next level the pouch holds nothing until the bar loads a character: a drag cannot
+// launch a character loaded on the level before, whose queue entry may not exist any more.
+TEST(SiguienteNivelVacio, ThePouchTakesNoShotUntilTheBarLoadsACharacter) {
+    Partida p(1);
+    p.EsperarNivel();
+    p.gm().BotonesPersonajes(1);
+    ASSERT_TRUE(Honda::honda->isPickable);
+    p.gm().SiguienteNivel();
+    EXPECT_FALSE(Honda::honda->isPickable);
+    p.Segundos(4);
+    p.gm().BotonesPersonajes(1);
+    EXPECT_TRUE(Honda::honda->isPickable);
+}
+
+}  // namespace
