@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,16 +64,37 @@ std::string ReplayFile(int level) {
     return LevelsFolder() + name;
 }
 
-class ReplayTest : public testing::TestWithParam<int> {};
+// What a replay left behind: the game's state and a hash of every object's pose.
+struct Played {
+    json game;
+    uint64_t hash = 0;
+    std::vector<std::string> errors;
+    double endedAt = 0;
+};
+
+// FNV-1a over the bits of every object's position and rotation, in creation order.
+uint64_t PoseHash(const eng::Engine& engine) {
+    uint64_t h = 1469598103934665603ULL;
+    auto mix = [&h](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            h ^= (bits >> (8 * i)) & 0xFFu;
+            h *= 1099511628211ULL;
+        }
+    };
+    for (const auto& obj : engine.world.objects()) {
+        const eng::Vec3 p = obj->transform().position();
+        mix(p.x);
+        mix(p.y);
+        mix(obj->transform().rotation());
+    }
+    return h;
+}
 
 // As `tirachinas --headless --level N --seed S --script NNN.replay.json`, frame by frame.
-TEST_P(ReplayTest, WinsTheLevelFromItsStart) {
-    const int level = GetParam();
-    std::ifstream in(ReplayFile(level));
-    const json replay = json::parse(in, nullptr, false);
-    ASSERT_TRUE(replay.is_object() && replay.contains("events")) << ReplayFile(level);
-    ASSERT_TRUE(replay.contains("seed")) << "a replay names the seed it was recorded with";
-
+Played PlayReplay(int level, const json& replay) {
+    Played out;
     testing_support::TempFolder data;
     app::Options o;
     o.headless = true;
@@ -85,28 +107,62 @@ TEST_P(ReplayTest, WinsTheLevelFromItsStart) {
     app::ScriptPlayer script(*engine);
     app::RegisterGameScriptEvents(script);
     std::string error;
-    ASSERT_TRUE(script.Load(replay.dump(), ReplayFile(level), &error)) << error;
-    ASSERT_TRUE(app::LoadFirstScene(*engine, o, &error)) << error;
-
+    if (!script.Load(replay.dump(), ReplayFile(level), &error) ||
+        !app::LoadFirstScene(*engine, o, &error)) {
+        out.errors.push_back(error);
+        return out;
+    }
     double end = 0;
     for (const json& e : replay["events"]) end = std::max(end, e["at"].get<double>());
     end += kAfterLastEvent;
-    json game;
     while (engine->time.unscaledTime < end) {
         script.Update(engine->time.unscaledTime);
         engine->Frame(static_cast<float>(o.frameTime));
-        game = app::GameStateJson(*engine);
-        if (game["enemiesLeft"] == 0 && game["result"] != "playing") break;
+        out.game = app::GameStateJson(*engine);
+        if (out.game["enemiesLeft"] == 0 && out.game["result"] != "playing") break;
     }
-    for (const auto& e : script.runErrors()) ADD_FAILURE() << e;
+    out.errors = script.runErrors();
+    out.endedAt = engine->time.unscaledTime;
+    out.hash = PoseHash(*engine);
+    return out;
+}
+
+json ReadReplay(int level) {
+    std::ifstream in(ReplayFile(level));
+    return json::parse(in, nullptr, false);
+}
+
+class ReplayTest : public testing::TestWithParam<int> {};
+
+TEST_P(ReplayTest, WinsTheLevelFromItsStart) {
+    const int level = GetParam();
+    const json replay = ReadReplay(level);
+    ASSERT_TRUE(replay.is_object() && replay.contains("events")) << ReplayFile(level);
+    ASSERT_TRUE(replay.contains("seed")) << "a replay names the seed it was recorded with";
+    Played played = PlayReplay(level, replay);
+    for (const auto& e : played.errors) ADD_FAILURE() << e;
+    const json& game = played.game;
     const std::string result = game.value("result", std::string());
     EXPECT_TRUE(result == "won" || result == "tally" || result == "result")
-        << "level " << level << " ended " << result << " at " << engine->time.unscaledTime << " s";
+        << "level " << level << " ended " << result << " at " << played.endedAt << " s";
     EXPECT_EQ(game.value("enemiesLeft", -1), 0) << "level " << level;
     // Still a win, but no longer the one recorded: worth a look, not a failure.
     if (replay.contains("score") && game.value("score", 0) != replay["score"].get<int>()) {
         std::printf("level %d: won with %d points, the replay recorded %d\n", level,
                     game.value("score", 0), replay["score"].get<int>());
+    }
+}
+
+// The same seed and the same script give the same game, to the bit, run after run.
+TEST(ReplayDeterminism, TheSameSeedAndScriptGiveTheSameFinalState) {
+    for (int level : {1, 25, 47, 84}) {
+        const json replay = ReadReplay(level);
+        ASSERT_TRUE(replay.is_object()) << ReplayFile(level);
+        Played a = PlayReplay(level, replay);
+        Played b = PlayReplay(level, replay);
+        EXPECT_EQ(a.hash, b.hash) << "level " << level;
+        EXPECT_EQ(a.game, b.game) << "level " << level;
+        EXPECT_EQ(a.endedAt, b.endedAt) << "level " << level;
     }
 }
 
