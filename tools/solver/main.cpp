@@ -45,8 +45,8 @@ const char* kUsage =
     "Searches each level for a winning sequence of shots, writes DIR/NNN.replay.json for every\n"
     "level it wins (after playing it back in a fresh process) and the table to --report.\n";
 
-bool ParseLevels(const std::string& spec, std::set<int>& out) {
-    std::stringstream s(spec);
+bool ParseLevels(const std::string& list, std::set<int>& out) {
+    std::stringstream s(list);
     std::string part;
     while (std::getline(s, part, ',')) {
         int a = 0, b = 0;
