@@ -11,6 +11,7 @@
 
 #include "app/Script.h"
 #include "engine/Engine.h"
+#include "support/PoseHash.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -59,26 +60,7 @@ public:
         for (int i = 0; i < n; ++i) Frame();
     }
 
-    // FNV-1a over the bits of every object's position and rotation, in creation order.
-    uint64_t Hash() const {
-        uint64_t h = 1469598103934665603ULL;
-        auto mix = [&h](float f) {
-            uint32_t bits;
-            std::memcpy(&bits, &f, sizeof bits);
-            for (int i = 0; i < 4; ++i) {
-                h ^= (bits >> (8 * i)) & 0xFFu;
-                h *= 1099511628211ULL;
-            }
-        };
-        for (const auto& obj : m_engine->world.objects()) {
-            const eng::Vec3 p = obj->transform().position();
-            mix(p.x);
-            mix(p.y);
-            mix(p.z);
-            mix(obj->transform().rotation());
-        }
-        return h;
-    }
+    uint64_t Hash() const { return testing_support::PoseHash(m_engine->world); }
     eng::Vec2 Ball() const { return m_ball->position(); }
     // How far the wall's boxes moved, in all.
     float WallMovement() const {

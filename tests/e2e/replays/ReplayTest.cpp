@@ -25,6 +25,7 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "support/PoseHash.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -72,26 +73,6 @@ struct Played {
     double endedAt = 0;
 };
 
-// FNV-1a over the bits of every object's position and rotation, in creation order.
-uint64_t PoseHash(const eng::Engine& engine) {
-    uint64_t h = 1469598103934665603ULL;
-    auto mix = [&h](float f) {
-        uint32_t bits;
-        std::memcpy(&bits, &f, sizeof bits);
-        for (int i = 0; i < 4; ++i) {
-            h ^= (bits >> (8 * i)) & 0xFFu;
-            h *= 1099511628211ULL;
-        }
-    };
-    for (const auto& obj : engine.world.objects()) {
-        const eng::Vec3 p = obj->transform().position();
-        mix(p.x);
-        mix(p.y);
-        mix(obj->transform().rotation());
-    }
-    return h;
-}
-
 // As `tirachinas --headless --level N --seed S --script NNN.replay.json`, frame by frame.
 Played PlayReplay(int level, const json& replay) {
     Played out;
@@ -123,7 +104,7 @@ Played PlayReplay(int level, const json& replay) {
     }
     out.errors = script.runErrors();
     out.endedAt = engine->time.unscaledTime;
-    out.hash = PoseHash(*engine);
+    out.hash = testing_support::PoseHash(engine->world);
     return out;
 }
 
