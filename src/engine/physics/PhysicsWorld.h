@@ -34,6 +34,10 @@ public:
     static constexpr int kPositionIterations = 3;
     // A frame longer than this many steps drops the rest, so a stall cannot snowball.
     static constexpr int kMaxStepsPerAdvance = 8;
+    // Box2D lets touching shapes rest overlapping by its linear slop (0.005). Every outline is
+    // given to Box2D grown by half of it, so that outlines laid out exactly touching are already
+    // at rest when they switch on: nothing is pushed apart and nothing sinks.
+    static constexpr float kRestingSkin = 0.0025f;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();

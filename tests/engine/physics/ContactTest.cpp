@@ -81,6 +81,22 @@ TEST_F(PhysicsTest, EveryShapeRestsOnTheGroundAtItsHalfHeight) {
     }
 }
 
+// A stack laid out by its outlines, every piece exactly on the one below, switches on at rest:
+// nothing is pushed apart by the shapes' skins, nothing sinks, and no contact starts with a speed.
+TEST_F(PhysicsTest, OutlinesLaidOutTouchingAreAtRestFromTheFirstStep) {
+    Ground(0);
+    std::vector<Rigidbody2D*> stack;
+    for (int i = 0; i < 5; ++i) stack.push_back(&Crate("crate", {0, 0.5f + static_cast<float>(i)}));
+    stack.push_back(&Ball("ball", {0, 5.5f}));
+    Frames(60);
+    for (size_t i = 0; i < stack.size(); ++i) {
+        EXPECT_NEAR(stack[i]->position().y, 0.5f + static_cast<float>(i), 0.01f) << i;
+        EXPECT_NEAR(stack[i]->position().x, 0, 1e-4f) << i;
+        for (const Contact2D& c : EventsOf(*stack[i]).contacts)
+            EXPECT_LT(c.relativeVelocity.Magnitude(), 0.05f) << i;
+    }
+}
+
 TEST_F(PhysicsTest, SetMassHoldsWhateverTheColliders) {
     GameObject& o = Object("crate", {0, 0});
     Rigidbody2D& rb = o.AddComponent<Rigidbody2D>();
