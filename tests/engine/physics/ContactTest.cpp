@@ -22,8 +22,8 @@ TEST_P(DropTest, BallOnEdgeStartsOneContactAtFallSpeed) {
     ASSERT_EQ(ballEvents.contacts.size(), 1u);
     const Contact2D& c = ballEvents.contacts[0];
     float expected = std::sqrt(2 * 9.81f * h);
-    // Discrete steps of 0.02 s meet the ground up to one step's speed gain early or late.
-    EXPECT_NEAR(c.relativeVelocity.Magnitude(), expected, 9.81f * 0.02f + 0.05f);
+    // Discrete steps meet the ground up to one step's speed gain early or late.
+    EXPECT_NEAR(c.relativeVelocity.Magnitude(), expected, 9.81f * PhysicsWorld::kFixedStep + 0.05f);
     EXPECT_GT(c.relativeVelocity.y, 0) << "the ground rises toward the falling ball";
     EXPECT_NEAR(c.point.y, 0, 0.05f);
     EXPECT_EQ(c.otherObject->name, "ground");

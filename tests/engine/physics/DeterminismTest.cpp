@@ -9,7 +9,7 @@ namespace physics_test {
 
 namespace {
 
-constexpr int kSteps = 300;
+constexpr int kSteps = 1200;  // 6 s of game time
 
 template <class Place>
 void Tower(Place&& place) {
