@@ -190,8 +190,10 @@ void SolveLevel(int level, const Args& a, const std::string& out) {
               {"score", r.outcome.score}, {"stars", r.solved ? ltools::StarsForScore(r.outcome.score) : 0},
               {"enemiesLeft", r.outcome.enemiesLeft}, {"tried", r.tried},
               {"seconds", r.wallSeconds}, {"error", r.error}};
-    MeasureLayout(LevelFile(a.levelsFolder, level), j);
-    j["abilities"] = TappedTypes(LevelFile(a.levelsFolder, level), r.shots);
+    // The level as the game reads it: from its asset folder, wherever the replays go.
+    const std::string levelFile = LevelFile(app::FindAssetFolder().found + "/levels", level);
+    MeasureLayout(levelFile, j);
+    j["abilities"] = TappedTypes(levelFile, r.shots);
     j["flatShotWins"] = ltools::FlatShotWins(level, a.search);
     j["needsAbility"] = false;
     if (r.solved && a.search.taps && ltools::UsesAbility(r.shots)) {
