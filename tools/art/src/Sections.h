@@ -12,6 +12,7 @@ void makeScenery(Output& out);
 void makeUiPieces(Output& out);
 void makeUiIcons(Output& out);
 void makeUiScenes(Output& out);
+void makeTutorials(Output& out);
 void makeTitle(Output& out);
 void makeContactSheet(Output& out, const std::string& path);
 
