@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 struct ContenedorDatos;
 class BotonMapas;
@@ -94,7 +95,9 @@ public:
     void CargarNivel(int numero);
     void AnimacionesMenu();
     void SonidoAtrasYSonidoClick(int numero);
-    void ZoomBoton(eng::GameObject& obj);
+    // The press zoom of a button: 0.8 from exactly 1, otherwise back to 1, in 0.1 s of frame
+    // time (a paused game's buttons answer too). Needs no menu: the game scene's buttons use it.
+    static eng::Tween ZoomBoton(eng::GameObject& obj);
     void BotoneSalir();
 
     void ComprarMejoraPotencia();

@@ -112,6 +112,42 @@ TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     EXPECT_EQ(engine->time.timeScale, 1);
 }
 
+// The game scene's controls answer a finger as the menu's do, the pause panel's while the game
+// stands still too.
+TEST_F(EscenaJuegoTest, EveryControlShrinksUnderTheFingerEvenWhilePaused) {
+    Open(1);
+    Seconds(3.3);
+    auto escala = [this](const char* nombre) { return Object(nombre).transform().localScale().x; };
+    for (const char* nombre : {"BotonPausa", "BotonReanudar"}) {
+        SCOPED_TRACE(nombre);
+        const eng::Vec2 at = *engine->ui->ScreenCenterOf(Object(nombre));
+        engine->input.MouseDown(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 0.8f);
+        engine->input.MouseUp(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 1.0f);
+    }
+    EXPECT_EQ(engine->time.timeScale, 1);
+    // The bar, the level-end buttons and the pause panel's others, held as a finger holds them.
+    std::vector<eng::Button*> controles = gm->botonActivables;
+    controles.insert(controles.end(), gm->botonesPersonajes.begin(), gm->botonesPersonajes.end());
+    for (const char* nombre : {"BotonPausaReiniciar", "BotonPausaMenu"}) {
+        controles.push_back(Object(nombre).GetComponent<eng::Button>());
+    }
+    for (eng::Button* b : controles) {
+        SCOPED_TRACE(b->gameObject().name);
+        b->SetInteractable(true);
+        b->PointerDown({});
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 0.8f);
+        b->PointerHeld({}, false);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
+        b->PointerUp({}, false);
+    }
+}
+
 // The second map's ground is snowed on and the first map's is not, through the material the
 // level's ground shapes share; the snow edge is what the snow lays over them, and the hills
 // behind follow.
