@@ -109,6 +109,8 @@ public:
     void ActualizarTextosNivelesPersonajes();
     void ActualizarTextosCoins();
     void BotonReward();
+    // Shows which of the three upgrades the coins pay for; refreshed with the shop's texts.
+    void ActualizarAsequibles();
 
     void ActivadorMusica();
     void GuardarVolumenMusica();
@@ -121,5 +123,7 @@ public:
 
 private:
     void InicioAudio();
+    // The answer to a press of a buy button that bought nothing.
+    void Negar(eng::Button* boton);
     int EstrellasDelMapa(int mapa) const;
 };
