@@ -154,6 +154,11 @@ const FaultCase kCases[] = {
      "catalogue.json", "templates[7].name", "backslash"},
     {"negative frame time", [](auto& f) { Cat(f)["framesets"]["explosion_tank"]["velociadExplosion"] = -0.1; },
      "catalogue.json", "framesets.explosion_tank.velociadExplosion", "must not be negative"},
+    {"a shake past the screen", [](auto& f) { Cat(f)["framesets"]["explosion_tank"]["sacudida"] = {0.5, 0.4}; },
+     "catalogue.json", "framesets.explosion_tank.sacudida", "strength 0 to 0.1"},
+    {"a burst of an effect the tank lacks",
+     [](auto& f) { Cat(f)["framesets"]["explosion_tank"]["efectos"] = {"Humo", "Confeti"}; },
+     "catalogue.json", "templates[6].components[5].params.spritesAnim", "\"Confeti\", which template \"tanque\""},
     {"vector with two numbers", [](auto& f) { Level(f, 0)["posicionHonda"] = {-25, -6}; },
      "levels/001.json", "niveles[0].posicionHonda", "3D vector"},
 };

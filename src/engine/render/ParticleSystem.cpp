@@ -10,6 +10,8 @@
 
 namespace eng {
 
+void ParticleSystem::OnCreate() { m_particles.reserve(static_cast<size_t>(std::max(0, maxParticles))); }
+
 void ParticleSystem::OnEnable() {
     Renderable::OnEnable();
     if (playOnEnable) Play();

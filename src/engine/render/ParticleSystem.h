@@ -63,6 +63,8 @@ public:
     void Draw(DrawContext& context) override;
 
 protected:
+    // Room for every particle is made with the object, so no burst in play allocates.
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
