@@ -25,6 +25,7 @@
 #include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "match/PuntosFlotantes.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -45,6 +46,7 @@ constexpr int kOrdenAgua = 3;
 constexpr int kOrdenHondaAtras = 8;
 constexpr int kOrdenHondaDelante = 12;
 constexpr int kOrdenPuntos = 13;
+constexpr int kOrdenPuntosGanados = 30;  // over every effect
 
 // The sea's surface: below every level's ground line, above the bottom edge of the view (-16).
 constexpr float kNivelMar = -13.2f;
@@ -270,6 +272,24 @@ eng::GameObject& CrearHonda(eng::World& world) {
     return marco;
 }
 
+// Eight rising numbers: more than ever show at once when a structure comes down.
+PuntosFlotantes& CrearPuntosFlotantes(eng::World& world) {
+    eng::GameObject& o = world.CreateObject("PuntosFlotantes");
+    auto& p = o.AddComponent<PuntosFlotantes>();
+    for (int d = 0; d < 10; ++d) p.figuras[static_cast<size_t>(d)] = Sprite(world, "fx/puntos_" + std::to_string(d));
+    p.mas = Sprite(world, "fx/puntos_mas");
+    for (int i = 0; i < 8; ++i) {
+        PuntosFlotantes::Cartel c;
+        c.objeto = &world.CreateObject("PuntosGanados" + std::to_string(i + 1));
+        for (auto& cifra : c.cifras) {
+            eng::GameObject& f = world.CreateObject("Cifra", &c.objeto->transform());
+            cifra = &Dibujo(f, p.mas, kOrdenPuntosGanados);
+        }
+        p.carteles.push_back(c);
+    }
+    return p;
+}
+
 ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::Transform& enemigos) {
     eng::GameObject& o = world.CreateObject("ObjectPool");
     eng::GameObject& respawn = world.CreateObject("posicionRespawn", &o.transform());
@@ -325,6 +345,7 @@ void BuildGameScene(eng::World& world) {
     gm.explosiones = c.FindFondos("explosion_character");
     gm.explosioneshabilidad = c.FindFondos("explosion_pig");
     gm.spriteTutorial = &spriteTutorial;
+    gm.puntosFlotantes = &CrearPuntosFlotantes(world);
     CrearAudio(world, gm);
     BuildGameHud(world, c, gm);
 }

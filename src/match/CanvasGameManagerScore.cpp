@@ -17,6 +17,7 @@
 
 #include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
+#include "match/PuntosFlotantes.h"
 #include "progress/Ads.h"
 #include "progress/ClavesGuardadas.h"
 
@@ -46,6 +47,19 @@ void CanvasGameManager::PuntosBloques() {
     score += kPuntosBloque;
     ActualizacionPuntos();
     PulsoPuntuacion(engine().tweens, *textPuntuacion);
+}
+
+void CanvasGameManager::Puntos(eng::Vec2 donde) {
+    const int antes = score;
+    Puntos();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes);
+}
+
+// A block's hundred reads smaller than an enemy's share.
+void CanvasGameManager::PuntosBloques(eng::Vec2 donde) {
+    const int antes = score;
+    PuntosBloques();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes, 0.7f);
 }
 
 void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/PuntosFlotantes.h"
 #include "match/flow/Partida.h"
 #include "progress/ClavesGuardadas.h"
 
@@ -55,6 +60,55 @@ TEST(Puntos, ScoreTextPulsesAndSettlesBack) {
     EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.3f, 0.02f);
     p.Frames(30);
     EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// A knocked-out enemy's points rise from where it went and fade; a broken block's hundred shows
+// smaller, and only while blocks score.
+TEST(Puntos, PointsWonRiseWhereTheyWereWonAndFade) {
+    Partida p(1);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    PuntosFlotantes& flotantes = *gm.puntosFlotantes;
+    auto mostrados = [&] {
+        std::vector<const PuntosFlotantes::Cartel*> out;
+        for (const auto& c : flotantes.carteles)
+            if (c.objeto->activeSelf()) out.push_back(&c);
+        return out;
+    };
+    auto figuras = [&](const PuntosFlotantes::Cartel& c) {
+        std::string s;
+        for (eng::SpriteRenderer* r : c.cifras) {
+            if (!r->isActiveAndEnabled()) continue;
+            if (r->sprite() == flotantes.mas) s += '+';
+            for (int d = 0; d < 10; ++d) {
+                if (r->sprite() == flotantes.figuras[static_cast<size_t>(d)]) s += static_cast<char>('0' + d);
+            }
+        }
+        return s;
+    };
+    ASSERT_TRUE(mostrados().empty());
+    Enemy& enemigo = *p.Enemigos().at(0);
+    p.Matar(enemigo);
+    const eng::Vec3 donde = enemigo.transform().position();
+    ASSERT_EQ(mostrados().size(), 1u);
+    const PuntosFlotantes::Cartel& cartel = *mostrados()[0];
+    EXPECT_EQ(figuras(cartel), "+" + std::to_string(gm.score));
+    const eng::Vec3 al = cartel.objeto->transform().position();
+    EXPECT_NEAR(al.x, donde.x, 0.01f);
+    p.Segundos(0.5);
+    EXPECT_GT(cartel.objeto->transform().position().y, al.y + 0.8f);
+    EXPECT_FLOAT_EQ(cartel.cifras[0]->alpha(), 1);
+    p.Segundos(0.9);
+    EXPECT_TRUE(mostrados().empty());
+
+    gm.PuntosBloques({3, -5});  // blocks score only after a restart
+    EXPECT_TRUE(mostrados().empty());
+    gm.activadorBloquesPuntos = true;
+    gm.PuntosBloques({3, -5});
+    ASSERT_EQ(mostrados().size(), 1u);
+    EXPECT_EQ(figuras(*mostrados()[0]), "+100");
+    p.Segundos(0.3);
+    EXPECT_NEAR(mostrados()[0]->objeto->transform().localScale().x, 0.7f, 1e-4f);
 }
 
 // The tally's stars and coins by score; the best score and the unlock are stored at once, the
