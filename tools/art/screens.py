@@ -40,7 +40,7 @@ SCREENS = {
     "explosion-enemy": (1, True, [], 9.75),
     "explosion-retire": (4, False, [shot(6.0083, [-1.6, -1.2])], 18.95),
     "tally": (1, True, [{"at": 11.0, "type": "tap", "target": "BotonContinuar"}], 12.2),
-    "map2-opening": (43, False, [], 3.3),
+    "map2-opening": (43, False, [], 0.4),
     "map2-play": (43, False, [shot(6.0083, [-2.9, -0.6])], 7.0),
     "shop": (None, False, [{"at": 2.5, "type": "tap", "target": "BotonTienda"},
                            {"at": 3.2, "type": "tap", "target": "BotonMejoraPotencia"}], 3.3),

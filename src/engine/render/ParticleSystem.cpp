@@ -111,6 +111,7 @@ void ParticleSystem::Draw(DrawContext& context) {
         Color c = Lerp(startColor, endColor, t);
         if (material) c = material->Modulate(c);
         float size = Lerp(startSize, endSize, t);
+        if (!context.Visible(p.position, size)) continue;
         const Sprite* frame = nullptr;
         if (!frames.empty()) {
             int n = static_cast<int>(frames.size());

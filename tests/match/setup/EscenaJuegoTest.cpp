@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
@@ -146,6 +147,30 @@ TEST_F(EscenaJuegoTest, EveryControlShrinksUnderTheFingerEvenWhilePaused) {
         EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
         b->PointerUp({}, false);
     }
+}
+
+// A winter map looks like winter from its first frame: the hills behind are snowed on and
+// snow already falls through the whole view; a next level off the map takes the snow away.
+TEST_F(EscenaJuegoTest, OnAWinterMapHillsAreSnowyAndSnowFallsFromTheFirstFrame) {
+    for (int nivel : {43, 1}) {
+        SCOPED_TRACE(nivel);
+        const bool invierno = nivel > 42;
+        Open(nivel);
+        Frames(1);
+        const eng::Material* colinas = Object("Colinas1").GetComponent<eng::SpriteRenderer>()->material;
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), invierno ? 1.0f : 0.0f);
+        eng::GameObject& copos = Object("Copos");
+        EXPECT_EQ(copos.activeSelf(), invierno);
+        if (!invierno) continue;
+        const auto& ps = *copos.GetComponent<eng::ParticleSystem>();
+        EXPECT_GT(ps.particleCount(), 100);
+        EXPECT_LE(ps.sortingOrder, -5);  // behind the level and its tutorial picture
+        LevelManager::nivel = 42;
+        Frames(1);
+        EXPECT_FALSE(copos.activeSelf());
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), 0.0f);
+    }
+    LevelManager::nivel = 1;
 }
 
 // The second map's ground is snowed on and the first map's is not, through the material the
