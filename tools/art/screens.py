@@ -29,7 +29,7 @@ def shot(at, pull, character=1):
 
 # name: (level or None for the menu, use the level's replay, extra events, screenshot time)
 SCREENS = {
-    "play": (7, True, [], 6.75),
+    "play": (7, True, [], 6.95),
     "ability-bee": (5, True, [], 7.40),
     "ability-bird": (9, True, [tap_character(7.3)], 7.45),
     "ability-monkey": (12, True, [], 7.10),
