@@ -36,8 +36,10 @@ TEST_F(EscenaJuegoTest, TheSlingshotsPartsHangFromItsFrame) {
     EXPECT_EQ(h.posicionRespawn->parent(), &cuero) << "the seat moves with the pouch";
     EXPECT_TRUE(h.posicionAnchor->IsChildOf(gm->honda->transform()));
     EXPECT_TRUE(h.rotacionHonda->IsChildOf(gm->honda->transform()));
-    EXPECT_TRUE(h.rotacionIzquierda->IsChildOf(cuero));
-    EXPECT_TRUE(h.rotacionDerecha->IsChildOf(cuero));
+    // The sides are tied to the fork: the return to rest levels them and the pouch's own turn
+    // back must not tilt them again.
+    EXPECT_EQ(h.rotacionIzquierda->parent(), &gm->honda->transform());
+    EXPECT_EQ(h.rotacionDerecha->parent(), &gm->honda->transform());
     EXPECT_NE(h.rotacionIzquierda, h.rotacionDerecha);
     EXPECT_TRUE(static_cast<bool>(h.prefapDots));
     auto* agarre = h.gameObject().GetComponent<eng::CircleCollider2D>();
