@@ -26,6 +26,7 @@
 #include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -295,9 +296,9 @@ ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::T
 }
 
 void CrearAudio(eng::World& world, CanvasGameManager& gm) {
-    eng::AudioMixer& mixer = world.engine().audio->mixer();
-    mixer.ExposeParameter("MusicaVol", eng::AudioGroup::Music);
-    mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
+    // A level opened first (from the command line) plays at the stored volumes too; after the
+    // menu they are the values it has applied already.
+    LevelManager::AplicarVolumenesGuardados(world.engine().audio->mixer(), world.engine().settings);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
     fondo.clip = world.engine().audio->LoadMusic("game");

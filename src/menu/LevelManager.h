@@ -21,6 +21,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Settings;
 class Slider;
 class Text;
 class Transform;
@@ -106,6 +107,10 @@ public:
     void ActualizarTextosNivelesPersonajes();
     void ActualizarTextosCoins();
     void BotonReward();
+
+    // Sets the mixer's two parameters to the stored volumes: the menu's start does it, and so
+    // does a game scene that opens first (a level started from the command line).
+    static void AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& settings);
 
     void ActivadorMusica();
     void GuardarVolumenMusica();

@@ -95,6 +95,19 @@ TEST_F(EscenaJuegoTest, MusicLoopsThroughTheMusicGroupAndTheMixerNamesBothGroups
 }
 
 // Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.
+// A level opened from the command line plays at the stored volumes, as one opened from the
+// menu does: the menu is not the only scene that applies them.
+TEST_F(EscenaJuegoTest, ALevelOpenedFirstPlaysAtTheStoredVolumes) {
+    Open(1, 0x7A1C0FFEEULL, [](eng::Engine& e) {
+        e.settings.SetFloat("Musica", -60);
+        e.settings.SetFloat("Sonidos", -25.5f);
+    });
+    Frames(1);
+    const eng::AudioMixer& mixer = engine->audio->mixer();
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -60);
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -25.5f);
+}
+
 TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Open(1);
     const char* fin[] = {"BotonSiguienteNivel", "BotonReiniciar", "BotonContinuar", "BotonMenu"};
