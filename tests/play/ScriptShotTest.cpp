@@ -19,6 +19,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "play/Ball.h"
 #include "play/Honda.h"
 
@@ -280,6 +281,36 @@ TEST_F(ScriptShot, EventsThatFindNothingToActOnAreReported) {
     ASSERT_EQ(script->runErrors().size(), 2u);
     EXPECT_NE(script->runErrors()[0].find("no character has been launched"), std::string::npos);
     EXPECT_NE(script->runErrors()[1].find("bar button 6"), std::string::npos);
+}
+
+// A tap presses only what a finger could: the next-level button waiting off the screen during
+// play, the continue button that a resume switched on off the screen, and the button of the
+// character already in the pouch are failures that press nothing.
+TEST_F(ScriptShot, TapsNoFingerCouldMakeFailAndPressNothing) {
+    Load(R"([{"at": 5.0, "type": "tap", "target": "BotonSiguienteNivel"},
+             {"at": 5.1, "type": "tap", "target": "BotonPausa"},
+             {"at": 5.5, "type": "tap", "target": "BotonReanudar"},
+             {"at": 6.0, "type": "tap", "target": "BotonContinuar"},
+             {"at": 6.5, "type": "tap", "target": "BotonPersonaje1"},
+             {"at": 7.0, "type": "tap", "target": "BotonPersonaje1"}])");
+    RunUntil(7.5);
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    EXPECT_EQ(LevelManager::nivel, 1) << "no next level";
+    EXPECT_FALSE(gm->estrellas->activeSelf()) << "no tally";
+    EXPECT_EQ(engine->time.timeScale, 1);
+    EXPECT_EQ(gm->spawn, gm->spawnTotal);
+    EXPECT_TRUE(Honda::honda->isPickable) << "the character of button 1 is in the pouch";
+    const auto& errors = script->runErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("event 0 (tap): cannot tap: \"BotonSiguienteNivel\" is off the screen"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("event 3 (tap): cannot tap: \"BotonContinuar\" is off the screen"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find("event 5 (tap): cannot tap: \"BotonPersonaje1\" is not interactable"),
+              std::string::npos)
+        << errors[2];
 }
 
 TEST(ScriptShotFormat, BadFieldsAreRefusedNamingTheEvent) {
