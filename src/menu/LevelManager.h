@@ -81,8 +81,6 @@ public:
     eng::Image* imageMusica = nullptr;
     eng::Image* imageSonido = nullptr;
 
-    // Stars of a best score: 3 above 49999, 2 above 39999, 1 above 0.
-    static int Estrellas(int score);
     // The stored best score and unlock flag of global level n.
     int MejorPuntuacion(int n) const;
     bool Desbloqueado(int n) const;
