@@ -168,7 +168,9 @@ TEST_F(HabilidadesTest, TheHedgehogTurnsOnceASecondForEachOfItsTurns) {
             girado += d;
             ASSERT_LE(d, 1e-3f) << "it only turns clockwise";
             const double t = engine().time.time - tap;
-            if (t < 2) ASSERT_NEAR(girado, -360 * t, 1) << "at " << t << " s";
+            if (t < 2) {
+                ASSERT_NEAR(girado, -360 * t, 1) << "at " << t << " s";
+            }
         }
         EXPECT_NEAR(engine().time.time - tap, 2, 0.03) << "two turns, a second each";
         EXPECT_NEAR(girado, -720, 1);
