@@ -257,14 +257,14 @@ eng::GameObject& CrearHonda(eng::World& world) {
     auto& bandas = gomas.AddComponent<BandasElasticas>();
     eng::GameObject* lados[2];
     for (int i = 0; i < 2; ++i) {
-        const float lado = i == 0 ? -1.0f : 1.0f;
+        const float signo = i == 0 ? -1.0f : 1.0f;
         eng::GameObject& punta = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho", &m);
-        punta.transform().SetLocalPosition({1.6f + 0.56f * lado, 0.92f, 0});
+        punta.transform().SetLocalPosition({1.6f + 0.56f * signo, 0.92f, 0});
         lados[i] = &punta;
         // Along the pouch's own y axis, which lies level at rest.
         eng::GameObject& extremo =
             world.CreateObject(i == 0 ? "ExtremoIzquierdo" : "ExtremoDerecho", &cuero.transform());
-        extremo.transform().SetLocalPosition({0, 0.3f * lado, 0});
+        extremo.transform().SetLocalPosition({0, 0.3f * signo, 0});
         // The band tied to the left tip passes before the character and the fork, the other
         // behind them.
         eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaDelantera" : "BandaTrasera");
