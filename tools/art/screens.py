@@ -32,7 +32,7 @@ SCREENS = {
     "play": (7, True, [], 6.95),
     "ability-bee": (5, True, [], 7.40),
     "ability-bird": (9, True, [tap_character(7.3)], 7.45),
-    "ability-monkey": (12, True, [], 7.10),
+    "ability-monkey": (12, False, [shot(6.0083, [-2.9836, 0.3136]), tap_character(6.925)], 7.10),
     "ability-hedgehog": (18, True, [tap_character(6.9)], 7.30),
     "ability-pig": (25, True, [tap_character(7.0)], 7.25),
     "explosion-tank": (21, True, [], 8.95),
