@@ -323,36 +323,39 @@ async function collect(phone) {
 
 // Hidden (the window minimised through the browser's protocol, as a phone hides a page that
 // loses the screen): the sound stops and the game stands still; shown again, both go on, and
-// the game's clock has not jumped over the time away.
+// the game's clock has not jumped over the time away: a frame's step is capped at 0.1 s, so
+// over the second away it moves at most 0.1 s for each frame run since.
+const AWAY_MS = 1000;
 async function checkHidden(phone) {
   const { page } = phone;
-  const before = { audio: await audioState(page), state: await phone.state() };
+  const before = await audioState(page);
   await page.setHidden(true);
   const away = await page.evaluate(`new Promise((done) => {
     const context = Module.SDL2.audioContext;
     const settled = () => document.visibilityState === 'hidden' && context.state === 'suspended';
     const report = () => done({ visibility: document.visibilityState, audio: context.state,
-      frame: Module.ccall('tirachinas_frame_count', 'number', [], []) });
-    if (settled()) return report();
+      frame: Module.ccall('tirachinas_frame_count', 'number', [], []),
+      time: JSON.parse(Module.ccall('tirachinas_state', 'string', [], [])).unscaledTime });
     const look = () => { if (settled()) report(); };
     document.addEventListener('visibilitychange', look);
     context.addEventListener('statechange', look);
+    look();
     setTimeout(report, 5000);
   })`);
-  const stillAway = await page.evaluate("Module.ccall('tirachinas_frame_count', 'number', [], [])");
+  // The time away, during which the game must not run a frame.
+  const stillAway = await page.evaluate(`new Promise((done) => setTimeout(() =>
+    done(Module.ccall('tirachinas_frame_count', 'number', [], [])), ${AWAY_MS}))`);
   await page.setHidden(false);
   await page.waitFor("document.visibilityState === 'visible'");
   const back = await waitForAudio(phone, 'running');
-  await phone.runFrames(2);
   const after = await phone.state();
+  const ran = after.frame - away.frame;
   check('hidden, the page stops its sound and the game stands still',
-    before.audio === 'running' && away.visibility === 'hidden' && away.audio === 'suspended' &&
-    stillAway === away.frame, `${before.audio} -> ${JSON.stringify(away)}, frame ${stillAway} later`);
+    before === 'running' && away.visibility === 'hidden' && away.audio === 'suspended' &&
+    stillAway === away.frame, `${before} -> ${JSON.stringify(away)}, frame ${stillAway} ${AWAY_MS} ms later`);
   check('shown again, the sound goes on and the game\'s clock has not jumped',
-    back === 'running' && after.frame > away.frame &&
-    after.unscaledTime - before.state.unscaledTime < 0.1 + (after.frame - before.state.frame) / 50,
-    `${back}, ${(after.unscaledTime - before.state.unscaledTime).toFixed(3)} s over ` +
-    `${after.frame - before.state.frame} frames`);
+    back === 'running' && ran > 0 && after.unscaledTime - away.time <= 0.1 * ran + 1e-6,
+    `${back}, ${(after.unscaledTime - away.time).toFixed(3)} s over ${ran} frames after ${AWAY_MS} ms away`);
 }
 
 // A second visit comes from the browser: nothing is downloaded, and the coins and level 1's
