@@ -55,7 +55,9 @@ function(tirachinas_gzip source output)
 endfunction()
 set(TIRACHINAS_PACKAGING_OUT "${PROJECT_BINARY_DIR}/packaging")
 file(MAKE_DIRECTORY "${TIRACHINAS_PACKAGING_OUT}")
-tirachinas_gzip("${TIRACHINAS_PACKAGING_DIR}/tirachinas.6" "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6.gz")
+# The manual page names the version.
+configure_file("${TIRACHINAS_PACKAGING_DIR}/tirachinas.6" "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6" @ONLY)
+tirachinas_gzip("${TIRACHINAS_PACKAGING_OUT}/tirachinas.6" "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6.gz")
 tirachinas_gzip("${TIRACHINAS_PACKAGING_DIR}/changelog.Debian"
   "${TIRACHINAS_PACKAGING_OUT}/changelog.Debian.gz")
 install(FILES "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6.gz" DESTINATION share/man/man6
