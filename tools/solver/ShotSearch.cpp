@@ -156,8 +156,13 @@ ShotSearch::Tried ShotSearch::Expand(const Node& node) {
         Tried tried;
         if (run.State().won() || run.State().charactersLeft <= 0) return json::array().dump();
         auto better = [](const auto& a, const auto& b) { return Better(a.second, b.second); };
+        const int enemiesBefore = run.State().enemiesLeft;
         TryAll(run, CoarseShots(RemainingCharacters()), tried);
         std::stable_sort(tried.begin(), tried.end(), better);
+        if (m_options.taps && !tried.empty() && tried.front().second.enemiesLeft == enemiesBefore) {
+            TryAll(run, TapSweep(RemainingCharacters()), tried);
+            std::stable_sort(tried.begin(), tried.end(), better);
+        }
         if (!tried.empty() && !tried.front().second.won) {
             std::vector<Shot> finer;
             const size_t n = std::min(tried.size(), static_cast<size_t>(m_options.refineBest));
