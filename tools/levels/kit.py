@@ -6,10 +6,12 @@ A structure function takes the x of its centre and the y of the surface it stand
 pieces to the level and returns the y of its top, so structures stack by construction.
 """
 import json
+import math
 import re
 
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
+SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
 ENEMY_RADIUS = [0.45, 0.6, 0.8]
 SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
@@ -237,6 +239,54 @@ class Level:
         return max(tops)
 
     # --- output -------------------------------------------------------------------------
+    def boxes(self):
+        """(kind, x0, x1, y0, y1) of every piece's bounding box."""
+        out = []
+        for b in self.blocks:
+            w, h = SHAPE_SIZES[b["tipoDeBloque"] % 5]
+            if int(b["rotacionesObjectosZ"]) % 180:
+                w, h = h, w
+            x, y, _ = b["posicionesBloques"]
+            out.append(("block", x - w / 2, x + w / 2, y - h / 2, y + h / 2))
+        for e in self.enemies:
+            r = ENEMY_RADIUS[e["tipoDeEnemigo"]]
+            x, y, _ = e["posicionesEnemigos"]
+            out.append(("enemy", x - r, x + r, y - r, y + r))
+        for t in self.tanks:
+            x, y, _ = t["posicionesTanques"]
+            out.append(("tank", x - 0.4, x + 0.4, y - 0.5, y + 0.5))
+        return out
+
+    def shift(self, dx):
+        """Moves the pieces and the ground, all but the slingshot's own shape and the ends at the
+        world's edge, by dx."""
+        for b in self.blocks:
+            b["posicionesBloques"][0] = r6(b["posicionesBloques"][0] + dx)
+        for e in self.enemies:
+            e["posicionesEnemigos"][0] = r6(e["posicionesEnemigos"][0] + dx)
+        for t in self.tanks:
+            t["posicionesTanques"][0] = r6(t["posicionesTanques"][0] + dx)
+        for k, top in enumerate(self.shapes):
+            home = top[0][0] <= self.sling_x <= top[-1][0]
+            if home and top[-1][0] < WORLD_EDGE:
+                continue
+            self.shapes[k] = [(x if abs(x) >= WORLD_EDGE or (home and x <= self.sling_x + 10) else x + dx, y)
+                              for x, y in top]
+
+    def fit_view(self, right):
+        """Moves a design that reaches past x `right` left, in quarters, until it does not."""
+        over = max(x1 for _, _, x1, _, _ in self.boxes()) - right
+        if over > 0:
+            self.shift(-math.ceil(over * 4) / 4)
+
+    def opening_size(self):
+        """The smallest camera size (12 to 15, in halves) whose opening view, centred on x =
+        slingshot + 19 with its bottom at y -16, shows every piece on a 16:9 screen."""
+        right = max(x1 for _, _, x1, _, _ in self.boxes())
+        top = max(y1 for _, _, _, _, y1 in self.boxes())
+        need = max((right + 0.3 - (self.sling_x + 19)) * 9 / 16, (top + 0.5 + 16) / 2)
+        return min(15, max(12, math.ceil(need * 2) / 2))
+
     def _ground_json(self):
         """Each land shape with a cliff down into the sea at every end short of the world's edge
         (a rounded shoulder that carries the edge picture, then a steep rock face), and, where
@@ -283,9 +333,7 @@ class Level:
         xs = [p["posicionesBloques"][0] for p in self.blocks] + \
              [p["posicionesEnemigos"][0] for p in self.enemies] + \
              [p["posicionesTanques"][0] for p in self.tanks]
-        # The opening frames x = slingshot + 19: zoom out until the whole structure is in view.
-        reach = max(xs) + 2.5 - (self.sling_x + 19)
-        camera = self.camera or min(15, max(12, round(reach * 9 / 16 * 2) / 2))
+        camera = self.camera or self.opening_size()
         return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
                 "posicionesTanques": self.tanks, "sizeCamera": camera,
                 "posicionHonda": [self.sling_x, r6(sling_y), 0],

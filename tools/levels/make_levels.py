@@ -10,7 +10,7 @@ import pathlib
 import sys
 
 from kit import Level, dump
-from check import check_level
+from check import VIEW_RIGHT, check_level
 import measures
 from map1 import MAP1
 from map2 import MAP2
@@ -26,6 +26,7 @@ def build(n):
     caption = f"Mapa {(n - 1) // PER_MAP + 1} - Nivel {local}"
     lv = Level(n, caption, queue, snow=n > PER_MAP)
     make(lv)
+    lv.fit_view(VIEW_RIGHT)
     return lv
 
 

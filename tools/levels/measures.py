@@ -20,6 +20,23 @@ def layout(data):
     return len(ys), round(max(ys) - min(ys), 2) if ys else 0.0
 
 
+def view_fill(data):
+    """How much of the opening view's height (twice the camera size) the structures fill, from the
+    lowest piece's bottom to the highest piece's top."""
+    sizes = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}
+    spans = []
+    for b in data["posicionesBloques"]:
+        w, h = sizes[b["tipoDeBloque"] % 5]
+        h = w if int(b["rotacionesObjectosZ"]) % 180 else h
+        spans.append((b["posicionesBloques"][1] - h / 2, b["posicionesBloques"][1] + h / 2))
+    for e in data["posicionesEnemigos"]:
+        r = (0.45, 0.6, 0.8)[e["tipoDeEnemigo"]]
+        spans.append((e["posicionesEnemigos"][1] - r, e["posicionesEnemigos"][1] + r))
+    for t in data["posicionesTanques"]:
+        spans.append((t["posicionesTanques"][1] - 0.5, t["posicionesTanques"][1] + 0.5))
+    return (max(b for _, b in spans) - min(a for a, _ in spans)) / (2 * data["sizeCamera"])
+
+
 def solver_report(path=REPORT):
     try:
         levels = json.loads(pathlib.Path(path).read_text())["levels"]
@@ -35,7 +52,7 @@ def rows(datas, report):
         pieces, height = layout(data)
         j = report.get(n, {})
         solved = j.get("solved", False)
-        out.append({"level": n, "pieces": pieces, "height": height,
+        out.append({"level": n, "pieces": pieces, "height": height, "fill": view_fill(data),
                     "shots": j.get("shots") if solved else None,
                     "stars": j.get("stars") if solved else None,
                     "ability": j.get("needsAbility"), "abilities": j.get("abilities", []),
@@ -84,6 +101,8 @@ def goals(rs):
          sum(bool(r["flat"]) for r in rs) <= 2 and all(r["flat"] is not None for r in rs)),
         ("levels three-starred by the solver, 30 to 50", sum(r["stars"] == 3 for r in rs),
          30 <= sum(r["stars"] == 3 for r in rs) <= 50),
+        ("levels whose structures fill a third of the opening view's height, most",
+         sum(r["fill"] >= 1 / 3 for r in rs), sum(r["fill"] >= 1 / 3 for r in rs) > len(rs) / 2),
     ]
     for m, (level_rows, last_goal) in enumerate(zip(maps, (2.5, 3))):
         first = _mean(r["shots"] for r in level_rows[:3])

@@ -211,8 +211,8 @@ TEST(Tally, KeysComeFromTheCatalogue) {
 TEST(Ganar, OnlyTheLastDeathStartsTheWinAndItShowsContinueAfterOneSecond) {
     Partida p(2);
     p.EsperarNivel();
-    ASSERT_EQ(p.Enemigos().size(), 2u);
-    p.Matar(*p.Enemigos()[0]);
+    ASSERT_GE(p.Enemigos().size(), 2u);
+    while (p.Enemigos().size() > 1) p.Matar(*p.Enemigos()[0]);
     p.Segundos(1.5);
     EXPECT_FALSE(p.Activo(p.Boton(2))) << "an enemy is still alive";
     p.Matar(*p.Enemigos()[0]);
