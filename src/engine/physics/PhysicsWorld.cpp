@@ -59,13 +59,17 @@ void PhysicsWorld::Step() {
     m_recorder->BeginStep();
     for (Rigidbody2D* rb : m_bodies) rb->BeforeStep();
     for (PointEffector2D* e : m_effectors) e->Apply();
-    m_world->Step(kFixedStep, kVelocityIterations, kPositionIterations);
+    StepWorld(*m_world);
     for (Rigidbody2D* rb : m_bodies) rb->AfterStep();
     m_kinematic->Detect(m_bodies, *m_recorder);
     for (Rigidbody2D* rb : m_bodies) rb->PushTransform();
     m_recorder->EndStep();
     ++m_stepCount;
     Deliver();
+}
+
+void PhysicsWorld::StepWorld(b2World& world) {
+    world.Step(kFixedStep, kVelocityIterations, kPositionIterations);
 }
 
 void PhysicsWorld::SyncBodies() {

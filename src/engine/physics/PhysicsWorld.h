@@ -47,6 +47,9 @@ public:
     void Advance(float scaledDelta);
     // One fixed step now, whatever the mode.
     void Step();
+    // One fixed step of a Box2D world with this physics' step length and solver iterations: the
+    // engine's own step, also used by the benchmarks' bare Box2D copies.
+    static void StepWorld(b2World& world);
     int64_t stepCount() const { return m_stepCount; }
 
     Vec2 gravity() const;
