@@ -60,6 +60,11 @@ void Collider2D::OnDisable() {
     physics().Unregister(*this);
 }
 
+void Collider2D::MarkShapeDirty() {
+    m_shapeDirty = true;
+    if (m_slot >= 0) physics().MarkCollidersPending();
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     if (m_isTrigger == trigger) return;
     m_isTrigger = trigger;
@@ -121,8 +126,11 @@ void Collider2D::Sync(bool resolveBody) {
         Attach(FindBody());
         return;
     }
-    if (!m_rigidbody) FollowStaticPose();
-    if (PlacementChanged() || m_shapeDirty) {
+    // A collider whose transforms up to the root are as they were keeps its pose and placement.
+    const bool moved = transform().LastChangeUpToRoot() > m_placedAt;
+    if (moved) m_placedAt = Transform::ChangeCount();
+    if (moved && !m_rigidbody) FollowStaticPose();
+    if ((moved && PlacementChanged()) || m_shapeDirty) {
         m_shapeDirty = false;
         if (!UpdateFixturesInPlace()) BuildFixtures();
     }
@@ -141,6 +149,7 @@ void Collider2D::Attach(Rigidbody2D* rb) {
     }
     m_attached = true;
     m_shapeDirty = false;
+    m_placedAt = Transform::ChangeCount();
     PlacementChanged();
     BuildFixtures();
     // Box2D only notices a new shape when a body near it is awake: a sleeping body given a

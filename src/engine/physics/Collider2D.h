@@ -51,7 +51,7 @@ protected:
     virtual void BuildGeometry(ColliderGeometry& out) const = 0;
     // Subclasses call this when a field of their outline changes; the physics picks it up
     // before its next step or query, keeping contacts that go on touching.
-    void MarkShapeDirty() { m_shapeDirty = true; }
+    void MarkShapeDirty();
 
 private:
     friend class PhysicsWorld;
@@ -89,6 +89,8 @@ private:
     // Placement of the outline in the carrying body's frame: an affine map of local points.
     Vec2 m_mapOrigin, m_mapX{1, 0}, m_mapY{0, 1};
     Transform* m_parentSeen = nullptr;
+    // The transforms' change count when pose and placement were last read from the objects.
+    uint64_t m_placedAt = 0;
     // The fixed pose of a collider without a body.
     Vec2 m_staticPosition;
     float m_staticRotation = 0;
