@@ -18,6 +18,10 @@ bool g_toldNoDevice = false;
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
+    // Sounds started in play must not grow these lists.
+    m_voices.reserve(64);
+    m_thisFrame.reserve(64);
+    m_lastFrame.reserve(64);
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -21,7 +22,7 @@ class Engine;
 
 // One sound started: the clip's name, the group it went through and its volume (0..1) then.
 struct PlayRecord {
-    std::string clip;
+    std::string_view clip;  // the clip's own name: clips live as long as the audio system
     AudioGroup group = AudioGroup::Effects;
     float volume = 0;
     bool oneShot = false;

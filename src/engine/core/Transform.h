@@ -26,6 +26,8 @@ public:
     Transform* GetChild(int i) const { return m_children[static_cast<size_t>(i)]; }
     const std::vector<Transform*>& children() const { return m_children; }
     bool IsChildOf(const Transform& ancestor) const;
+    // Room for this many children, so that parenting objects under it later allocates nothing.
+    void ReserveChildren(size_t n) { m_children.reserve(n); }
 
     // Local values, relative to the parent.
     Vec3 localPosition() const { return m_localPosition; }

@@ -19,7 +19,9 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    // Room for the one fixture most outlines make, taken when the collider is made rather than
+    // when it first joins the simulation in play.
+    Collider2D() { m_fixtures.reserve(1); }
     ~Collider2D() override;
 
     bool isTrigger() const { return m_isTrigger; }

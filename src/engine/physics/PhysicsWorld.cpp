@@ -25,6 +25,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     m_bodies.reserve(512);
     m_colliders.reserve(1024);
     m_bodyRoles.reserve(512);
+    m_freeSlots.reserve(1024);
     m_recorder->events().reserve(256);
     m_delivering.reserve(256);
 }

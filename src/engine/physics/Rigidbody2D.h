@@ -40,7 +40,8 @@ constexpr bool Has(RigidbodyConstraints set, RigidbodyConstraints flags) {
 
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() = default;
+    // Room for a solid collider and a trigger, taken when the body is made, not in play.
+    Rigidbody2D() { m_colliders.reserve(2); }
     ~Rigidbody2D() override;
     const char* TypeName() const override { return "Rigidbody2D"; }
 
