@@ -2,8 +2,8 @@
 # Runs one fuzz target for longer than its smoke test:
 #   fuzz/run.sh <target> <seconds> [libFuzzer flags...]
 # Targets: save_file settings script catalogue level (or "all", one after the other).
-# Builds build-fuzz/ with clang first. New interesting inputs go to build-fuzz/fuzz/long/<target>/new,
-# a crash or hang input to build-fuzz/fuzz/long/<target>/ (crash-*, timeout-*, oom-*); put a fixed
+# Builds the fuzz targets of build-sanitize/ (clang) first. New interesting inputs go to build-sanitize/fuzz/long/<target>/new,
+# a crash or hang input to build-sanitize/fuzz/long/<target>/ (crash-*, timeout-*, oom-*); put a fixed
 # one in fuzz/corpus/<target>/ with a name that says what it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,12 +16,12 @@ shift 2
 targets=(save_file settings script catalogue level)
 [ "$target" = all ] || targets=("$target")
 # Several runs may start at once: one builds, the others wait for it.
-mkdir -p "$root/build-fuzz"
-flock "$root/build-fuzz/.build-lock" "$root/test" --fuzz --build-only
+mkdir -p "$root/build-sanitize"
+flock "$root/build-sanitize/.build-lock" "$root/test" --fuzz --build-only
 for t in "${targets[@]}"; do
-  bin="$root/build-fuzz/fuzz/fuzz_$t"
+  bin="$root/build-sanitize/fuzz/fuzz_$t"
   [ -x "$bin" ] || { echo "no fuzz target $t" >&2; exit 2; }
-  work="$root/build-fuzz/fuzz/long/$t"
+  work="$root/build-sanitize/fuzz/long/$t"
   mkdir -p "$work/new"
   echo "== fuzz_$t for $seconds s"
   (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" -max_total_time="$seconds" \
