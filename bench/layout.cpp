@@ -131,6 +131,9 @@ void BM_RestartAfterTheFirstLayOut(benchmark::State& state) {
     for (auto _ : state) {
         allocations::Reset();
         allocations::counting = true;
+        // As the match's restart does: every tween but the long-lived ones ends first, so the
+        // enemies' endless blinks do not pile up from one restart to the next.
+        escena.engine.tweens.CompleteAllExcept({0, 1, 3, 4});
         escena.pool->SiguienteNivelTodos();
         escena.Run(2.55f);
         allocations::counting = false;

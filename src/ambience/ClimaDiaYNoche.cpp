@@ -19,12 +19,6 @@ bool ClimaDiaYNoche::NivelConNieve() const {
     return std::find(mapasConNieve.begin(), mapasConNieve.end(), mapa) != mapasConNieve.end();
 }
 
-void ClimaDiaYNoche::OnCreate() {
-    // Known by name before play, so that the first cycle on the ground registers nothing.
-    Propiedad("_ColorDiaYNoche");
-    Propiedad("_SnowAmount");
-}
-
 void ClimaDiaYNoche::OnEnable() {
     if (cicloDiaYNoche) DiaYNoche();
     // The ground material is shared across scenes: a scene that starts off a winter map must

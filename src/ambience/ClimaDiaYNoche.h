@@ -38,7 +38,6 @@ public:
     // Whether the current level (LevelManager::nivel) lies on a winter map.
     bool NivelConNieve() const;
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnStart() override {}
     void OnUpdate() override;

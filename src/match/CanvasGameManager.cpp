@@ -66,6 +66,7 @@ void CanvasGameManager::OnCreate() {
         o.transform().SetPosition({0, -25, 0});
         o.SetActive(false);
     }
+    ReservarFormas();
     dissolve = eng::Material::PropertyToId("_Dissolve");
     contenedorInfo->materialDissolve.material->SetFloat(dissolve, 0);
     Ads::instance->CambioClima();

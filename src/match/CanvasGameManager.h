@@ -62,6 +62,9 @@ public:
     eng::SpriteRenderer* spriteTutorial = nullptr;
 
     void OnCreate() override;
+    // Room in the ground shapes for the largest of the catalogue's levels, taken when the scene
+    // is made, so that rebuilding them for a restart or the next level allocates nothing.
+    void ReservarFormas();
     void OnStart() override;
     void OnDestroy() override;
 

@@ -66,6 +66,8 @@ const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::strin
     if (!sample && m_device->isOpen()) return fail("cannot be decoded: " + why);
     auto clip = std::make_unique<AudioClip>(
         AudioClip{name, path, info->seconds, info->frequency, info->channels, sample});
+    // Its count exists from now on, so that its first play in a level allocates nothing.
+    m_playCounts.emplace(name, 0);
     return m_clips.emplace(path, std::move(clip)).first->second.get();
 }
 

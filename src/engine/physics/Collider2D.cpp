@@ -198,6 +198,12 @@ ColliderGeometry& Collider2D::ScratchGeometry() {
     return geometry;
 }
 
+void Collider2D::ReserveOutline(size_t points) {
+    m_fixtures.reserve(points);
+    ScratchGeometry().points.reserve(points);
+    Shapes().Reserve(points);
+}
+
 void Collider2D::BuildFixtures() {
     b2Body* b = body();
     for (b2Fixture* f : m_fixtures) b->DestroyFixture(f);

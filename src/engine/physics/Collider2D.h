@@ -54,6 +54,8 @@ protected:
     // Subclasses call this when a field of their outline changes; the physics picks it up
     // before its next step or query, keeping contacts that go on touching.
     void MarkShapeDirty();
+    // Room for an outline of this many points and its shapes, taken now rather than in play.
+    void ReserveOutline(size_t points);
 
 private:
     friend class PhysicsWorld;
