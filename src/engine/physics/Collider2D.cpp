@@ -116,8 +116,11 @@ Rigidbody2D* Collider2D::FindBody() const {
     return nullptr;
 }
 
+bool Collider2D::IsPlaced() const { return transform().LastChangeUpToRoot() <= m_placedAt; }
+
 void Collider2D::Sync(bool resolveBody) {
-    if (resolveBody || transform().parent() != m_parentSeen) {
+    if (resolveBody || m_resolvePending || transform().parent() != m_parentSeen) {
+        m_resolvePending = false;
         m_parentSeen = transform().parent();
         Rigidbody2D* rb = FindBody();
         if (m_attached && rb != m_rigidbody) Detach();
@@ -127,7 +130,7 @@ void Collider2D::Sync(bool resolveBody) {
         return;
     }
     // A collider whose transforms up to the root are as they were keeps its pose and placement.
-    const bool moved = transform().LastChangeUpToRoot() > m_placedAt;
+    const bool moved = !IsPlaced();
     if (moved) m_placedAt = Transform::ChangeCount();
     if (moved && !m_rigidbody) FollowStaticPose();
     if ((moved && PlacementChanged()) || m_shapeDirty) {

@@ -83,6 +83,7 @@ private:
     b2Body* m_staticBody = nullptr;
     Rigidbody2D* m_rigidbody = nullptr;
     bool m_attached = false;
+    bool m_resolvePending = false;  // a body was made above it since the last sync
     bool m_shapeDirty = true;
     bool m_isTrigger = false;
     bool m_usedByEffector = false;
@@ -95,6 +96,8 @@ private:
     Transform* m_parentSeen = nullptr;
     // The transforms' change count when pose and placement were last read from the objects.
     uint64_t m_placedAt = 0;
+    bool m_placedBeforePush = false;
+    bool IsPlaced() const;
     // The fixed pose of a collider without a body.
     Vec2 m_staticPosition;
     float m_staticRotation = 0;

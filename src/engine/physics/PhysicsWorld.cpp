@@ -73,7 +73,13 @@ void PhysicsWorld::Step() {
         if (m_bodyRoles[i] & kKinematic) m_kinematic->Visit(*m_bodies[i], *m_recorder);
     }
     m_kinematic->EndStep();
+    // Bodies written back to their objects leave the physics in step with them, unless objects
+    // below a body moved along (a body or a fixed collider there would have to follow).
+    const bool inStep = m_everSynced && !m_attachmentsDirty && !m_collidersPending &&
+                        Transform::ChangeCount() == m_syncedAt;
+    m_pushMovedChildren = false;
     for (Rigidbody2D* rb : m_bodies) rb->PushTransform();
+    if (inStep && !m_pushMovedChildren) m_syncedAt = Transform::ChangeCount();
     m_recorder->EndStep();
     ++m_stepCount;
     Deliver();
@@ -117,6 +123,16 @@ void PhysicsWorld::Unregister(Rigidbody2D& body) {
     m_bodies.pop_back();
     m_bodyRoles.pop_back();
     body.m_index = -1;
+}
+
+void PhysicsWorld::ResolveBodiesBelow(GameObject& root) {
+    for (const auto& c : root.components()) {
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->m_slot >= 0) {
+            collider->m_resolvePending = true;
+            m_collidersPending = true;
+        }
+    }
+    for (Transform* child : root.transform().children()) ResolveBodiesBelow(child->gameObject());
 }
 
 void PhysicsWorld::NoteBodyRole(const Rigidbody2D& body) {

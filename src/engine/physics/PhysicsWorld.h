@@ -94,6 +94,9 @@ private:
     // A collider joined or its outline changed: the next sync must look at the colliders even
     // if no transform moved.
     void MarkCollidersPending() { m_collidersPending = true; }
+    // A body was made on this object: the colliders of its subtree look for their body again at
+    // the next sync (the others keep theirs, so a body made in play costs its subtree only).
+    void ResolveBodiesBelow(GameObject& root);
     // The body's constraints or type changed: which per-step passes it takes part in.
     void NoteBodyRole(const Rigidbody2D& body);
     void NoteBodyTypeChange(b2Body& body);
@@ -115,6 +118,7 @@ private:
     // The transforms' change count at the end of the last sync: while it stands, nothing moved.
     uint64_t m_syncedAt = 0;
     bool m_everSynced = false;
+    bool m_pushMovedChildren = false;
     uint64_t m_nextSerial = 1;
     std::vector<Rigidbody2D*> m_bodies;
     // Beside each body of m_bodies, in the same order: whether frozen axes must be held around

@@ -62,18 +62,19 @@ void Rigidbody2D::CreateBody() {
     m_heldPosition = m_syncedPosition;
     RememberBodyPose();
     ApplyMass();
-    physics().MarkAttachmentsDirty();
+    // Colliders below it that another body or the world carried now belong to this one.
+    physics().ResolveBodiesBelow(gameObject());
 }
 
 // The colliders lose their fixtures with the body; the world finds them a new home (a parent's
-// body or a static one) at its next sync.
+// body or a static one) at its next sync. No other collider changes hands.
 void Rigidbody2D::DestroyBody() {
     if (!m_body) return;
     for (Collider2D* c : m_colliders) c->ForgetBody();
     m_colliders.clear();
     m_body->GetWorld()->DestroyBody(m_body);
     m_body = nullptr;
-    physics().MarkAttachmentsDirty();
+    physics().MarkCollidersPending();
 }
 
 void Rigidbody2D::AttachCollider(Collider2D& collider) {
@@ -294,12 +295,19 @@ void Rigidbody2D::PushTransform() {
     b2Vec2 p = m_body->GetPosition();
     if (FromB2(p) == m_bodyPosition && m_body->GetAngle() == m_bodyAngle) return;
     RememberBodyPose();
+    // The colliders are placed in the body's frame: moving the body alone leaves them placed.
+    for (Collider2D* c : m_colliders) c->m_placedBeforePush = c->IsPlaced();
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
     t.SetRotation(m_body->GetAngle() * kRadToDeg);
     m_syncedPosition = t.position().xy();
     m_syncedRotation = t.rotation();
     m_syncedAt = Transform::ChangeCount();
+    for (Collider2D* c : m_colliders) {
+        if (c->m_placedBeforePush) c->m_placedAt = m_syncedAt;
+    }
+    // Objects below it moved too, and a body or a fixed collider among them would have to follow.
+    if (t.childCount() > 0) physics().m_pushMovedChildren = true;
 }
 
 }  // namespace eng
