@@ -32,16 +32,21 @@ struct SideBySide {
     }
 };
 
-inline SideBySide RunSideBySide(bench_game::GameRun& run, int frames) {
+// `aroundEngine(true)` and `(false)`, when given, are called just before and after each engine
+// frame (untimed), for what a benchmark counts of the engine's side alone.
+inline SideBySide RunSideBySide(bench_game::GameRun& run, int frames,
+                                void (*aroundEngine)(bool) = nullptr) {
     using Clock = std::chrono::steady_clock;
     bench_physics::BareMirror bare(run.box2d());
     SideBySide out;
     out.bodies = bare.bodies();
     for (int i = 0; i < frames; ++i) {
         const int64_t stepsBefore = run.engine->physics->stepCount();
+        if (aroundEngine) aroundEngine(true);
         const auto t0 = Clock::now();
         run.Frame();
         const auto t1 = Clock::now();
+        if (aroundEngine) aroundEngine(false);
         const int steps = static_cast<int>(run.engine->physics->stepCount() - stepsBefore);
         bare.Follow(run.box2d());
         const auto t2 = Clock::now();

@@ -3,12 +3,14 @@
 // after the launch through the whole game scene, against a bare Box2D copy of the same world
 // stepped beside it frame by frame with the same bodies alive (BareMirror.h). Besides the ratio
 // it reports the engine's own time over Box2D's per frame, which should grow in step with the
-// bodies, not faster.
+// bodies, not faster, and the heap allocations of the engine's frames, Box2D's (its fixed scratch
+// stack overflowing with many awake bodies) apart from the game's.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "AllocationCounter.h"
 #include "GameRun.h"
 #include "SideBySide.h"
 
@@ -18,6 +20,11 @@ constexpr int kFrames = 180;  // 3 s of game time at 60 frames a second
 
 void BM_WallHit(benchmark::State& state) {
     const int blocks = static_cast<int>(state.range(0));
+    if (!allocations::CounterWorks()) {
+        state.SkipWithError("the allocation counter sees nothing");
+        return;
+    }
+    allocations::Reset();
     bench_physics::SideBySide total;
     for (auto _ : state) {
         bench_game::GameRun run(1);
@@ -27,12 +34,17 @@ void BM_WallHit(benchmark::State& state) {
             state.SkipWithError(error.c_str());
             break;
         }
-        const bench_physics::SideBySide one = bench_physics::RunSideBySide(run, kFrames);
+        const bench_physics::SideBySide one = bench_physics::RunSideBySide(
+            run, kFrames, [](bool engineFrame) { allocations::counting = engineFrame; });
         total.Add(one);
         state.SetIterationTime(one.engineSeconds / kFrames);
     }
     bench_physics::Report(state, total);
     state.counters["blocks"] = blocks;
+    const double steps = total.steps > 0 ? total.steps : 1;
+    state.counters["box2d_allocations_per_step"] = static_cast<double>(allocations::counts.box2d) / steps;
+    state.counters["box2d_bytes_per_step"] = static_cast<double>(allocations::counts.box2dBytes) / steps;
+    state.counters["game_allocations"] = static_cast<double>(allocations::counts.game);
     state.counters["extra_ms_per_frame"] =
         total.frames ? (total.engineSeconds - total.bareSeconds) / total.frames * 1e3 : 0;
 }

@@ -18,10 +18,10 @@ bool g_toldNoDevice = false;
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
-    // Sounds started in play must not grow these lists.
-    m_voices.reserve(64);
-    m_thisFrame.reserve(64);
-    m_lastFrame.reserve(64);
+    // Sounds started in play must not grow these lists: a large collapse starts a few hundred.
+    m_voices.reserve(256);
+    m_thisFrame.reserve(256);
+    m_lastFrame.reserve(256);
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);
