@@ -2,9 +2,12 @@
 // The floor of the physics comparisons: a bare b2World that does the same work as the engine's.
 // It starts as a copy of the engine's world at one moment (every enabled body with its shapes,
 // materials, filters, masses, pose, velocities, damping, sleep state, in the engine's own body and
-// shape order, and the contact impulses the engine's solver would warm-start from), steps with
-// the engine's own step settings, and follows the bodies and shapes the game switches on and off
-// (a broken block leaves both simulations), so that both sides keep the same bodies alive.
+// shape order, and the contact impulses the engine's solver would warm-start from) and steps with
+// the engine's own step settings. Before each frame's steps it follows what the game did to the
+// engine's world: bodies and shapes switched on and off (a broken block leaves both
+// simulations), body types, masses and gravity changed, and every body's pose, velocity and
+// sleep as the engine's step left them or the game set them (a frozen block held in place, a
+// blast's push), so that both sides solve the same bodies from the same state.
 
 #include <box2d/box2d.h>
 
@@ -54,7 +57,8 @@ public:
     void Step() { eng::PhysicsWorld::StepWorld(*m_world); }
 
     // Bodies the game switched off or destroyed leave the copy, bodies it made or switched on
-    // join it, and a body whose shapes changed gets the new ones.
+    // join it, a body whose shapes changed gets the new ones, and every body takes the engine's
+    // state. Untimed: call it before the frame's bare steps.
     void Follow(const b2World& from) {
         ++m_round;
         std::vector<const b2Body*> added;
@@ -67,8 +71,10 @@ public:
                 continue;
             }
             it->second.seen = m_round;
-            if (ShapesDiffer(*b, *it->second.body)) CopyFixtures(*b, *it->second.body);
-            if (it->second.body->GetType() != b->GetType()) it->second.body->SetType(b->GetType());
+            b2Body& copy = *it->second.body;
+            if (copy.GetType() != b->GetType()) copy.SetType(b->GetType());
+            if (ShapesDiffer(*b, copy)) CopyFixtures(*b, copy);
+            CopyState(*b, copy);
         }
         for (auto it = m_copies.begin(); it != m_copies.end();) {
             it = it->second.seen == m_round ? std::next(it) : Remove(it);
@@ -132,11 +138,44 @@ private:
         }
     }
 
+    // Mass, gravity, pose, velocities and sleep, each set only where it differs.
+    static void CopyState(const b2Body& from, b2Body& to) {
+        if (to.GetGravityScale() != from.GetGravityScale()) to.SetGravityScale(from.GetGravityScale());
+        if (to.IsFixedRotation() != from.IsFixedRotation()) to.SetFixedRotation(from.IsFixedRotation());
+        if (from.GetType() == b2_dynamicBody) {
+            b2MassData a, b;
+            from.GetMassData(&a);
+            to.GetMassData(&b);
+            if (a.mass != b.mass || a.I != b.I || a.center.x != b.center.x || a.center.y != b.center.y) {
+                to.SetMassData(&a);
+            }
+        }
+        if (to.GetPosition() != from.GetPosition() || to.GetAngle() != from.GetAngle()) {
+            to.SetTransform(from.GetPosition(), from.GetAngle());
+        }
+        if (to.GetLinearVelocity() != from.GetLinearVelocity()) to.SetLinearVelocity(from.GetLinearVelocity());
+        if (to.GetAngularVelocity() != from.GetAngularVelocity()) to.SetAngularVelocity(from.GetAngularVelocity());
+        if (to.IsAwake() != from.IsAwake()) to.SetAwake(from.IsAwake());
+    }
+
+    // A changed kind, trigger flag or outline (a blast's growing circle) means new shapes.
     static bool ShapesDiffer(const b2Body& a, const b2Body& b) {
         const b2Fixture* f = a.GetFixtureList();
         const b2Fixture* g = b.GetFixtureList();
         for (; f && g; f = f->GetNext(), g = g->GetNext()) {
             if (f->GetType() != g->GetType() || f->IsSensor() != g->IsSensor()) return true;
+            const b2Shape& s = *f->GetShape();
+            const b2Shape& t = *g->GetShape();
+            if (s.m_radius != t.m_radius) return true;
+            if (s.GetType() == b2Shape::e_circle &&
+                static_cast<const b2CircleShape&>(s).m_p != static_cast<const b2CircleShape&>(t).m_p) {
+                return true;
+            }
+            if (s.GetType() == b2Shape::e_polygon) {
+                const auto& p = static_cast<const b2PolygonShape&>(s);
+                const auto& q = static_cast<const b2PolygonShape&>(t);
+                if (p.m_count != q.m_count || p.m_vertices[0] != q.m_vertices[0]) return true;
+            }
         }
         return f || g;
     }
