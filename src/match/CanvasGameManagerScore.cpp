@@ -1,6 +1,8 @@
 // Score, stars and the end of a level: the match controller's points, its win sequence, the
 // loss watcher and the tally that turns a won level's score into stars, coins and progress.
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "content/ContenedorDatos.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kPuntosBloque = 100;
+constexpr std::array<int, 4> kCoinsPorEstrellas{0, 1, 3, 6};
 
 eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
 
@@ -96,13 +99,9 @@ void CanvasGameManager::Perdiste1() {
 void CanvasGameManager::Puntuacion() {
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
-    if (score >= 50000) {
-        AnimacionesCoins(6, 3);
-    } else if (score >= 40000) {
-        AnimacionesCoins(3, 2);
-    } else {
-        AnimacionesCoins(1, 1);
-    }
+    // A won level earns one star at least, whatever its score; the coins follow the stars.
+    const int ganadas = std::max(1, EstrellasDePuntuacion(score));
+    AnimacionesCoins(kCoinsPorEstrellas[static_cast<size_t>(ganadas)], ganadas);
     GuardadoStart();
     AudiosUI(3);
 }
