@@ -62,21 +62,26 @@ void ObjectPool::Reservar() {
     listaTanques.reserve(mayor[kTanque]);
     posicionRespawn->ReserveChildren(mayor[kBloque] + mayor[kTanque]);
     respawnEnemigos->ReserveChildren(mayor[kEnemigo]);
-    const eng::ObjectTemplate* plantillas[kReservas] = {
-        niveles->prefapsObjectos[kBloque].tmpl, niveles->prefapsObjectos[kEnemigo].tmpl,
-        niveles->prefapsObjectos[kTanque].tmpl, niveles->ObjectDictonary[kEscombros].prefap.tmpl};
     for (int tipo = 0; tipo < kReservas; ++tipo) {
         auto& reserva = m_reserva[tipo];
         reserva.reserve(mayor[tipo]);
         while (reserva.size() < mayor[tipo]) {
-            // Switched off before the construction scope closes, so no handler runs yet.
-            eng::ConstructionScope scope(world());
-            eng::GameObject& o = world().Instantiate(*plantillas[tipo]);
-            o.SetActive(false);
+            eng::GameObject& o = Preparar(tipo);
             if (auto* p = o.GetComponent<eng::ParticleSystem>()) p->ReserveParticles();
             reserva.push_back(&o);
         }
     }
+}
+
+// Switched off before the construction scope closes, so no handler runs yet.
+eng::GameObject& ObjectPool::Preparar(int tipo) {
+    const eng::ObjectTemplate& plantilla = tipo == kReservaEscombros
+                                               ? *niveles->ObjectDictonary[kEscombros].prefap.tmpl
+                                               : *niveles->prefapsObjectos[Indice(tipo)].tmpl;
+    eng::ConstructionScope scope(world());
+    eng::GameObject& o = world().Instantiate(plantilla);
+    o.SetActive(false);
+    return o;
 }
 
 // The next object made ahead, or a new one when a level needs more than the catalogue's largest
@@ -85,13 +90,7 @@ void ObjectPool::Reservar() {
 eng::GameObject& ObjectPool::Sacar(int tipo) {
     auto& reserva = m_reserva[tipo];
     if (m_sacados[tipo] < reserva.size()) return *reserva[m_sacados[tipo]++];
-    const eng::ObjectTemplate* plantilla = tipo == kReservaEscombros
-                                               ? niveles->ObjectDictonary[kEscombros].prefap.tmpl
-                                               : niveles->prefapsObjectos[Indice(tipo)].tmpl;
-    eng::ConstructionScope scope(world());
-    eng::GameObject& o = world().Instantiate(*plantilla);
-    o.SetActive(false);
-    return o;
+    return Preparar(tipo);
 }
 
 // Its handlers run once it stands at its parking place, as if made there.

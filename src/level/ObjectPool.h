@@ -77,6 +77,8 @@ private:
     // instead of asking the heap, and runs their handlers then, as if it made them.
     void Reservar();
     eng::GameObject& Sacar(int tipo);
+    // A new object of that kind from its template, inactive, its handlers not run.
+    eng::GameObject& Preparar(int tipo);
 
     // Made ahead by Reservar and not yet taken, by kind (block, enemy, tank, debris).
     static constexpr int kReservas = 4;
