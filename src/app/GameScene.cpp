@@ -25,6 +25,7 @@
 #include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -281,13 +282,13 @@ ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::T
     return pool;
 }
 
-void CrearAudio(eng::World& world, CanvasGameManager& gm) {
+void CrearAudio(eng::World& world, CanvasGameManager& gm, const ContenedorDatos& c) {
     eng::AudioMixer& mixer = world.engine().audio->mixer();
     mixer.ExposeParameter("MusicaVol", eng::AudioGroup::Music);
     mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = world.engine().audio->LoadMusic("game");
+    fondo.clip = c.MusicaDelNivel(LevelManager::nivel).clip;
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;
@@ -325,7 +326,7 @@ void BuildGameScene(eng::World& world) {
     gm.explosiones = c.FindFondos("explosion_character");
     gm.explosioneshabilidad = c.FindFondos("explosion_pig");
     gm.spriteTutorial = &spriteTutorial;
-    CrearAudio(world, gm);
+    CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }
 

@@ -73,7 +73,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    void AudioEfectos(int numero);
+    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 
     // Ground shapes.
@@ -108,6 +109,8 @@ private:
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);
     void Perdiste1();
+    void AudioVictoria();
+    void MusicaDelMapa();
     void AnimacionesCoins(int cantidadCoins, int cantidadEstrellas);
     void ActivarBotones();
     void ReiniciarPelotas();

@@ -155,6 +155,7 @@ void CanvasGameManager::SiguienteNivel() {
     IniciarTerreno();
     LevelManager::nivel += 1;
     Ads::instance->CambioClima();
+    MusicaDelMapa();
     objectPooling->SiguienteNivelTodos();
     score = 0;
     ActualizacionPuntos();
@@ -164,6 +165,15 @@ void CanvasGameManager::SiguienteNivel() {
     eng::AnchoredMoveX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
     textoMapaNivel->text = NivelActual().nivelMapa;
     AudiosUI(1);
+}
+
+// Crossing into another map brings in that map's music, from its start; within a map the music
+// goes on as it was.
+void CanvasGameManager::MusicaDelMapa() {
+    const eng::AudioClip* musica = contenedorInfo->MusicaDelNivel(LevelManager::nivel).clip;
+    if (musicFondo->clip == musica) return;
+    musicFondo->clip = musica;
+    musicFondo->Play();
 }
 
 void CanvasGameManager::Salir() {

@@ -1,6 +1,7 @@
 // Score, stars and the end of a level: the match controller's points, its win sequence, the
 // loss watcher and the tally that turns a won level's score into stars, coins and progress.
 
+#include <algorithm>
 #include <string>
 
 #include "content/ContenedorDatos.h"
@@ -52,7 +53,16 @@ void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_s
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() == 0) StartRoutine(Ganaste());
+    if (enemigos->childCount() != 0) return;
+    StartRoutine(Ganaste());
+    AudioVictoria();
+}
+
+// The moment the win is declared has a sound of its own: the sting that the score would give
+// in stars now (the tally, later, gives at least one).
+void CanvasGameManager::AudioVictoria() {
+    const int cuantas = std::max(1, EstrellasDePuntuacion(score));
+    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }

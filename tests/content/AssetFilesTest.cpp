@@ -49,11 +49,25 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
                               "blocks/debris_wood", "enemies/enemy_small_body",
                               "enemies/enemy_small_eyes1", "tank/tank"})
         WriteText(f.dir / ("sprites/" + std::string(extra) + ".png"), "");
-    names.catalogue->ForEachSound([&](SoundRef& s, const std::string&) {
-        WriteText(f.dir / ("sounds/" + s.name + ".wav"), "");
+    names.catalogue->ForEachSound([&](SoundRef& s, const std::string& path) {
+        const bool music = path.rfind("musica", 0) == 0;
+        WriteText(f.dir / (music ? "music/" + s.name + ".ogg" : "sounds/" + s.name + ".wav"), "");
     });
+    for (const auto& [name, mezcla] : names.catalogue->sonidos)
+        for (const std::string& v : mezcla.variantes) WriteText(f.dir / ("sounds/" + v + ".wav"), "");
     CatalogueLoad load = LoadCatalogue(f.dir.str());
     ASSERT_TRUE(load.ok()) << load.error;
+
+    // A map's music must be music, and a further recording of a sound must be there.
+    std::filesystem::rename(f.dir / "music/winter.ogg", f.dir / "sounds/winter.wav");
+    load = LoadCatalogue(f.dir.str());
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: musicaMapas[1]: no music music/winter.ogg in the assets folder");
+    std::filesystem::rename(f.dir / "sounds/winter.wav", f.dir / "music/winter.ogg");
+    std::filesystem::remove(f.dir / "sounds/ice_break_3.wav");
+    load = LoadCatalogue(f.dir.str());
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: sonidos.ice_break.variantes[1]: no sound "
+                                        "sounds/ice_break_3.wav or music/ice_break_3.ogg in the assets folder");
+    WriteText(f.dir / "sounds/ice_break_3.wav", "");
 
     std::filesystem::remove(f.dir / "sprites/ui/tutorial_aim.png");
     load = LoadCatalogue(f.dir.str());

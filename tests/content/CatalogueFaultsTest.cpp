@@ -156,6 +156,18 @@ const FaultCase kCases[] = {
      "catalogue.json", "framesets.explosion_tank.velociadExplosion", "must not be negative"},
     {"vector with two numbers", [](auto& f) { Level(f, 0)["posicionHonda"] = {-25, -6}; },
      "levels/001.json", "niveles[0].posicionHonda", "3D vector"},
+    {"music for one map of two", [](auto& f) { Cat(f)["musicaMapas"].erase(1); },
+     "catalogue.json", "musicaMapas", "one music for each of the 2 maps in botones, lists 1"},
+    {"two win stings", [](auto& f) { Cat(f)["audiosVictoria"].erase(2); },
+     "catalogue.json", "audiosVictoria", "needs 3 entries (one, two and three stars)"},
+    {"mix entry for a sound no list plays", [](auto& f) { Cat(f)["sonidos"]["bum"] = {{"prioridad", 1}}; },
+     "catalogue.json", "sonidos.bum", "no sound list plays a sound named \"bum\""},
+    {"priority 4", [](auto& f) { Cat(f)["sonidos"]["explosion"]["prioridad"] = 4; },
+     "catalogue.json", "sonidos.explosion.prioridad", "0 (gives way first) to 3"},
+    {"misspelt mix field", [](auto& f) { Cat(f)["sonidos"]["explosion"]["variante"] = json::array(); },
+     "catalogue.json", "sonidos.explosion.variante", "unknown field"},
+    {"a sound as its own recording", [](auto& f) { Cat(f)["sonidos"]["wood_impact"]["variantes"][0] = "wood_impact"; },
+     "catalogue.json", "sonidos.wood_impact.variantes[0]", "not a further recording of itself"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }

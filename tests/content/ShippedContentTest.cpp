@@ -112,7 +112,7 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
         ++sounds;
         return nullptr;
     });
-    EXPECT_EQ(sounds, 6 + 23);
+    EXPECT_EQ(sounds, 6 + 23 + 3 + 1 + 2);  // interface, effects, stings, menu and map music
 }
 }  // namespace
 
