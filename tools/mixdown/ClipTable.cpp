@@ -51,6 +51,7 @@ bool Measure(eng::AudioDevice& decoder, const std::string& assets, const std::st
   row->truePeakDb = snd::truePeakDb({&l, &r});
   row->endDb = snd::endPeakDb({&l, &r});
   row->seconds = static_cast<double>(v.frames) / decoder.rate();
+  row->bands = snd::phoneBandsDb({&l, &r});
   row->dc = static_cast<float>(std::max(std::fabs(sumL), std::fabs(sumR)) / std::max<double>(1, static_cast<double>(v.frames)));
   return true;
 }
@@ -74,6 +75,23 @@ bool MeasureClips(const std::string& assets, std::vector<ClipRow>* rows, std::st
     }
   }
   return true;
+}
+
+std::vector<MaterialRow> Materials(const std::vector<ClipRow>& rows, const std::string& kind, float* closest) {
+  std::vector<MaterialRow> out;
+  for (const char* material : {"wood", "stone", "glass", "ice"}) {
+    const std::string file = "sounds/" + std::string(material) + "_" + kind + ".wav";
+    for (const ClipRow& r : rows)
+      if (r.file == file) out.push_back({material, r.bands});
+  }
+  *closest = 1e9f;
+  for (size_t a = 0; a < out.size(); ++a)
+    for (size_t b = a + 1; b < out.size(); ++b) {
+      float largest = 0;
+      for (size_t k = 0; k < out[a].bands.size(); ++k) largest = std::max(largest, std::fabs(out[a].bands[k] - out[b].bands[k]));
+      *closest = std::min(*closest, largest);
+    }
+  return out;
 }
 
 std::vector<std::string> ClipProblems(const std::vector<ClipRow>& rows) {

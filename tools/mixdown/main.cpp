@@ -95,6 +95,20 @@ int Clips(const Args& a, const std::string& assets) {
                      F(r.level), F(r.phone), F(r.phone - r.level), F(r.truePeakDb),
                      r.role == snd::Role::Music ? "loop" : F(r.endDb), F(r.seconds, 2)});
   }
+  for (const char* kind : {"impact", "break"}) {
+    float closest = 0;
+    const std::vector<mixdown::MaterialRow> materials = mixdown::Materials(rows, kind, &closest);
+    std::printf("\n");
+    const std::vector<std::string> bandsHead = {std::string(kind) + " (dB)", "0.5-1k", "1-2k", "2-4k", "4-8k", "8-16k"};
+    Row(a.markdown, bandsHead);
+    Rule(a.markdown, bandsHead.size());
+    for (const mixdown::MaterialRow& m : materials) {
+      std::vector<std::string> cells = {m.material};
+      for (float b : m.bands) cells.push_back(F(b));
+      Row(a.markdown, cells);
+    }
+    std::printf("\nclosest two materials differ by %.1f dB in some band\n", static_cast<double>(closest));
+  }
   const std::vector<std::string> problems = mixdown::ClipProblems(rows);
   for (const std::string& p : problems) std::fprintf(stderr, "goal missed: %s\n", p.c_str());
   return a.check && !problems.empty() ? 1 : 0;

@@ -216,7 +216,7 @@ std::vector<Effect> makeEffects() {
   e.push_back({"enemy_death", enemyDeath()});
   e.push_back({"voice_aveja", buzz()});
   e.push_back({"voice_pajaro_azul", chirps()});
-  e.push_back({"voice_mono", formantVoice(0.6f, 260, 190, 380, 750, 0.15f, 2, 5)});
+  e.push_back({"voice_mono", formantVoice(0.6f, 260, 190, 520, 1150, 0.15f, 2, 5)});
   e.push_back({"voice_erizo", squeak()});
   e.push_back({"voice_cerdo", formantVoice(0.45f, 190, 130, 620, 1150, 0.45f, 1, 6)});
   e.push_back({"ability_aveja", zoom()});

@@ -56,8 +56,8 @@ Buffer stars() {
   const int notes[] = {84, 88, 91, 96};
   for (int k = 0; k < 4; ++k) mixAt(b, glock(noteHz(notes[k]), 0.25f, 120 + static_cast<uint32_t>(k)), 0.09f * static_cast<float>(k), 0.8f);
   for (int n : {72, 76, 79}) mixAt(b, brass(noteHz(n), 0.5f), 0.36f, 0.35f);
-  mixAt(b, glock(noteHz(96), 0.5f, 125), 0.36f, 0.6f);
-  mixAt(b, sparkle(1.0f, 24, 126), 0.36f, 0.5f);
+  mixAt(b, glock(noteHz(96), 0.35f, 125), 0.36f, 0.5f);
+  mixAt(b, sparkle(1.0f, 24, 126), 0.36f, 0.15f);
   reverb(b, 0.2f, 0.05f, 0.35f);
   return b;
 }
@@ -73,13 +73,13 @@ Buffer winSting(int starsWon) {
     const bool last = k == count - 1;
     const float at = step * static_cast<float>(k);
     const float hz = noteHz(lines[starsWon - 1][k]);
-    mixAt(b, brass(hz, last ? 0.55f : 0.08f), at, 0.8f);
-    mixAt(b, glock(hz * 2, last ? 0.4f : 0.15f, 130 + static_cast<uint32_t>(k)), at, 0.5f);
+    mixAt(b, brass(hz, last ? 0.55f : 0.08f), at, 1.0f);
+    mixAt(b, glock(hz * 2, last ? 0.28f : 0.12f, 130 + static_cast<uint32_t>(k)), at, 0.35f);
   }
   const float end = step * static_cast<float>(count - 1);
   if (starsWon >= 2) mixAt(b, brass(noteHz(lines[starsWon - 1][count - 1] - 5), 0.55f), end, 0.45f);
   if (starsWon == 3) mixAt(b, brass(noteHz(lines[2][3] - 8), 0.55f), end, 0.4f);
-  mixAt(b, sparkle(0.9f, 8 * starsWon, 140 + static_cast<uint32_t>(starsWon)), end, 0.25f + 0.12f * static_cast<float>(starsWon));
+  mixAt(b, sparkle(0.9f, 8 * starsWon, 140 + static_cast<uint32_t>(starsWon)), end, 0.06f + 0.04f * static_cast<float>(starsWon));
   reverb(b, 0.2f, 0.05f, 0.35f);
   return b;
 }

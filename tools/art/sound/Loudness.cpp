@@ -162,6 +162,33 @@ Buffer highPassed(const Buffer& b, float hz) {
   return out;
 }
 
+namespace {
+double bandPower(const Channels& c, double lo, double hi) {
+  const double q1 = 0.5411961001461969, q2 = 1.3065629648763766;  // fourth-order Butterworth
+  double sum = 0;
+  for (const Buffer* b : c) {
+    Biquad f[4] = {Biquad::make(Biquad::Kind::HighPass, lo, q1, kRate), Biquad::make(Biquad::Kind::HighPass, lo, q2, kRate),
+                   Biquad::make(Biquad::Kind::LowPass, hi, q1, kRate), Biquad::make(Biquad::Kind::LowPass, hi, q2, kRate)};
+    for (float x : *b) {
+      double y = x;
+      for (Biquad& s : f) y = s.run(y);
+      sum += y * y;
+    }
+  }
+  return sum;
+}
+}  // namespace
+
+std::vector<float> phoneBandsDb(const Channels& c) {
+  const double above = bandPower(c, kPhoneHighPassHz, 20000);
+  std::vector<float> out;
+  for (int k = 0; k < kPhoneBands; ++k) {
+    const double lo = kPhoneHighPassHz * std::pow(2.0, k);
+    out.push_back(static_cast<float>(10.0 * std::log10(std::max(bandPower(c, lo, lo * 2), 1e-20) / std::max(above, 1e-20))));
+  }
+  return out;
+}
+
 float normalise(std::vector<Buffer*> chans, bool monoPlayedTwice, Measure measure, float target, float ceilingDb) {
   auto level = [&] {
     const Channels c = asChannels(chans, monoPlayedTwice);

@@ -24,6 +24,10 @@ float truePeakDb(const Channels& c);
 float endPeakDb(const Channels& c);
 // Through a two-pole (12 dB per octave) Butterworth high-pass.
 Buffer highPassed(const Buffer& b, float hz);
+// The level of each octave band from 500 Hz to 16 kHz (fourth-order Butterworth band edges),
+// relative to the level of everything above 500 Hz: where a sound keeps its character on a phone.
+constexpr int kPhoneBands = 5;
+std::vector<float> phoneBandsDb(const Channels& c);
 // A mono sound as the game plays it.
 inline Channels played(const Buffer& mono) { return {&mono, &mono}; }
 float toDb(double linear);

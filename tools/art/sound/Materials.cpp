@@ -1,7 +1,7 @@
 // Wood, stone, glass and ice as they sound when hit and when they break. Each material keeps its
 // character above 500 Hz, where a phone speaker still plays: wood rings hollow at 0.5 to 3 kHz,
-// stone is a dry grit of noise from 1 to 4 kHz, glass rings high and long, ice crunches with a
-// short mid ring. The low body of each hit is kept small, so that little is lost on a phone.
+// stone is a dry grit of noise from 1 to 5 kHz, glass rings high and long, ice rings short in the
+// mids under a crisp crunch up to 9 kHz. The low body of each hit is kept small, so that little is lost on a phone.
 #include <cmath>
 
 #include "Effects.h"
@@ -28,13 +28,15 @@ Buffer woodKnock(float p, uint32_t seed, float length) {
 
 Buffer woodImpact(Take t) { return woodKnock(t.pitch, 10 + t.seed, 0.35f); }
 
+// Boards cracking apart: a run of hollow knocks of several pitches over a short splintering.
 Buffer woodBreak(Take t) {
   const float p = t.pitch;
-  Buffer b = noiseHit(0.9f, 1600 * p, 0.8f, 0.0003f, 0.012f, 11 + t.seed);
-  addInto(b, grains(0.9f, 60, 0.34f, 1400 * p, 6000 * p, 0.0028f, 3.0f, 12 + t.seed), 0, 0.6f);
-  const float at[] = {0.0f, 0.07f, 0.16f, 0.27f}, pitch[] = {1.0f, 1.19f, 0.86f, 1.32f}, gain[] = {0.9f, 0.6f, 0.45f, 0.3f};
-  for (int k = 0; k < 4; ++k) mixAt(b, woodKnock(p * pitch[k], 13 + t.seed + static_cast<uint32_t>(k), 0.3f), at[k], gain[k]);
-  addInto(b, modes(0.4f, {{150 * p, 0.5f, 0.07f}}, 0.001f, 17 + t.seed), 0, 1.0f);
+  Buffer b = noiseHit(0.9f, 1100 * p, 0.9f, 0.0003f, 0.012f, 11 + t.seed);
+  addInto(b, grains(0.9f, 30, 0.3f, 1200 * p, 3200 * p, 0.003f, 3.0f, 12 + t.seed), 0, 0.3f);
+  const float at[] = {0.0f, 0.05f, 0.11f, 0.18f, 0.26f, 0.35f};
+  const float pitch[] = {1.0f, 1.19f, 0.86f, 1.32f, 0.95f, 1.12f}, gain[] = {1.0f, 0.75f, 0.6f, 0.5f, 0.35f, 0.25f};
+  for (int k = 0; k < 6; ++k) mixAt(b, woodKnock(p * pitch[k], 13 + t.seed + static_cast<uint32_t>(k), 0.3f), at[k], gain[k]);
+  addInto(b, modes(0.4f, {{150 * p, 0.5f, 0.07f}}, 0.001f, 19 + t.seed), 0, 1.0f);
   return b;
 }
 
@@ -48,12 +50,12 @@ Buffer stoneImpact(Take t) {
 
 Buffer stoneBreak(Take t) {
   const float p = t.pitch;
-  Buffer b = noiseHit(1.1f, 1800 * p, 0.7f, 0.0003f, 0.01f, 30 + t.seed);
-  addInto(b, grains(1.1f, 95, 0.6f, 700 * p, 3500 * p, 0.004f, 1.8f, 31 + t.seed), 0, 0.75f);
+  Buffer b = noiseHit(1.1f, 2400 * p, 0.7f, 0.0003f, 0.01f, 30 + t.seed);
+  addInto(b, grains(1.1f, 95, 0.6f, 1300 * p, 5000 * p, 0.004f, 1.8f, 31 + t.seed), 0, 0.75f);
   Noise r(32 + t.seed);
   for (int k = 0; k < 14; ++k) {  // pebbles clacking as the rubble settles
     const float at = 0.04f + 0.7f * std::pow(r.uniform(), 1.3f);
-    const float hz = (2000 + 2500 * r.uniform()) * p;
+    const float hz = (2500 + 3500 * r.uniform()) * p;
     mixAt(b, noiseHit(0.05f, hz, 2.0f, 0.0002f, 0.0025f, 33 + t.seed + static_cast<uint32_t>(k)), at, 0.55f * (1.0f - 0.6f * at));
   }
   Noise n(34 + t.seed);
@@ -93,7 +95,7 @@ Buffer glassBreak(Take t) {
 Buffer iceImpact(Take t) {
   const float p = t.pitch;
   Buffer b = modes(0.35f, {{1450 * p, 0.5f, 0.05f}, {2380 * p, 0.35f, 0.035f}, {3600 * p, 0.2f, 0.02f}}, 0.0003f, 60 + t.seed);
-  addInto(b, grains(0.35f, 12, 0.03f, 2500 * p, 7000 * p, 0.002f, 3.0f, 61 + t.seed), 0, 0.7f);
+  addInto(b, grains(0.35f, 12, 0.03f, 3500 * p, 9000 * p, 0.002f, 3.0f, 61 + t.seed), 0, 0.8f);
   addInto(b, noiseHit(0.35f, 420 * p, 1.0f, 0.001f, 0.015f, 62 + t.seed), 0, 0.5f);
   return b;
 }
@@ -101,14 +103,14 @@ Buffer iceImpact(Take t) {
 Buffer iceBreak(Take t) {
   const float p = t.pitch;
   Buffer b = noiseHit(1.0f, 2500 * p, 0.8f, 0.0003f, 0.01f, 70 + t.seed);
-  addInto(b, grains(1.0f, 75, 0.36f, 1800 * p, 7000 * p, 0.0025f, 2.5f, 71 + t.seed), 0, 0.65f);
+  addInto(b, grains(1.0f, 75, 0.36f, 3000 * p, 9500 * p, 0.0025f, 2.5f, 71 + t.seed), 0, 0.75f);
   Noise r(72 + t.seed);
   for (int k = 0; k < 8; ++k) {
     const float at = 0.04f + 0.45f * r.uniform();
     const float hz = (1500 + 2000 * r.uniform()) * p;
     mixAt(b, modes(0.25f, {{hz, 0.5f, 0.04f}, {hz * 1.62f, 0.25f, 0.025f}}, 0.0003f, 73 + t.seed + static_cast<uint32_t>(k)), at, 0.4f);
   }
-  addInto(b, noiseHit(1.0f, 600 * p, 0.7f, 0.005f, 0.06f, 74 + t.seed), 0, 0.45f);
+  addInto(b, noiseHit(1.0f, 350 * p, 0.7f, 0.005f, 0.06f, 74 + t.seed), 0, 0.45f);  // the snowy thump
   return b;
 }
 

@@ -152,8 +152,8 @@ void drums(const Song& s, Loop& loop, int bar, char section) {
       case Style::Winter:
         if (beat == 0) loop.add(kick(0.4f), t, 0.45f, 0.0f);
         if (beat == 2 && section != 'C') loop.add(snare(id, 0.7f), t, 0.25f, -0.1f);
-        loop.add(sleighBells(id), t, 0.2f, 0.45f);
-        loop.add(sleighBells(id + 4), t + 0.5f, 0.12f, 0.45f);
+        loop.add(sleighBells(id), t, 0.07f, 0.45f);
+        loop.add(sleighBells(id + 4), t + 0.5f, 0.04f, 0.45f);
         break;
     }
   }

@@ -5,10 +5,10 @@ namespace snd {
 namespace {
 const RoleLevel kLevels[] = {
     {Role::Impact, "impact", -20.0f, true},       {Role::Break, "break", -17.0f, true},
-    {Role::Explosion, "explosion", -13.0f, true}, {Role::Knockout, "knockout", -16.0f, true},
+    {Role::Explosion, "explosion", -13.0f, true}, {Role::Knockout, "knockout", -17.0f, true},
     {Role::Ability, "ability", -15.0f, true},     {Role::Character, "character", -18.0f, true},
     {Role::Jingle, "jingle", -20.0f, false},      {Role::Interface, "interface", -22.0f, false},
-    {Role::Music, "music", -25.0f, false},
+    {Role::Music, "music", -24.5f, false},
 };
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }

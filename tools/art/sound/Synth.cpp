@@ -143,11 +143,13 @@ Buffer modes(float seconds, const std::vector<Mode>& m, float attack, uint32_t s
   return b;
 }
 
+// Two band-passes in a row: the skirts fall 12 dB an octave, so a grain of crunch does not
+// spread into hiss.
 Buffer noiseHit(float seconds, float hz, float q, float attack, float tau, uint32_t seed) {
   Noise n(seed);
-  Svf f;
+  Svf f, g;
   Buffer b = make(seconds);
-  for (size_t i = 0; i < b.size(); ++i) b[i] = f.bandpass(n.next(), hz, q) * hit(timeOf(i), 0, attack, tau);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = g.bandpass(f.bandpass(n.next(), hz, q), hz, q) * hit(timeOf(i), 0, attack, tau);
   return b;
 }
 
@@ -172,11 +174,11 @@ Buffer grains(float seconds, int count, float spread, float lo, float hi, float 
     const float cut = lo * std::pow(hi / lo, r.uniform());
     const float amp = 0.4f + 0.6f * r.uniform();
     Noise n(seed * 7919u + static_cast<uint32_t>(g) * 13u);
-    Svf f;
+    Svf f, f2;
     const size_t s0 = static_cast<size_t>(start * kRate);
     const size_t len = static_cast<size_t>(tau * 7 * kRate);
     for (size_t i = 0; i < len && s0 + i < b.size(); ++i)
-      b[s0 + i] += f.bandpass(n.next(), cut, q) * amp * hit(timeOf(i), 0, 0.0004f, tau);
+      b[s0 + i] += f2.bandpass(f.bandpass(n.next(), cut, q), cut, q) * amp * hit(timeOf(i), 0, 0.0004f, tau);
   }
   return b;
 }
