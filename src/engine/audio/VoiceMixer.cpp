@@ -9,7 +9,11 @@ namespace {
 constexpr float kSampleScale = 1.0f / 32768.0f;
 }  // namespace
 
-VoiceMixer::VoiceMixer(int rate) : m_rate(rate), m_limiter(rate) {}
+VoiceMixer::VoiceMixer(int rate)
+    : m_rate(rate),
+      m_limiter(rate),
+      m_crowdDown(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdDownSeconds * rate)))),
+      m_crowdUp(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdUpSeconds * rate)))) {}
 
 VoiceMixer::Voice* VoiceMixer::Find(int id) {
     if (id <= 0) return nullptr;
@@ -144,10 +148,24 @@ void VoiceMixer::MixChunk(float* out, int frames, float* music, float* effects) 
     for (Voice& v : m_voices) {
         if (v.id != 0) MixVoice(v, v.what.group == AudioGroup::Music ? m_music.data() : m_effects.data(), frames);
     }
+    CalmCrowd(frames);
     for (size_t i = 0; i < values; ++i) out[i] = m_music[i] + m_effects[i];
     if (music) std::copy_n(m_music.begin(), values, music);
     if (effects) std::copy_n(m_effects.begin(), values, effects);
     m_limiter.Process(out, frames);
+}
+
+void VoiceMixer::CalmCrowd(int frames) {
+    const auto crowd = std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) {
+        return v.id != 0 && !v.stopping && v.what.group == AudioGroup::Effects;
+    });
+    const float target = crowd > kCrowd ? std::sqrt(static_cast<float>(kCrowd) / static_cast<float>(crowd)) : 1.0f;
+    const float rate = target < m_crowdGain ? m_crowdDown : m_crowdUp;
+    for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
+        m_crowdGain += (target - m_crowdGain) * rate;
+        m_effects[2 * i] *= m_crowdGain;
+        m_effects[2 * i + 1] *= m_crowdGain;
+    }
 }
 
 void VoiceMixer::MixVoice(Voice& v, float* into, int frames) {

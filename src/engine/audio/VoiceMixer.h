@@ -4,8 +4,9 @@
 // - no step in a sound's level: every volume change, start of a loop and stop is a short ramp;
 // - no pile-up: a sound started twice in one game frame plays once (at the louder volume), one
 //   sound plays at most kMostCopies times at once (a new copy replaces the oldest) and each copy
-//   comes in 3 dB under the one before, and at most kMostVoices effects play at once, a sound of
-//   higher priority taking the place of the lowest;
+//   comes in 3 dB under the one before, at most kMostVoices effects play at once, a sound of
+//   higher priority taking the place of the lowest, and a crowd of effects is turned down to the
+//   power of kCrowd of them, so that a collapse is busier than one block breaking, not louder;
 // - no clipping: the sum passes through a limiter whose ceiling is below full scale.
 // The game thread starts, changes and stops voices; the device pulls the mix. Every call takes
 // the mixer's lock, and nothing is allocated once it is made.
@@ -37,6 +38,10 @@ public:
     static constexpr int kMostVoices = 16;   // effects heard at once; music does not count
     static constexpr int kMostCopies = 3;    // copies of one sound heard at once
     static constexpr float kCopyGain = 0.7071f;  // each copy still sounding lowers the next
+    // More effects than this at once are heard no louder than this many: the effects come down
+    // by the square root of the excess, quickly, and go back up slowly.
+    static constexpr int kCrowd = 4;
+    static constexpr double kCrowdDownSeconds = 0.02, kCrowdUpSeconds = 0.3;
     static constexpr double kRampSeconds = 0.005;
     static constexpr double kReplaceSeconds = 0.012;  // fade of a voice that gives up its place
 
@@ -91,6 +96,8 @@ private:
     // new one must give way instead.
     int MakeRoom(const VoiceStart& start);
     void MixChunk(float* out, int frames, float* music, float* effects);
+    // Turns the chunk's effects down while more than kCrowd of them sound.
+    void CalmCrowd(int frames);
     void MixVoice(Voice& v, float* into, int frames);
 
     mutable std::mutex m_lock;
@@ -100,6 +107,8 @@ private:
     uint64_t m_started = 0;
     std::array<Voice, kSlots> m_voices{};
     Limiter m_limiter;
+    float m_crowdGain = 1;
+    float m_crowdDown, m_crowdUp;  // share of the way to the crowd's gain per frame
     std::array<float, kChunk * 2> m_music{};
     std::array<float, kChunk * 2> m_effects{};
 };

@@ -120,6 +120,26 @@ TEST(VoiceMixer, WhenVoicesRunOutTheLowestPriorityGivesWay) {
     EXPECT_GT(mixer.Gain(blast), 0.0f);
 }
 
+// Sixteen effects at once are heard as loud as four, the music as it is; four are untouched.
+TEST(VoiceMixer, ACrowdOfEffectsIsNoLouderThanFourOfThem) {
+    const auto tone = Level(0.04f, kRate * 2);
+    const auto theme = Level(0.1f, kRate * 2);
+    std::vector<int> sounds(VoiceMixer::kMostVoices + 1);
+    for (int crowd : {VoiceMixer::kCrowd, VoiceMixer::kMostVoices}) {
+        SCOPED_TRACE(crowd);
+        VoiceMixer mixer(kRate);
+        for (int k = 0; k < crowd; ++k) mixer.Start({View(tone), &sounds[static_cast<size_t>(k)], AudioGroup::Effects, 1});
+        mixer.Start({View(theme), &sounds.back(), AudioGroup::Music, 1, true});
+        std::vector<float> out(static_cast<size_t>(kRate) * 2), music(out.size()), effects(out.size());
+        mixer.Render(out.data(), kRate, music.data(), effects.data());
+        const float heard = 0.04f * static_cast<float>(std::min(crowd, VoiceMixer::kCrowd)) *
+                            std::sqrt(static_cast<float>(crowd) / static_cast<float>(std::min(crowd, VoiceMixer::kCrowd)));
+        EXPECT_NEAR(effects[out.size() - 2], heard, 1e-3f);
+        EXPECT_NEAR(music[out.size() - 2], 0.1f, 1e-4f);
+        EXPECT_NEAR(out[out.size() - 2], heard + 0.1f, 1e-3f);
+    }
+}
+
 TEST(VoiceMixer, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
     VoiceMixer mixer(kRate);
     const float ceiling = std::pow(10.0f, Limiter::kCeilingDecibels / 20.0f);
@@ -134,12 +154,13 @@ TEST(VoiceMixer, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
     EXPECT_LE(peak, ceiling);
     EXPECT_GT(peak, ceiling * 0.95f);
 
-    // Once the pile-up has passed and the limiter has let go, a quiet sound is left as it is.
-    const auto quiet = Level(0.3f, kRate / 2, 100);
+    // Once the pile-up has passed and the limiter and the crowd's gain have let go, a quiet sound
+    // is left as it is.
+    const auto quiet = Level(0.3f, kRate * 3, 100);
     mixer.EndFrame();
     mixer.Start({View(quiet), &sounds[0], AudioGroup::Effects, 1});
-    std::vector<float> heard = Left(mixer, kRate / 2);
-    for (size_t i = static_cast<size_t>(kRate) / 4; i < heard.size(); ++i) {
+    std::vector<float> heard = Left(mixer, kRate * 3);
+    for (size_t i = static_cast<size_t>(kRate) * 5 / 2; i < heard.size(); ++i) {
         ASSERT_NEAR(std::fabs(heard[i]), 0.3f, 1e-3f) << i;
     }
 }

@@ -8,7 +8,7 @@ const RoleLevel kLevels[] = {
     {Role::Explosion, "explosion", -13.0f, true}, {Role::Knockout, "knockout", -17.0f, true},
     {Role::Ability, "ability", -15.0f, true},     {Role::Character, "character", -18.0f, true},
     {Role::Jingle, "jingle", -20.0f, false},      {Role::Interface, "interface", -22.0f, false},
-    {Role::Music, "music", -24.5f, false},
+    {Role::Music, "music", -24.8f, false},
 };
 
 bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }

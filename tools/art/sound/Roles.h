@@ -2,7 +2,7 @@
 // The level each kind of sound is made at, and which kind each file is. Levels are as the game
 // plays them (a mono effect on both speakers): the loudest 400 ms of an effect, the integrated
 // loudness of a music loop. Impacts sit under breaks and breaks under explosions; the interface
-// sits under the play; the music sits 8 LU under the breaks, the commonest loud play sound.
+// sits under the play; the music sits about 8 LU under the breaks, the commonest loud play sound.
 #include <optional>
 #include <string>
 
