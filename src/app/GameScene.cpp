@@ -288,7 +288,7 @@ void CrearAudio(eng::World& world, CanvasGameManager& gm, const ContenedorDatos&
     mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = c.MusicaDelNivel(LevelManager::nivel).clip;
+    fondo.clip = world.engine().audio->LoadMusic(c.MusicaDelNivel(LevelManager::nivel));
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;

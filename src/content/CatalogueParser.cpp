@@ -127,8 +127,8 @@ void ParseSounds(JsonObject& o, ContenedorDatos& c) {
     c.audios = o.Array("audios", ParseSound);
     c.audiosEfectos = o.Array("audiosEfectos", ParseSound);
     c.audiosVictoria = o.Array("audiosVictoria", ParseSound);
-    c.musicaMenu = ParseSound(o.Get("musicaMenu"), o.PathOf("musicaMenu"));
-    c.musicaMapas = o.Array("musicaMapas", ParseSound);
+    c.musicaMenu = o.String("musicaMenu");
+    c.musicaMapas = o.Array("musicaMapas", JsonString);
     c.sonidos = ParseSonidos(o);
 }
 

@@ -131,12 +131,10 @@ void CheckBlocks(const ContenedorDatos& c) {
 }
 
 void CheckMusic(const ContenedorDatos& c, const AssetFiles& files) {
-    files.RequireMusic(c.musicaMenu.name, "musicaMenu");
+    c.ForEachMusic([&](const std::string& name, const std::string& path) { files.RequireMusic(name, path); });
     if (c.musicaMapas.size() != c.botones.size())
         Fault("musicaMapas", "needs one music for each of the " + N(c.botones.size()) +
                                  " maps in botones, lists " + N(c.musicaMapas.size()));
-    for (size_t i = 0; i < c.musicaMapas.size(); ++i)
-        files.RequireMusic(c.musicaMapas[i].name, ElementPath("musicaMapas", i));
 }
 
 // Every entry of sonidos belongs to a sound that a list plays, so a misspelt name is caught.

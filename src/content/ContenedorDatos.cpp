@@ -76,13 +76,17 @@ void ContenedorDatos::ForEachSound(const std::function<void(SoundRef&, const std
         fn(audiosEfectos[i], ElementPath("audiosEfectos", i));
     for (size_t i = 0; i < audiosVictoria.size(); ++i)
         fn(audiosVictoria[i], ElementPath("audiosVictoria", i));
+}
+
+void ContenedorDatos::ForEachMusic(
+    const std::function<void(const std::string&, const std::string&)>& fn) const {
     fn(musicaMenu, "musicaMenu");
     for (size_t i = 0; i < musicaMapas.size(); ++i) fn(musicaMapas[i], ElementPath("musicaMapas", i));
 }
 
 // Levels come 42 to a map; level 0 (the menu's "no level") and anything past the last map keep
 // to the nearest map.
-const SoundRef& ContenedorDatos::MusicaDelNivel(int nivel) const {
+const std::string& ContenedorDatos::MusicaDelNivel(int nivel) const {
     const int mapa = std::clamp((nivel - 1) / 42, 0, static_cast<int>(musicaMapas.size()) - 1);
     return musicaMapas[static_cast<size_t>(mapa)];
 }

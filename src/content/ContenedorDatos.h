@@ -38,9 +38,10 @@ struct ContenedorDatos {
     std::vector<SoundRef> audiosEfectos;
     // The "level cleared" sting when the win is declared, by the stars the score gives then.
     std::vector<SoundRef> audiosVictoria;
-    // The music of the menu and of each map (in the order of botones).
-    SoundRef musicaMenu;
-    std::vector<SoundRef> musicaMapas;
+    // The music of the menu and of each map (in the order of botones), by name: a music loop is
+    // decoded when a scene first plays it, not with the other sounds.
+    std::string musicaMenu;
+    std::vector<std::string> musicaMapas;
     // Priorities and further recordings of the sounds above, by sound name.
     std::map<std::string, MezclaSonido> sonidos;
     std::vector<SpriteRef> spritesBotones;
@@ -75,13 +76,14 @@ struct ContenedorDatos {
     const MaterialDesc* FindMaterial(const std::string& name) const;
     const FondosSo* FindFondos(const std::string& name) const;
     // The music of the map that holds level `nivel` (counted from 1).
-    const SoundRef& MusicaDelNivel(int nivel) const;
+    const std::string& MusicaDelNivel(int nivel) const;
 
     // Every sprite field of the catalogue, its frame sets and its levels, with its JSON path
     // (levels as "niveles[i]..."). Empty pictures are visited too.
     void ForEachSprite(const std::function<void(SpriteRef&, const std::string& path)>& fn);
-    // Every sound and music field (not the further recordings of `sonidos`).
+    // Every sound field (not the further recordings of `sonidos`, nor the music).
     void ForEachSound(const std::function<void(SoundRef&, const std::string& path)>& fn);
+    void ForEachMusic(const std::function<void(const std::string& name, const std::string& path)>& fn) const;
 
     // Hooks for the game's start-up: give every named reference its loaded counterpart.
     // Empty names are left null.

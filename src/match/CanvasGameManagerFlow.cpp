@@ -7,6 +7,7 @@
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -170,7 +171,7 @@ void CanvasGameManager::SiguienteNivel() {
 // Crossing into another map brings in that map's music, from its start; within a map the music
 // goes on as it was.
 void CanvasGameManager::MusicaDelMapa() {
-    const eng::AudioClip* musica = contenedorInfo->MusicaDelNivel(LevelManager::nivel).clip;
+    const eng::AudioClip* musica = engine().audio->LoadMusic(contenedorInfo->MusicaDelNivel(LevelManager::nivel));
     if (musicFondo->clip == musica) return;
     musicFondo->clip = musica;
     musicFondo->Play();

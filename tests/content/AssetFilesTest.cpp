@@ -49,9 +49,11 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
                               "blocks/debris_wood", "enemies/enemy_small_body",
                               "enemies/enemy_small_eyes1", "tank/tank"})
         WriteText(f.dir / ("sprites/" + std::string(extra) + ".png"), "");
-    names.catalogue->ForEachSound([&](SoundRef& s, const std::string& path) {
-        const bool music = path.rfind("musica", 0) == 0;
-        WriteText(f.dir / (music ? "music/" + s.name + ".ogg" : "sounds/" + s.name + ".wav"), "");
+    names.catalogue->ForEachSound([&](SoundRef& s, const std::string&) {
+        WriteText(f.dir / ("sounds/" + s.name + ".wav"), "");
+    });
+    names.catalogue->ForEachMusic([&](const std::string& name, const std::string&) {
+        WriteText(f.dir / ("music/" + name + ".ogg"), "");
     });
     for (const auto& [name, mezcla] : names.catalogue->sonidos)
         for (const std::string& v : mezcla.variantes) WriteText(f.dir / ("sounds/" + v + ".wav"), "");

@@ -112,7 +112,7 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
         ++sounds;
         return nullptr;
     });
-    EXPECT_EQ(sounds, 6 + 23 + 3 + 1 + 2);  // interface, effects, stings, menu and map music
+    EXPECT_EQ(sounds, 6 + 23 + 3);  // interface, effects, stings; the music is loaded when played
 }
 }  // namespace
 

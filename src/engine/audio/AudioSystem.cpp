@@ -104,10 +104,10 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
         int pick = m_variation.Range(0, static_cast<int>(clip.takes.size()) + 1);
         if (pick > 0) take = clip.takes[static_cast<size_t>(pick - 1)];
     }
-    // A loop may be started anywhere in its waveform, so it comes in with a ramp; a one-shot
-    // starts at once, so that a hit keeps its attack.
+    // A loop's first sample need not be silent, so it comes in with a ramp; anything else starts
+    // at once, so that a hit keeps its attack.
     v.channel = m_voiceMixer->Start(
-        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, !oneShot});
+        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop});
     m_voices.push_back(v);
     float heard = std::clamp(source.volume * scale * m_mixer.GroupGain(source.output), 0.0f, 1.0f);
     m_thisFrame.push_back(PlayRecord{clip.name, source.output, heard, oneShot});
