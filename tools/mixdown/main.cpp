@@ -59,7 +59,7 @@ void Row(bool markdown, const std::vector<std::string>& cells) {
   std::string line;
   for (size_t k = 0; k < cells.size(); ++k) {
     char b[64];
-    std::snprintf(b, sizeof b, k == 0 ? "%-32s" : "%9s", cells[k].c_str());
+    std::snprintf(b, sizeof b, k == 0 ? "%-32s" : "%10s", cells[k].c_str());
     line += b;
   }
   std::printf("%s\n", line.c_str());
