@@ -82,7 +82,10 @@ int VoiceMixer::Start(const VoiceStart& start) {
     if (!start.loop && start.sound) {
         for (Voice& v : m_voices) {
             if (v.id == 0 || v.stopping || v.frame != m_frame || v.what.sound != start.sound) continue;
-            if (start.gain > v.target) RampTo(v, start.gain, kRampSeconds);
+            if (start.gain > v.what.gain) {
+                v.what.gain = start.gain;
+                RampTo(v, v.what.gain * v.share, kRampSeconds);
+            }
             return v.id;
         }
     }
@@ -96,18 +99,20 @@ int VoiceMixer::Start(const VoiceStart& start) {
     v.what = start;
     // A pile of one sound tells no more than one of it: each copy still sounding takes 3 dB off
     // the next, so a collapse of twenty stones is not twenty times as loud.
-    v.what.gain *= std::pow(kCopyGain, static_cast<float>(copies));
+    v.share = std::pow(kCopyGain, static_cast<float>(copies));
     v.frame = m_frame;
     v.order = m_started++;
-    v.gain = start.fadeIn ? 0.0f : v.what.gain;
-    RampTo(v, v.what.gain, kRampSeconds);
+    v.gain = start.fadeIn ? 0.0f : start.gain * v.share;
+    RampTo(v, start.gain * v.share, kRampSeconds);
     return v.id;
 }
 
 void VoiceMixer::SetGain(int id, float gain) {
     std::lock_guard<std::mutex> lock(m_lock);
     Voice* v = Find(id);
-    if (v && !v->stopping && v->target != gain) RampTo(*v, gain, kRampSeconds);
+    if (!v || v->stopping || v->what.gain == gain) return;
+    v->what.gain = gain;
+    RampTo(*v, gain * v->share, kRampSeconds);
 }
 
 void VoiceMixer::Stop(int id) {

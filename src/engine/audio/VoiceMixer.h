@@ -55,11 +55,12 @@ public:
     // The voice's id (above 0), or -1 when nothing is heard: no samples, or no place for a
     // sound of this priority.
     int Start(const VoiceStart& start);
-    // Ramps the voice to `gain` (0..1).
+    // Ramps the voice to `gain` (0..1), of which a copy keeps its share.
     void SetGain(int id, float gain);
     // Fades the voice out; it is gone once silent.
     void Stop(int id);
-    // The gain the voice is at or ramping to; -1 when the voice is not playing.
+    // The gain the voice is at or ramping to (its share as a copy included); -1 when the voice
+    // is not playing.
     float Gain(int id) const;
     // Voices playing, fading ones included.
     int voiceCount() const;
@@ -76,7 +77,8 @@ private:
 
     struct Voice {
         int id = 0;  // 0: the slot is free
-        VoiceStart what;
+        VoiceStart what;      // `what.gain`: the gain asked for
+        float share = 1;      // of that gain, as a copy of a sound already sounding
         size_t position = 0;
         float gain = 0;
         float target = 0;

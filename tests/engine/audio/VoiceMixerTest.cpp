@@ -89,9 +89,14 @@ TEST(VoiceMixer, ASoundStartedTwiceInAFramePlaysOnceAndAtMostThreeCopiesSound) {
         mixer.EndFrame();
         copies.push_back(mixer.Start({View(tone), &sound, AudioGroup::Effects, 1.0f}));
     }
-    // The fourth copy took the place of the first, which fades out.
+    // Each copy comes in 3 dB under the one before; the fourth took the place of the first,
+    // which fades out, and comes in as the third.
     EXPECT_EQ(mixer.Gain(copies[0]), -1.0f);
-    for (size_t k = 1; k < copies.size(); ++k) EXPECT_GT(mixer.Gain(copies[k]), 0.0f) << k;
+    EXPECT_NEAR(mixer.Gain(copies[1]), 0.7071f, 1e-4f);
+    EXPECT_NEAR(mixer.Gain(copies[2]), 0.5f, 1e-4f);
+    EXPECT_NEAR(mixer.Gain(copies[3]), 0.5f, 1e-4f);
+    mixer.SetGain(copies[1], 0.5f);  // a volume the rules set keeps the copy's share
+    EXPECT_NEAR(mixer.Gain(copies[1]), 0.3536f, 1e-4f);
     EXPECT_EQ(mixer.voiceCount(), 5);
     Left(mixer, kRate / 10);
     EXPECT_EQ(mixer.voiceCount(), 4);
