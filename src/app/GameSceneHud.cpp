@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
+#include "menu/ZoomAlPulsar.h"
 
 namespace app {
 
@@ -99,7 +100,7 @@ private:
         eng::GameObject& i = Element(name + "Icono", o.transform(), {0.5f, 0.5f}, {0, 0},
                                      {diameter * 0.6f, diameter * 0.6f});
         Picture(i, icon, false).preserveAspect = true;
-        return o.AddComponent<eng::Button>();
+        return PressableButton(o);
     }
 
     // A long green button with an icon and a caption.
@@ -111,7 +112,14 @@ private:
         eng::GameObject& i = Element(name + "Icono", o.transform(), {0, 0.5f}, {50, 4}, {52, 52});
         Picture(i, icon, false).preserveAspect = true;
         Caption(name + "Texto", o.transform(), {30, 4}, {190, 60}, text, 30, kBlanco);
-        return o.AddComponent<eng::Button>();
+        return PressableButton(o);
+    }
+
+    // Every control of the game scene answers a finger as the menu's buttons do.
+    static eng::Button& PressableButton(eng::GameObject& o) {
+        auto& button = o.AddComponent<eng::Button>();
+        o.AddComponent<ZoomAlPulsar>();
+        return button;
     }
 
     eng::RectTransform* Rect(eng::GameObject& o) { return o.GetComponent<eng::RectTransform>(); }
@@ -171,7 +179,7 @@ private:
                                              {0, 2}, {78, 78});
             eng::Image& imagen = Picture(icono, "characters/aveja_icon", false);
             imagen.preserveAspect = true;
-            auto& boton = b.AddComponent<eng::Button>();
+            eng::Button& boton = PressableButton(b);
             boton.AddListener([gm, i] { gm->BotonesPersonajes(i + 1); });
             m_gm.botonesPersonajes.push_back(&boton);
             m_gm.botonesPersonajesRect.push_back(Rect(b));
@@ -182,9 +190,18 @@ private:
 
     // The won level's result: three stars on a panel, the final score under them, and the six
     // coins that fly up to the balance. A 1280x720 area in the middle of the screen holds them,
-    // so the catalogue's coin positions mean the same on every screen shape.
+    // so the catalogue's coin positions mean the same on every screen shape. The coins are
+    // anchored at the area's middle, so their anchored y is their local y, and they lie under
+    // the panel: the catalogue puts them behind it, where a coin not won stays unseen.
     void BuildResult(eng::Transform& root) {
         eng::GameObject& area = Element("Resultado", root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject& moneda =
+                Element("Moneda" + std::to_string(i + 1), area.transform(), {0.5f, 0.5f},
+                        m_c.posicionesCoinsIniciales[static_cast<size_t>(i)], {56, 56});
+            Picture(moneda, "ui/coin", false).color = {1, 1, 1, 0};
+            m_gm.coinsRect.push_back(Rect(moneda));
+        }
         eng::GameObject& estrellas = Element("Estrellas", area.transform(), {0.5f, 0.5f},
                                              {0, 10}, {560, 310});
         Panel(estrellas, "ui/panel", 48);
@@ -213,13 +230,6 @@ private:
         score2.SetActive(false);
         m_gm.hudScore2 = Rect(score2);
 
-        for (int i = 0; i < 6; ++i) {
-            eng::GameObject& moneda = Element("Moneda" + std::to_string(i + 1), area.transform(),
-                                              {0, 0}, m_c.posicionesCoinsIniciales[static_cast<size_t>(i)],
-                                              {56, 56});
-            Picture(moneda, "ui/coin", false).color = {1, 1, 1, 0};
-            m_gm.coinsRect.push_back(Rect(moneda));
-        }
     }
 
     // The lost level's panel: waits above the screen (y 800) and slides down to y -150.

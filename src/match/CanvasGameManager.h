@@ -11,6 +11,7 @@
 
 class Ball;
 class ObjectPool;
+class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
@@ -60,6 +61,7 @@ public:
     std::vector<eng::EdgeCollider2D*> spriteShapeEdgesColliders;
     int dissolve = 0;
     eng::SpriteRenderer* spriteTutorial = nullptr;
+    PuntosFlotantes* puntosFlotantes = nullptr;  // where the points won are shown rising
 
     void OnCreate() override;
     void OnStart() override;
@@ -84,6 +86,9 @@ public:
     // Score and level end.
     void Puntos();
     void PuntosBloques();
+    // The same, with the points added shown rising from where they were won.
+    void Puntos(eng::Vec2 donde);
+    void PuntosBloques(eng::Vec2 donde);
     void ActualizacionPuntos();
     void Ganar();
     void Perdiste();

@@ -2,6 +2,7 @@
 // loss watcher and the tally that turns a won level's score into stars, coins and progress.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "content/ContenedorDatos.h"
@@ -18,12 +19,14 @@
 
 #include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
+#include "match/PuntosFlotantes.h"
 #include "progress/Ads.h"
 #include "progress/ClavesGuardadas.h"
 
 namespace {
 
 constexpr int kPuntosBloque = 100;
+constexpr std::array<int, 4> kCoinsPorEstrellas{0, 1, 3, 6};
 
 eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
 
@@ -47,6 +50,19 @@ void CanvasGameManager::PuntosBloques() {
     score += kPuntosBloque;
     ActualizacionPuntos();
     PulsoPuntuacion(engine().tweens, *textPuntuacion);
+}
+
+void CanvasGameManager::Puntos(eng::Vec2 donde) {
+    const int antes = score;
+    Puntos();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes);
+}
+
+// A block's hundred reads smaller than an enemy's share.
+void CanvasGameManager::PuntosBloques(eng::Vec2 donde) {
+    const int antes = score;
+    PuntosBloques();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes, 0.7f);
 }
 
 void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }
@@ -106,13 +122,9 @@ void CanvasGameManager::Perdiste1() {
 void CanvasGameManager::Puntuacion() {
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
-    if (score >= 50000) {
-        AnimacionesCoins(6, 3);
-    } else if (score >= 40000) {
-        AnimacionesCoins(3, 2);
-    } else {
-        AnimacionesCoins(1, 1);
-    }
+    // A won level earns one star at least, whatever its score; the coins follow the stars.
+    const int ganadas = std::max(1, EstrellasDePuntuacion(score));
+    AnimacionesCoins(kCoinsPorEstrellas[static_cast<size_t>(ganadas)], ganadas);
     GuardadoStart();
     AudiosUI(3);
 }

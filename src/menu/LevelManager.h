@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 struct ContenedorDatos;
 class BotonMapas;
@@ -21,6 +22,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Settings;
 class Slider;
 class Text;
 class Transform;
@@ -80,8 +82,6 @@ public:
     eng::Image* imageMusica = nullptr;
     eng::Image* imageSonido = nullptr;
 
-    // Stars of a best score: 3 above 49999, 2 above 39999, 1 above 0.
-    static int Estrellas(int score);
     // The stored best score and unlock flag of global level n.
     int MejorPuntuacion(int n) const;
     bool Desbloqueado(int n) const;
@@ -94,7 +94,9 @@ public:
     void CargarNivel(int numero);
     void AnimacionesMenu();
     void SonidoAtrasYSonidoClick(int numero);
-    void ZoomBoton(eng::GameObject& obj);
+    // The press zoom of a button: 0.8 from exactly 1, otherwise back to 1, in 0.1 s of frame
+    // time (a paused game's buttons answer too). Needs no menu: the game scene's buttons use it.
+    static eng::Tween ZoomBoton(eng::GameObject& obj);
     void BotoneSalir();
 
     void ComprarMejoraPotencia();
@@ -106,6 +108,12 @@ public:
     void ActualizarTextosNivelesPersonajes();
     void ActualizarTextosCoins();
     void BotonReward();
+    // Shows which of the three upgrades the coins pay for; refreshed with the shop's texts.
+    void ActualizarAsequibles();
+
+    // Sets the mixer's two parameters to the stored volumes: the menu's start does it, and so
+    // does a game scene that opens first (a level started from the command line).
+    static void AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& settings);
 
     void ActivadorMusica();
     void GuardarVolumenMusica();
@@ -118,5 +126,7 @@ public:
 
 private:
     void InicioAudio();
+    // The answer to a press of a buy button that bought nothing.
+    void Negar(eng::Button* boton);
     int EstrellasDelMapa(int mapa) const;
 };

@@ -119,7 +119,7 @@ void Bloques::BloquesExplosion() {
     DesactivarComponentes();
     const BloquesSo& tipo = Tipo(tipoDeSprite);
     CanvasGameManager::gm->AudioEfectos(tipo.audioexplosion);
-    CanvasGameManager::gm->PuntosBloques();
+    CanvasGameManager::gm->PuntosBloques(transform().position().xy());
     Escombros();
 }
 

@@ -43,7 +43,7 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
         if (!s.empty()) WriteText(f.dir / ("sprites/" + s.name + ".png"), "");
     });
     // Template parameters name pictures too.
-    for (const char* extra : {"fx/smoke", "fx/splash", "fx/spark", "fx/bomb", "fx/banana",
+    for (const char* extra : {"fx/smoke", "fx/splash", "fx/spark", "fx/bomb", "fx/banana", "fx/trail",
                               "ui/map_1", "ui/lock", "ui/level_open", "ui/stars_0",
                               "characters/aveja_0", "scenery/ground_fill", "scenery/ground_edge_grass",
                               "blocks/debris_wood", "enemies/enemy_small_body",

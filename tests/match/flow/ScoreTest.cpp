@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/PuntosFlotantes.h"
 #include "match/flow/Partida.h"
 #include "progress/ClavesGuardadas.h"
 
@@ -57,6 +64,55 @@ TEST(Puntos, ScoreTextPulsesAndSettlesBack) {
     EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.0f, 1e-4f);
 }
 
+// A knocked-out enemy's points rise from where it went and fade; a broken block's hundred shows
+// smaller, and only while blocks score.
+TEST(Puntos, PointsWonRiseWhereTheyWereWonAndFade) {
+    Partida p(1);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    PuntosFlotantes& flotantes = *gm.puntosFlotantes;
+    auto mostrados = [&] {
+        std::vector<const PuntosFlotantes::Cartel*> out;
+        for (const auto& c : flotantes.carteles)
+            if (c.objeto->activeSelf()) out.push_back(&c);
+        return out;
+    };
+    auto figuras = [&](const PuntosFlotantes::Cartel& c) {
+        std::string s;
+        for (eng::SpriteRenderer* r : c.cifras) {
+            if (!r->isActiveAndEnabled()) continue;
+            if (r->sprite() == flotantes.mas) s += '+';
+            for (int d = 0; d < 10; ++d) {
+                if (r->sprite() == flotantes.figuras[static_cast<size_t>(d)]) s += static_cast<char>('0' + d);
+            }
+        }
+        return s;
+    };
+    ASSERT_TRUE(mostrados().empty());
+    Enemy& enemigo = *p.Enemigos().at(0);
+    p.Matar(enemigo);
+    const eng::Vec3 donde = enemigo.transform().position();
+    ASSERT_EQ(mostrados().size(), 1u);
+    const PuntosFlotantes::Cartel& cartel = *mostrados()[0];
+    EXPECT_EQ(figuras(cartel), "+" + std::to_string(gm.score));
+    const eng::Vec3 al = cartel.objeto->transform().position();
+    EXPECT_NEAR(al.x, donde.x, 0.01f);
+    p.Segundos(0.5);
+    EXPECT_GT(cartel.objeto->transform().position().y, al.y + 0.8f);
+    EXPECT_FLOAT_EQ(cartel.cifras[0]->alpha(), 1);
+    p.Segundos(0.9);
+    EXPECT_TRUE(mostrados().empty());
+
+    gm.PuntosBloques({3, -5});  // blocks score only after a restart
+    EXPECT_TRUE(mostrados().empty());
+    gm.activadorBloquesPuntos = true;
+    gm.PuntosBloques({3, -5});
+    ASSERT_EQ(mostrados().size(), 1u);
+    EXPECT_EQ(figuras(*mostrados()[0]), "+100");
+    p.Segundos(0.3);
+    EXPECT_NEAR(mostrados()[0]->objeto->transform().localScale().x, 0.7f, 1e-4f);
+}
+
 // The tally's stars and coins by score; the best score and the unlock are stored at once, the
 // coins and the save file when the coin pulse ends.
 TEST(Tally, StarsAndCoinsByScore) {
@@ -86,6 +142,44 @@ TEST(Tally, StarsAndCoinsByScore) {
         EXPECT_TRUE(p.Boton(3).interactable());
         EXPECT_EQ(SonidoUI(p, 5), 1);
         EXPECT_TRUE(std::filesystem::exists(p.folder.File("12122222.yin")));
+    }
+}
+
+// Before each tally every coin is back at its start place and opaque; the coins won fly off the
+// top of the screen, and those not won wait behind the result's panel, drawn over them.
+TEST(Tally, TheCoinsWonLeaveTheScreenAndTheOthersStayBehindThePanel) {
+    Partida p(7);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    for (eng::RectTransform* c : gm.coinsRect) {
+        c->anchoredPosition = {0, 900};  // as an earlier tally leaves them
+        c->gameObject().GetComponent<eng::Image>()->color.a = 0;
+    }
+    gm.score = 39999;  // one star, one coin
+    gm.botonActivables[2]->gameObject().SetActive(true);
+    gm.BotonSiguiente();
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(gm.coinsRect[i]->anchoredPosition, p.catalogo().posicionesCoinsIniciales[i]) << i;
+        EXPECT_EQ(gm.coinsRect[i]->gameObject().GetComponent<eng::Image>()->color.a, 1) << i;
+    }
+    p.SegundosDeJuego(1.3);
+    const eng::Rect ganada = gm.coinsRect[0]->ScreenRect();
+    EXPECT_LE(ganada.y + ganada.height, 0) << "above the top of the screen";
+    const eng::Transform& panel = gm.estrellas->transform();
+    const eng::Rect tabla = panel.gameObject().GetComponent<eng::RectTransform>()->ScreenRect();
+    const auto& hermanos = panel.parent()->children();
+    const auto orden = [&](const eng::Transform& t) {
+        return std::find(hermanos.begin(), hermanos.end(), &t) - hermanos.begin();
+    };
+    for (size_t i = 1; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect r = gm.coinsRect[i]->ScreenRect();
+        EXPECT_GE(r.x, tabla.x);
+        EXPECT_GE(r.y, tabla.y);
+        EXPECT_LE(r.x + r.width, tabla.x + tabla.width);
+        EXPECT_LE(r.y + r.height, tabla.y + tabla.height);
+        ASSERT_EQ(gm.coinsRect[i]->transform().parent(), panel.parent());
+        EXPECT_LT(orden(gm.coinsRect[i]->transform()), orden(panel)) << "drawn before the panel";
     }
 }
 

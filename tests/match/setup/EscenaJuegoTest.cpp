@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
@@ -36,8 +37,10 @@ TEST_F(EscenaJuegoTest, TheSlingshotsPartsHangFromItsFrame) {
     EXPECT_EQ(h.posicionRespawn->parent(), &cuero) << "the seat moves with the pouch";
     EXPECT_TRUE(h.posicionAnchor->IsChildOf(gm->honda->transform()));
     EXPECT_TRUE(h.rotacionHonda->IsChildOf(gm->honda->transform()));
-    EXPECT_TRUE(h.rotacionIzquierda->IsChildOf(cuero));
-    EXPECT_TRUE(h.rotacionDerecha->IsChildOf(cuero));
+    // The sides are tied to the fork: the return to rest levels them and the pouch's own turn
+    // back must not tilt them again.
+    EXPECT_EQ(h.rotacionIzquierda->parent(), &gm->honda->transform());
+    EXPECT_EQ(h.rotacionDerecha->parent(), &gm->honda->transform());
     EXPECT_NE(h.rotacionIzquierda, h.rotacionDerecha);
     EXPECT_TRUE(static_cast<bool>(h.prefapDots));
     auto* agarre = h.gameObject().GetComponent<eng::CircleCollider2D>();
@@ -113,6 +116,19 @@ TEST_F(EscenaJuegoTest, EachMapHasItsMusicAndTheNextMapBringsItsOwn) {
 }
 
 // Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.
+// A level opened from the command line plays at the stored volumes, as one opened from the
+// menu does: the menu is not the only scene that applies them.
+TEST_F(EscenaJuegoTest, ALevelOpenedFirstPlaysAtTheStoredVolumes) {
+    Open(1, 0x7A1C0FFEEULL, [](eng::Engine& e) {
+        e.settings.SetFloat("Musica", -60);
+        e.settings.SetFloat("Sonidos", -25.5f);
+    });
+    Frames(1);
+    const eng::AudioMixer& mixer = engine->audio->mixer();
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -60);
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -25.5f);
+}
+
 TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Open(1);
     const char* fin[] = {"BotonSiguienteNivel", "BotonReiniciar", "BotonContinuar", "BotonMenu"};
@@ -130,6 +146,66 @@ TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Tap("BotonReanudar");
     EXPECT_FALSE(gm->pause->activeSelf());
     EXPECT_EQ(engine->time.timeScale, 1);
+}
+
+// The game scene's controls answer a finger as the menu's do, the pause panel's while the game
+// stands still too.
+TEST_F(EscenaJuegoTest, EveryControlShrinksUnderTheFingerEvenWhilePaused) {
+    Open(1);
+    Seconds(3.3);
+    auto escala = [this](const char* nombre) { return Object(nombre).transform().localScale().x; };
+    for (const char* nombre : {"BotonPausa", "BotonReanudar"}) {
+        SCOPED_TRACE(nombre);
+        const eng::Vec2 at = *engine->ui->ScreenCenterOf(Object(nombre));
+        engine->input.MouseDown(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 0.8f);
+        engine->input.MouseUp(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 1.0f);
+    }
+    EXPECT_EQ(engine->time.timeScale, 1);
+    // The bar, the level-end buttons and the pause panel's others, held as a finger holds them.
+    std::vector<eng::Button*> controles = gm->botonActivables;
+    controles.insert(controles.end(), gm->botonesPersonajes.begin(), gm->botonesPersonajes.end());
+    for (const char* nombre : {"BotonPausaReiniciar", "BotonPausaMenu"}) {
+        controles.push_back(Object(nombre).GetComponent<eng::Button>());
+    }
+    for (eng::Button* b : controles) {
+        SCOPED_TRACE(b->gameObject().name);
+        b->SetInteractable(true);
+        b->PointerDown({});
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 0.8f);
+        b->PointerHeld({}, false);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
+        b->PointerUp({}, false);
+    }
+}
+
+// A winter map looks like winter from its first frame: the hills behind are snowed on and
+// snow already falls through the whole view; a next level off the map takes the snow away.
+TEST_F(EscenaJuegoTest, OnAWinterMapHillsAreSnowyAndSnowFallsFromTheFirstFrame) {
+    for (int nivel : {43, 1}) {
+        SCOPED_TRACE(nivel);
+        const bool invierno = nivel > 42;
+        Open(nivel);
+        Frames(1);
+        const eng::Material* colinas = Object("Colinas1").GetComponent<eng::SpriteRenderer>()->material;
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), invierno ? 1.0f : 0.0f);
+        eng::GameObject& copos = Object("Copos");
+        EXPECT_EQ(copos.activeSelf(), invierno);
+        if (!invierno) continue;
+        const auto& ps = *copos.GetComponent<eng::ParticleSystem>();
+        EXPECT_GT(ps.particleCount(), 100);
+        EXPECT_LE(ps.sortingOrder, -5);  // behind the level and its tutorial picture
+        LevelManager::nivel = 42;
+        Frames(1);
+        EXPECT_FALSE(copos.activeSelf());
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), 0.0f);
+    }
+    LevelManager::nivel = 1;
 }
 
 // The second map's ground is snowed on and the first map's is not, through the material the
