@@ -21,7 +21,7 @@ constexpr const char* kUsage =
     "Usage: tirachinas_mixdown [--levels 1-5,9] [--out DIR] [--markdown] [--check]\n"
     "       tirachinas_mixdown --clips [--markdown] [--check]\n"
     "Plays each level's replay headless and writes the game's mix to DIR/NNN.wav (32-bit float\n"
-    "stereo; default DIR: mixdown), with a table of peak, loudness and time clipping. --clips\n"
+    "stereo; default DIR: build/mixdown), with a table of peak, loudness and time clipping. --clips\n"
     "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n";
 
 // A dozen levels of both maps: the largest collapses, tanks, and the first and last of each map.
@@ -29,7 +29,7 @@ constexpr const char* kDozen = "1,16,33,36,41,42,50,58,76,78,82,84";
 
 struct Args {
   std::set<int> levels;
-  std::string out = "mixdown";
+  std::string out = "build/mixdown";
   bool clips = false, markdown = false, check = false;
 };
 
