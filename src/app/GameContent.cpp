@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,21 @@ const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name)
     return audio.LoadMusic(name);
 }
 
+// The mixer's view of the catalogue's sounds: priorities, and the further recordings of a sound
+// as takes of its clip. A take that cannot be loaded is named and left out; the sound still plays.
+void ResolveMix(eng::AudioSystem& audio, const ContenedorDatos& c) {
+    for (const auto& [name, mezcla] : c.sonidos) {
+        const eng::AudioClip* clip = LoadClip(audio, name);
+        if (!clip) continue;
+        audio.SetPriority(*clip, mezcla.prioridad);
+        for (const std::string& variante : mezcla.variantes) {
+            std::string error;
+            if (!audio.AddTake(*clip, "sounds/" + variante + ".wav", &error))
+                std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        }
+    }
+}
+
 // The edge height that the ground template gives its shapes.
 float GroundEdgeHeight(const ContenedorDatos& c) {
     float height = eng::SpriteShapeProfile{}.edgeHeight;
@@ -93,6 +109,7 @@ void Resolve(Entry& e) {
     auto& assets = engine.renderer->assets;
     c.ResolveSprites([&](const std::string& name) { return assets.GetSprite(name); });
     c.ResolveSounds([&](const std::string& name) { return LoadClip(*engine.audio, name); });
+    ResolveMix(*engine.audio, c);
     for (const MaterialDesc& m : c.materials) SetUpMaterial(assets.GetMaterial(m.name), m);
     c.ResolveMaterials([&](const MaterialDesc& m) { return &assets.GetMaterial(m.name); });
     ResolveProfiles(e);

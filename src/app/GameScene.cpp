@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ambience/ClimaDiaYNoche.h"
+#include "ambience/Nevada.h"
 #include "app/AsientoErguido.h"
 #include "app/BandasElasticas.h"
 #include "app/GameContent.h"
@@ -21,11 +22,13 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "match/PuntosFlotantes.h"
 #include "menu/LevelManager.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
@@ -42,6 +45,7 @@ using eng::Vec3;
 constexpr int kOrdenCielo = -30;
 constexpr int kOrdenNubes = -25;
 constexpr int kOrdenColinas = -20;
+constexpr int kOrdenNieve = -10;
 constexpr int kOrdenTutorial = -5;
 constexpr int kOrdenAgua = 3;
 constexpr int kOrdenBandaTrasera = 7;
@@ -49,6 +53,7 @@ constexpr int kOrdenHorquilla = 8;
 constexpr int kOrdenCuero = 9;
 constexpr int kOrdenBandaDelantera = 12;
 constexpr int kOrdenPuntos = 13;
+constexpr int kOrdenPuntosGanados = 30;  // over every effect
 
 // The pouch's turn at rest in its frame; the pull turns it toward the anchor.
 constexpr float kReposoCuero = -90;
@@ -102,20 +107,22 @@ eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     return sky;
 }
 
-// The distant land follows the ground's snow: the hills blend into their winter picture, and
-// the green below them into its snow, as far as the ground's material is snowed on.
+// The distant land lies under snow on a winter map from the level's first frame: the hills
+// show their winter picture, and the green below them its snow. The ground shapes take their
+// snow as they rise, while still out of view.
 class NieveColinas : public eng::Behaviour {
 public:
     NieveColinas() { WantUpdates(); }
     const char* TypeName() const override { return "NieveColinas"; }
 
-    const eng::Material* suelo = nullptr;
+    const ClimaDiaYNoche* clima = nullptr;
     eng::Material* colinas = nullptr;
     eng::SpriteRenderer* base = nullptr;
 
+    void OnCreate() override { OnUpdate(); }
     void OnUpdate() override {
-        if (!suelo || !colinas) return;
-        const float nieve = suelo->Amount(suelo->snowProperty);
+        if (!clima || !colinas) return;
+        const float nieve = clima->NivelConNieve() ? 1.0f : 0.0f;
         colinas->SetFloat(colinas->blendProperty, nieve);
         if (base) base->SetColor(eng::Lerp(kVerdeColinas, kNieveColinas, nieve));
     }
@@ -124,7 +131,7 @@ public:
     static constexpr eng::Color kNieveColinas{197 / 255.0f, 212 / 255.0f, 230 / 255.0f, 1};
 };
 
-void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
+void CrearPaisaje(eng::World& world, const ContenedorDatos& c, const ClimaDiaYNoche& clima) {
     eng::GameObject& nubes = world.CreateObject("Nubes");
     nubes.transform().SetPosition({0, 7.5f, 0});
     nubes.transform().SetLocalScale({2.5f, 2.5f, 1});
@@ -148,15 +155,46 @@ void CrearPaisaje(eng::World& world, const ContenedorDatos& c) {
     auto& relleno = Dibujo(base, nullptr, kOrdenColinas, {144, 7});
     relleno.SetColor(NieveColinas::kVerdeColinas);
     auto& nieve = base.AddComponent<NieveColinas>();
-    nieve.suelo = c.materialDissolve.material;
+    nieve.clima = &clima;
     nieve.colinas = &invierno;
     nieve.base = &relleno;
+}
+
+// Light snow behind the play on a winter map: flakes from a band as wide as the widest view at
+// the widest zoom, falling through the whole view, about a hundred and fifty alive at a time.
+void CrearNevada(eng::World& world, const ClimaDiaYNoche& clima, eng::Transform& camara) {
+    eng::GameObject& emisor = world.CreateObject("Copos");
+    emisor.SetActive(false);
+    auto& copos = emisor.AddComponent<eng::ParticleSystem>();
+    copos.frames = {Sprite(world, "scenery/snowflake")};
+    copos.loop = true;
+    copos.prewarm = true;
+    copos.burstCount = 0;
+    copos.rateOverTime = 7;
+    copos.duration = 1;
+    copos.lifetime = 24;
+    copos.maxParticles = 180;
+    copos.emitBox = {40, 0.5f};
+    copos.direction = {0.25f, -1};
+    copos.spreadDegrees = 24;
+    copos.speed = 1.8f;
+    copos.speedSpread = 0.3f;
+    copos.startSize = 0.46f;
+    copos.endSize = 0.36f;
+    copos.startColor = {1, 1, 1, 0.92f};
+    copos.endColor = {1, 1, 1, 0.75f};
+    copos.sortingOrder = kOrdenNieve;
+    eng::GameObject& o = world.CreateObject("Nevada");
+    auto& nevada = o.AddComponent<Nevada>();
+    nevada.clima = &clima;
+    nevada.vista = &camara;
+    nevada.copos = &copos;
 }
 
 // The weather of the levels: a slow, mild day over sky and ground, and snow on the second map's
 // ground. The ground shapes are made when the match starts, after the weather is wired, so it
 // reaches their shared material through a shape of its own that never draws.
-void CrearClima(eng::World& world, const ContenedorDatos& c, eng::SpriteRenderer& cielo) {
+ClimaDiaYNoche& CrearClima(eng::World& world, const ContenedorDatos& c, eng::SpriteRenderer& cielo) {
     eng::Material* suelo = c.materialDissolve.material;
     if (suelo && !suelo->overlay) suelo->overlay = Sprite(world, "scenery/ground_edge_snow");
     eng::GameObject& o = world.CreateObject("Clima");
@@ -174,6 +212,7 @@ void CrearClima(eng::World& world, const ContenedorDatos& c, eng::SpriteRenderer
                                    {0.75f, {0.93f, 0.9f, 0.98f, 1}},
                                    {1.0f, {1, 1, 1, 1}}};
     clima.mapasConNieve = {1};
+    return clima;
 }
 
 // The sea along the bottom of every level, and the play area's edges beyond what the camera
@@ -284,6 +323,24 @@ eng::GameObject& CrearHonda(eng::World& world) {
     return marco;
 }
 
+// Eight rising numbers: more than ever show at once when a structure comes down.
+PuntosFlotantes& CrearPuntosFlotantes(eng::World& world) {
+    eng::GameObject& o = world.CreateObject("PuntosFlotantes");
+    auto& p = o.AddComponent<PuntosFlotantes>();
+    for (int d = 0; d < 10; ++d) p.figuras[static_cast<size_t>(d)] = Sprite(world, "fx/puntos_" + std::to_string(d));
+    p.mas = Sprite(world, "fx/puntos_mas");
+    for (int i = 0; i < 8; ++i) {
+        PuntosFlotantes::Cartel c;
+        c.objeto = &world.CreateObject("PuntosGanados" + std::to_string(i + 1));
+        for (auto& cifra : c.cifras) {
+            eng::GameObject& f = world.CreateObject("Cifra", &c.objeto->transform());
+            cifra = &Dibujo(f, p.mas, kOrdenPuntosGanados);
+        }
+        p.carteles.push_back(c);
+    }
+    return p;
+}
+
 ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::Transform& enemigos) {
     eng::GameObject& o = world.CreateObject("ObjectPool");
     eng::GameObject& respawn = world.CreateObject("posicionRespawn", &o.transform());
@@ -295,13 +352,13 @@ ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::T
     return pool;
 }
 
-void CrearAudio(eng::World& world, CanvasGameManager& gm) {
+void CrearAudio(eng::World& world, CanvasGameManager& gm, const ContenedorDatos& c) {
     // A level opened first (from the command line) plays at the stored volumes too; after the
     // menu they are the values it has applied already.
     LevelManager::AplicarVolumenesGuardados(world.engine().audio->mixer(), world.engine().settings);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = world.engine().audio->LoadMusic("game");
+    fondo.clip = world.engine().audio->LoadMusic(c.MusicaDelNivel(LevelManager::nivel));
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;
@@ -319,8 +376,9 @@ void BuildGameScene(eng::World& world) {
     eng::ConstructionScope scope(world);
     CrearAds(world, c);
     eng::SpriteRenderer& cielo = CrearCamara(world, c);
-    CrearClima(world, c, cielo);
-    CrearPaisaje(world, c);
+    ClimaDiaYNoche& clima = CrearClima(world, c, cielo);
+    CrearPaisaje(world, c, clima);
+    CrearNevada(world, clima, *cielo.transform().parent());
     CrearAguaYLimites(world, c);
     eng::GameObject& honda = CrearHonda(world);
     eng::GameObject& enemigos = world.CreateObject("Enemigos");
@@ -339,7 +397,8 @@ void BuildGameScene(eng::World& world) {
     gm.explosiones = c.FindFondos("explosion_character");
     gm.explosioneshabilidad = c.FindFondos("explosion_pig");
     gm.spriteTutorial = &spriteTutorial;
-    CrearAudio(world, gm);
+    gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
+#include "menu/ZoomAlPulsar.h"
 
 namespace app {
 
@@ -99,7 +100,7 @@ private:
         eng::GameObject& i = Element(name + "Icono", o.transform(), {0.5f, 0.5f}, {0, 0},
                                      {diameter * 0.6f, diameter * 0.6f});
         Picture(i, icon, false).preserveAspect = true;
-        return o.AddComponent<eng::Button>();
+        return PressableButton(o);
     }
 
     // A long green button with an icon and a caption.
@@ -111,7 +112,14 @@ private:
         eng::GameObject& i = Element(name + "Icono", o.transform(), {0, 0.5f}, {50, 4}, {52, 52});
         Picture(i, icon, false).preserveAspect = true;
         Caption(name + "Texto", o.transform(), {30, 4}, {190, 60}, text, 30, kBlanco);
-        return o.AddComponent<eng::Button>();
+        return PressableButton(o);
+    }
+
+    // Every control of the game scene answers a finger as the menu's buttons do.
+    static eng::Button& PressableButton(eng::GameObject& o) {
+        auto& button = o.AddComponent<eng::Button>();
+        o.AddComponent<ZoomAlPulsar>();
+        return button;
     }
 
     eng::RectTransform* Rect(eng::GameObject& o) { return o.GetComponent<eng::RectTransform>(); }
@@ -171,7 +179,7 @@ private:
                                              {0, 2}, {78, 78});
             eng::Image& imagen = Picture(icono, "characters/aveja_icon", false);
             imagen.preserveAspect = true;
-            auto& boton = b.AddComponent<eng::Button>();
+            eng::Button& boton = PressableButton(b);
             boton.AddListener([gm, i] { gm->BotonesPersonajes(i + 1); });
             m_gm.botonesPersonajes.push_back(&boton);
             m_gm.botonesPersonajesRect.push_back(Rect(b));

@@ -25,6 +25,7 @@
 #include "menu/BotonMapas.h"
 #include "menu/BotonesNiveles.h"
 #include "menu/LevelManager.h"
+#include "menu/ZoomAlPulsar.h"
 #include "progress/Ads.h"
 
 namespace app {
@@ -57,6 +58,7 @@ void MakeBotonMapas(eng::GameObject& o, const ComponentDesc&, const TemplateFact
     b.block = Hijo(o, "bloqueo");
     if (b.block) b.textStartsBlock = EnHijo<eng::Text>(*b.block, "estrellasBloqueo");
     b.boton->AddListener([&b] { b.BotonAccion(); });
+    o.AddComponent<ZoomAlPulsar>();
 }
 
 void MakeBotonesNiveles(eng::GameObject& o, const ComponentDesc&, const TemplateFactory::Context&) {
@@ -66,6 +68,7 @@ void MakeBotonesNiveles(eng::GameObject& o, const ComponentDesc&, const Template
     b.textoNivel = EnHijo<eng::Text>(o, "numero");
     b.spriteEstrellas = EnHijo<eng::Image>(o, "estrellas");
     b.boton->AddListener([&b] { b.BotonAccion(); });
+    o.AddComponent<ZoomAlPulsar>();
 }
 
 // ---- the world behind the menu -----------------------------------------------------------------
@@ -129,8 +132,9 @@ void BuildPrincipal(MenuWidgets& w, eng::Transform& canvas, LevelManager& lm, co
     eng::GameObject& titulo = w.Imagen("Titulo", canvas, {0.5f, 1}, {0, 160}, {620, 155}, "ui/title");
     lm.titulo = titulo.GetComponent<eng::RectTransform>();
 
+    // The main button pulses for ever: its size is the pulse's, not a press zoom's.
     eng::GameObject& principal = w.BotonRedondo("BotonPrincipal", canvas, {0.5f, 0.5f}, {0, -10},
-                                                190, "ui/icon_resume");
+                                                190, "ui/icon_resume", false);
     lm.botonPrincipal = principal.GetComponent<eng::RectTransform>();
     w.Texto("TextoJugar", principal.transform(), {0.5f, 0.5f}, {0, -130}, {300, 60}, "JUGAR", 46);
     w.AlPulsar(principal, [&lm, p] {
@@ -224,10 +228,11 @@ eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
 
 // Map buttons side by side, level buttons in seven columns of three rows.
 void LayOutMenuButtons(LevelManager& lm, const Pantallas& p) {
+    // The row is enlarged rather than the buttons, whose own scale is the press zoom's.
+    lm.menuMisionesTransform->SetLocalScale({1.12f, 1.12f, 1});
     for (size_t i = 0; i < 2; ++i) {
         auto* r = lm.botonesMapas[i]->gameObject().GetComponent<eng::RectTransform>();
-        r->anchoredPosition = {i == 0 ? -215.0f : 215.0f, 0};
-        lm.botonesMapas[i]->transform().SetLocalScale({1.12f, 1.12f, 1});
+        r->anchoredPosition = {i == 0 ? -192.0f : 192.0f, 0};
         // The map number reads on the light skies of the pictures, and the stars earned on
         // the grass and the snow below them.
         lm.botonesMapas[i]->textNumero->color = {0.3f, 0.16f, 0.05f, 1};
@@ -280,7 +285,7 @@ void BuildMenuScene(eng::World& world) {
         BuildFondo(world, c);
 
         auto& musica = world.CreateObject("Musica").AddComponent<eng::AudioSource>();
-        musica.clip = engine.audio->LoadMusic("menu");
+        musica.clip = engine.audio->LoadMusic(c.musicaMenu);
         musica.loop = true;
         musica.output = eng::AudioGroup::Music;
         musica.playOnEnable = true;

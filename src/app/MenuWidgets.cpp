@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menu/ZoomAlPulsar.h"
 
 namespace app {
 
@@ -61,11 +62,13 @@ eng::GameObject& MenuWidgets::Texto(const std::string& name, eng::Transform& par
 }
 
 eng::GameObject& MenuWidgets::BotonRedondo(const std::string& name, eng::Transform& parent, eng::Vec2 anchor,
-                                           eng::Vec2 pos, float size, const std::string& icon) const {
+                                           eng::Vec2 pos, float size, const std::string& icon,
+                                           bool zoomAlPulsar) const {
     eng::GameObject& o = Elemento(name, parent, anchor, pos, {size, size});
     auto& face = o.AddComponent<eng::Image>();
     face.sprite = m_world.engine().renderer->assets.GetSprite("ui/button_round");
     o.AddComponent<eng::Button>().targetGraphic = &face;
+    if (zoomAlPulsar) o.AddComponent<ZoomAlPulsar>();
     Imagen("Icono", o.transform(), {0.5f, 0.5f}, {0, 0}, {size * 0.62f, size * 0.62f}, icon);
     return o;
 }
@@ -78,6 +81,7 @@ eng::GameObject& MenuWidgets::BotonAncho(const std::string& name, eng::Transform
     face.sliced = true;
     for (float& b : face.border) b = 40;
     o.AddComponent<eng::Button>().targetGraphic = &face;
+    o.AddComponent<ZoomAlPulsar>();
     Texto("Texto", o.transform(), {0.5f, 0.5f}, {0, 2}, size, caption, static_cast<int>(size.y * 0.42f));
     return o;
 }

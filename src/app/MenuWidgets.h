@@ -34,9 +34,11 @@ public:
     eng::GameObject& Texto(const std::string& name, eng::Transform& parent, eng::Vec2 anchor,
                            eng::Vec2 pos, eng::Vec2 size, const std::string& text, int fontSize,
                            eng::Color color = {1, 1, 1, 1}) const;
-    // A round orange button with an icon on it.
+    // A round orange button with an icon on it. Buttons shrink under the finger, except one
+    // whose size something else animates (`zoomAlPulsar` false).
     eng::GameObject& BotonRedondo(const std::string& name, eng::Transform& parent, eng::Vec2 anchor,
-                                  eng::Vec2 pos, float size, const std::string& icon) const;
+                                  eng::Vec2 pos, float size, const std::string& icon,
+                                  bool zoomAlPulsar = true) const;
     // A wide green button with a caption.
     eng::GameObject& BotonAncho(const std::string& name, eng::Transform& parent, eng::Vec2 pos,
                                 eng::Vec2 size, const std::string& caption) const;

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "menu/ZoomAlPulsar.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ RewardedVideoOverlay& RewardedVideoOverlay::Build(eng::World& world) {
     cara.sprite = assets.GetSprite("ui/button_round");
     auto& boton = cerrar.AddComponent<eng::Button>();
     boton.targetGraphic = &cara;
+    cerrar.AddComponent<ZoomAlPulsar>();
     auto& cruz = Pieza(world, "IconoCerrar", cerrar.transform(), {0, 0}, {64, 64}).AddComponent<eng::Image>();
     cruz.sprite = assets.GetSprite("ui/icon_continue");
     cruz.raycastTarget = false;

@@ -107,7 +107,7 @@ void AddPointEffector(eng::GameObject& o, const ComponentDesc& d) {
     e.SetEnabled(d.Bool("enabled", true));
 }
 
-void AddTrail(eng::GameObject& o, const ComponentDesc& d) {
+void AddTrail(eng::GameObject& o, const ComponentDesc& d, eng::Engine& engine) {
     auto& t = o.AddComponent<eng::TrailRenderer>();
     t.time = d.Number("time", 0.5f);
     t.startWidth = d.Number("startWidth", t.startWidth);
@@ -116,6 +116,7 @@ void AddTrail(eng::GameObject& o, const ComponentDesc& d) {
     t.endColor = ColorOf(d, "endColor", t.endColor);
     t.sortingOrder = d.Int("sortingOrder", 0);
     t.minVertexDistance = d.Number("minVertexDistance", t.minVertexDistance);
+    t.sprite = SpriteOf(engine, d.String("sprite"));
     t.SetEnabled(d.Bool("emitting", true));
 }
 
@@ -132,6 +133,9 @@ void AddParticles(eng::GameObject& o, const ComponentDesc& d, eng::Engine& engin
     p.gravity = d.Number("gravityModifier", p.gravity);
     p.burstCount = d.Int("emitBurst", p.burstCount);
     p.spreadDegrees = d.Number("spread", p.spreadDegrees);
+    p.drag = d.Number("drag", p.drag);
+    p.speedSpread = d.Number("speedSpread", p.speedSpread);
+    p.playOnEnable = d.Bool("playOnEnable", p.playOnEnable);
     for (const auto& name : d.Strings("sprites")) p.frames.push_back(SpriteOf(engine, name));
     p.sortingOrder = d.Int("sortingOrder", 0);
     if (d.Bool("deactivateWhenDone", false)) p.stopAction = eng::ParticleStopAction::Disable;
@@ -336,7 +340,7 @@ void TemplateFactory::AddEngineComponent(eng::GameObject& o, const ComponentDesc
     } else if (t == "PointEffector2D") {
         AddPointEffector(o, d);
     } else if (t == "TrailRenderer") {
-        AddTrail(o, d);
+        AddTrail(o, d, m_engine);
     } else if (t == "ParticleSystem") {
         AddParticles(o, d, m_engine);
     } else if (t == "SpriteShape") {

@@ -40,14 +40,16 @@ void AddEngineComponents(ComponentRegistry& r) {
     r.Add({"TrailRenderer", {Required("time", K::Number), P("startWidth", K::Number),
                              P("endWidth", K::Number), P("startColor", K::Color),
                              P("endColor", K::Color), P("sortingOrder", K::Int),
-                             P("emitting", K::Bool), P("minVertexDistance", K::Number)}});
+                             P("emitting", K::Bool), P("minVertexDistance", K::Number),
+                             P("sprite", K::Sprite)}});
     r.Add({"ParticleSystem",
            {Required("maxParticles", K::Int), Required("duration", K::Number),
             P("lifetime", K::Number), P("startSpeed", K::Number), P("startSize", K::Number),
             P("endSize", K::Number), P("startColor", K::Color), P("endColor", K::Color),
             P("gravityModifier", K::Number), P("emitBurst", K::Int), P("spread", K::Number),
             P("rotationSpeed", K::Number), P("sprites", K::Sprites), P("sortingOrder", K::Int),
-            P("deactivateWhenDone", K::Bool)}});
+            P("deactivateWhenDone", K::Bool), P("drag", K::Number), P("speedSpread", K::Number),
+            P("playOnEnable", K::Bool)}});
     r.Add({"SpriteShape", {P("fillSprite", K::Sprite), P("edgeSprite", K::Sprite),
                            P("material", K::Material), P("sortingOrder", K::Int),
                            P("edgeWidth", K::Number), P("fillScale", K::Number)}});

@@ -60,6 +60,14 @@ FondosSo ParseFondosSo(const json& j, const std::string& path) {
     f.fondos = o.Array("fondos", JsonSprite);
     f.spriteDefault = o.Sprite("spriteDefault");
     f.velociadExplosion = o.Float("velociadExplosion");
+    if (o.Has("efectos")) f.efectos = o.Array("efectos", JsonString);
+    if (o.Has("sacudida")) {
+        const eng::Vec2 s = o.Vec2("sacudida");
+        if (s.x < 0 || s.x > 0.1f || s.y < 0 || s.y > 2)
+            Fault(o.PathOf("sacudida"), "expected [strength 0 to 0.1 of the screen, 0 to 2 seconds]");
+        f.sacudida = s.x;
+        f.duracionSacudida = s.y;
+    }
     o.Finish();
     if (f.velociadExplosion < 0) Fault(o.PathOf("velociadExplosion"), "must not be negative");
     return f;

@@ -73,6 +73,24 @@ struct Checker {
     }
 };
 
+// A frame set that bursts its owner's effects finds them as children with particle systems.
+void RequireEffects(const TemplateDesc& t, const ComponentDesc& comp, const std::string& path,
+                    const ContenedorDatos& c, const ComponentRegistry& registry) {
+    const ComponentSchema* schema = registry.Find(comp.type);
+    for (const auto& p : schema->params) {
+        if (p.kind != ParamKind::FrameSet || !comp.params.contains(p.name)) continue;
+        const std::string name = comp.params[p.name].get<std::string>();
+        for (const std::string& efecto : c.FindFondos(name)->efectos) {
+            bool found = false;
+            for (const auto& child : t.children) found |= child.name == efecto && child.Find("ParticleSystem");
+            if (!found)
+                Fault(FieldPath(FieldPath(path, "params"), p.name),
+                      "frame set \"" + name + "\" bursts \"" + efecto + "\", which template \"" + t.name +
+                          "\" lacks as a child with a ParticleSystem");
+        }
+    }
+}
+
 bool HasSomewhere(const TemplateDesc& t, const std::string& type) {
     for (const auto& child : t.children) {
         if (child.Find(type) || HasSomewhere(child, type)) return true;
@@ -89,8 +107,11 @@ void ValidateTemplate(const TemplateDesc& t, const std::string& path, const Cont
         if (static_cast<unsigned char>(ch) < 0x20) Fault(FieldPath(path, "tag"), "control character");
     }
     Checker checker{c, files};
-    for (size_t i = 0; i < t.components.size(); ++i)
-        checker.Component(t.components[i], ElementPath(FieldPath(path, "components"), i), registry);
+    for (size_t i = 0; i < t.components.size(); ++i) {
+        const std::string at = ElementPath(FieldPath(path, "components"), i);
+        checker.Component(t.components[i], at, registry);
+        RequireEffects(t, t.components[i], at, c, registry);
+    }
     for (size_t i = 0; i < t.children.size(); ++i)
         ValidateTemplate(t.children[i], ElementPath(FieldPath(path, "children"), i), c, files,
                          registry);

@@ -210,8 +210,8 @@ void CanvasGameManager::SacarHudPersonajes() {
     }
 }
 
-void CanvasGameManager::AudioEfectos(int numero) {
-    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip);
+void CanvasGameManager::AudioEfectos(int numero, float volumen) {
+    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip, volumen);
 }
 
 void CanvasGameManager::AudiosUI(int numero) {

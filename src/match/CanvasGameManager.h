@@ -11,6 +11,7 @@
 
 class Ball;
 class ObjectPool;
+class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
@@ -60,6 +61,7 @@ public:
     std::vector<eng::EdgeCollider2D*> spriteShapeEdgesColliders;
     int dissolve = 0;
     eng::SpriteRenderer* spriteTutorial = nullptr;
+    PuntosFlotantes* puntosFlotantes = nullptr;  // where the points won are shown rising
 
     void OnCreate() override;
     // Room in the ground shapes for the largest of the catalogue's levels, taken when the scene
@@ -76,7 +78,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    void AudioEfectos(int numero);
+    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 
     // Ground shapes.
@@ -86,6 +89,9 @@ public:
     // Score and level end.
     void Puntos();
     void PuntosBloques();
+    // The same, with the points added shown rising from where they were won.
+    void Puntos(eng::Vec2 donde);
+    void PuntosBloques(eng::Vec2 donde);
     void ActualizacionPuntos();
     void Ganar();
     void Perdiste();
@@ -111,6 +117,8 @@ private:
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);
     void Perdiste1();
+    void AudioVictoria();
+    void MusicaDelMapa();
     void AnimacionesCoins(int cantidadCoins, int cantidadEstrellas);
     void ActivarBotones();
     void ReiniciarPelotas();

@@ -7,6 +7,7 @@
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -155,6 +156,7 @@ void CanvasGameManager::SiguienteNivel() {
     IniciarTerreno();
     LevelManager::nivel += 1;
     Ads::instance->CambioClima();
+    MusicaDelMapa();
     objectPooling->SiguienteNivelTodos();
     score = 0;
     ActualizacionPuntos();
@@ -164,6 +166,15 @@ void CanvasGameManager::SiguienteNivel() {
     eng::AnchoredMoveX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
     textoMapaNivel->text = NivelActual().nivelMapa;
     AudiosUI(1);
+}
+
+// Crossing into another map brings in that map's music, from its start; within a map the music
+// goes on as it was.
+void CanvasGameManager::MusicaDelMapa() {
+    const eng::AudioClip* musica = engine().audio->LoadMusic(contenedorInfo->MusicaDelNivel(LevelManager::nivel));
+    if (musicFondo->clip == musica) return;
+    musicFondo->clip = musica;
+    musicFondo->Play();
 }
 
 void CanvasGameManager::Salir() {

@@ -19,6 +19,7 @@
 
 #include "engine/ui/UiTweens.h"
 #include "menu/LevelManager.h"
+#include "match/PuntosFlotantes.h"
 #include "progress/Ads.h"
 #include "progress/ClavesGuardadas.h"
 
@@ -51,11 +52,33 @@ void CanvasGameManager::PuntosBloques() {
     PulsoPuntuacion(engine().tweens, *textPuntuacion);
 }
 
+void CanvasGameManager::Puntos(eng::Vec2 donde) {
+    const int antes = score;
+    Puntos();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes);
+}
+
+// A block's hundred reads smaller than an enemy's share.
+void CanvasGameManager::PuntosBloques(eng::Vec2 donde) {
+    const int antes = score;
+    PuntosBloques();
+    if (puntosFlotantes) puntosFlotantes->Mostrar(donde, score - antes, 0.7f);
+}
+
 void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() == 0) StartRoutine(Ganaste());
+    if (enemigos->childCount() != 0) return;
+    StartRoutine(Ganaste());
+    AudioVictoria();
+}
+
+// The moment the win is declared has a sound of its own: the sting that the score would give
+// in stars now (the tally, later, gives at least one).
+void CanvasGameManager::AudioVictoria() {
+    const int cuantas = std::max(1, EstrellasDePuntuacion(score));
+    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }

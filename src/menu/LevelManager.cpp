@@ -185,10 +185,11 @@ void LevelManager::SonidoAtrasYSonidoClick(int numero) {
     audioSource->Play();
 }
 
-void LevelManager::ZoomBoton(eng::GameObject& obj) {
+eng::Tween LevelManager::ZoomBoton(eng::GameObject& obj) {
     const bool normal = obj.transform().localScale().x == 1.0f;
-    eng::LocalScaleXY(engine().tweens, obj.transform(), normal ? eng::Vec2{0.8f, 0.8f} : eng::Vec2{1, 1},
-                      0.1f);
+    return eng::LocalScaleXY(obj.world().engine().tweens, obj.transform(),
+                             normal ? eng::Vec2{0.8f, 0.8f} : eng::Vec2{1, 1}, 0.1f)
+        .SetUnscaledTime();
 }
 
 void LevelManager::BotoneSalir() { engine().Quit(); }

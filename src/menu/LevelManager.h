@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/tween/Tween.h"
 
 struct ContenedorDatos;
 class BotonMapas;
@@ -93,7 +94,9 @@ public:
     void CargarNivel(int numero);
     void AnimacionesMenu();
     void SonidoAtrasYSonidoClick(int numero);
-    void ZoomBoton(eng::GameObject& obj);
+    // The press zoom of a button: 0.8 from exactly 1, otherwise back to 1, in 0.1 s of frame
+    // time (a paused game's buttons answer too). Needs no menu: the game scene's buttons use it.
+    static eng::Tween ZoomBoton(eng::GameObject& obj);
     void BotoneSalir();
 
     void ComprarMejoraPotencia();
@@ -105,6 +108,8 @@ public:
     void ActualizarTextosNivelesPersonajes();
     void ActualizarTextosCoins();
     void BotonReward();
+    // Shows which of the three upgrades the coins pay for; refreshed with the shop's texts.
+    void ActualizarAsequibles();
 
     // Sets the mixer's two parameters to the stored volumes: the menu's start does it, and so
     // does a game scene that opens first (a level started from the command line).
@@ -121,5 +126,7 @@ public:
 
 private:
     void InicioAudio();
+    // The answer to a press of a buy button that bought nothing.
+    void Negar(eng::Button* boton);
     int EstrellasDelMapa(int mapa) const;
 };

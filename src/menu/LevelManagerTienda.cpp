@@ -1,11 +1,14 @@
 // The upgrade shop of the menu controller: the three tracks' texts and buttons, stepping
 // through the characters, buying a character level, and the reward button.
 
+#include <cmath>
 #include <string>
 
 #include "content/ContenedorDatos.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
@@ -15,6 +18,14 @@ constexpr int kNivelMaximo = 3;
 constexpr int kSonidoAtras = 0;
 constexpr int kSonidoClick = 1;
 constexpr int kSonidoCoins = 2;
+// A press that cannot be paid is answered with the "back" blips and a shake of the button.
+constexpr int kSonidoNegado = kSonidoAtras;
+
+// The price of an upgrade the coins reach reads in the panel's brown; one they do not reach
+// reads in red over a dimmed button, which still takes the press.
+constexpr eng::Color kPrecioAsequible{0.36f, 0.2f, 0.08f, 1};
+constexpr eng::Color kPrecioCaro{0.8f, 0.13f, 0.08f, 1};
+constexpr eng::Color kBotonCaro{0.66f, 0.66f, 0.66f, 1};
 
 void SetText(eng::Text* t, const std::string& s) {
     if (t) t->text = s;
@@ -36,11 +47,62 @@ void TextosDePista(int nivelPista, const std::vector<int>& precios, eng::Text* n
     SetText(precioTexto, std::to_string(precios[static_cast<size_t>(nivelPista - 1)]));
     SetInteractable(boton, true);
 }
+
+void MostrarAsequible(bool asequible, eng::Text* precioTexto, eng::Button* boton) {
+    if (precioTexto) precioTexto->color = asequible ? kPrecioAsequible : kPrecioCaro;
+    if (boton) boton->normalColor = asequible ? eng::Color::White() : kBotonCaro;
+}
+
+// The price of the next level of a track, or none at the top level.
+int Precio(int nivel, const std::vector<int>& precios) {
+    return nivel == kNivelMaximo ? 0 : precios[static_cast<size_t>(nivel - 1)];
+}
+
+// A short sideways shake that dies out, back where the button stands; a new one first ends
+// the one before, so quick presses never move the button away from its place.
+void Sacudir(eng::TweenEngine& tweens, eng::Button* boton) {
+    auto* rect = boton ? boton->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!rect) return;
+    tweens.KillTarget(rect, true);
+    const float x = rect->anchoredPosition.x;
+    tweens.To([] { return 0.0f; },
+              [rect, x](float t) {
+                  rect->anchoredPosition.x = x + 12 * std::sin(t * 6 * 3.14159265f) * (1 - t);
+              },
+              1.0f, 0.36f)
+        .SetEase(eng::Ease::Linear)
+        .SetTarget(rect);
+}
 }  // namespace
 
-void LevelManager::ComprarMejoraPotencia() { Ads::instance->CompraMejoraPotencia(); }
+void LevelManager::ComprarMejoraPotencia() {
+    const int antes = Ads::instance->nivelMejoraPotencia;
+    Ads::instance->CompraMejoraPotencia();
+    if (Ads::instance->nivelMejoraPotencia == antes) Negar(botonMejoraHondaPoder);
+}
 
-void LevelManager::ComprarMejoraLaser() { Ads::instance->CompraMejoraLaser(); }
+void LevelManager::ComprarMejoraLaser() {
+    const int antes = Ads::instance->nivelMejoraLaser;
+    Ads::instance->CompraMejoraLaser();
+    if (Ads::instance->nivelMejoraLaser == antes) Negar(botonMejoraLaser);
+}
+
+void LevelManager::Negar(eng::Button* boton) {
+    Sacudir(engine().tweens, boton);
+    SonidoAtrasYSonidoClick(kSonidoNegado);
+}
+
+void LevelManager::ActualizarAsequibles() {
+    const Ads& ads = *Ads::instance;
+    const ContenedorDatos& c = *contenedorInformacion;
+    MostrarAsequible(coins >= Precio(ads.nivelMejoraPotencia, c.mejorasPotenciaHonda.preciosMejorasPotencia),
+                     precioMejoraPotenciaTexto, botonMejoraHondaPoder);
+    MostrarAsequible(coins >= Precio(ads.nivelMejoraLaser, c.mejorasLaser.preciosMejorasLaser),
+                     precioMejoraLaserTexto, botonMejoraLaser);
+    const auto& personaje = c.personajes[static_cast<size_t>(numeroMejora)];
+    MostrarAsequible(coins >= Precio(ads.nivelPersonaje[static_cast<size_t>(numeroMejora)], personaje.preciosMejoras),
+                     preciosMejoraPersonajeTexto, botonMejoraPersonaje);
+}
 
 void LevelManager::CargarDatosTextos() {
     const Ads& ads = *Ads::instance;
@@ -49,6 +111,7 @@ void LevelManager::CargarDatosTextos() {
                   nivelMejoraPotenciaTexto, precioMejoraPotenciaTexto, botonMejoraHondaPoder);
     TextosDePista(ads.nivelMejoraLaser, c.mejorasLaser.preciosMejorasLaser, nivelMejoraLaserTexto,
                   precioMejoraLaserTexto, botonMejoraLaser);
+    ActualizarAsequibles();
 }
 
 void LevelManager::ActualizarTextosNivelesPersonajes() {
@@ -57,15 +120,20 @@ void LevelManager::ActualizarTextosNivelesPersonajes() {
         SetInteractable(botonMejoraPersonaje, false);
         SetText(nivelPersonajeTexto, "LVL: MAX");
         SetText(preciosMejoraPersonajeTexto, "MAX");
-        return;
+    } else {
+        const auto& precios =
+            contenedorInformacion->personajes[static_cast<size_t>(numeroMejora)].preciosMejoras;
+        SetInteractable(botonMejoraPersonaje, true);
+        SetText(nivelPersonajeTexto, "LVL: " + std::to_string(l));
+        SetText(preciosMejoraPersonajeTexto, std::to_string(precios[static_cast<size_t>(l - 1)]));
     }
-    const auto& precios = contenedorInformacion->personajes[static_cast<size_t>(numeroMejora)].preciosMejoras;
-    SetInteractable(botonMejoraPersonaje, true);
-    SetText(nivelPersonajeTexto, "LVL: " + std::to_string(l));
-    SetText(preciosMejoraPersonajeTexto, std::to_string(precios[static_cast<size_t>(l - 1)]));
+    ActualizarAsequibles();
 }
 
-void LevelManager::ActualizarTextosCoins() { SetText(textoCoins, std::to_string(coins)); }
+void LevelManager::ActualizarTextosCoins() {
+    SetText(textoCoins, std::to_string(coins));
+    ActualizarAsequibles();
+}
 
 void LevelManager::AdelanteMejoraPersonaje() {
     const int ultimo = static_cast<int>(contenedorInformacion->personajes.size()) - 1;
@@ -100,7 +168,10 @@ void LevelManager::CompraMejoraPersonaje() {
     if (nivelPersonaje == kNivelMaximo) return;
     const auto& precios = contenedorInformacion->personajes[static_cast<size_t>(numeroMejora)].preciosMejoras;
     const int precio = precios[static_cast<size_t>(nivelPersonaje - 1)];
-    if (coins < precio) return;
+    if (coins < precio) {
+        Negar(botonMejoraPersonaje);
+        return;
+    }
     coins -= precio;
     ++nivelPersonaje;
     ActualizarTextosCoins();

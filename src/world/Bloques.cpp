@@ -1,5 +1,6 @@
 #include "world/Bloques.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/BloquesSo.h"
@@ -59,7 +60,8 @@ void Bloques::OnContactStart(const eng::Contact2D& contact) {
     if (s > 9) {
         const BloquesSo& tipo = Tipo(tipoDeSprite);
         spriteRenderer->SetSprite(tipo.spriteDamage.sprite);
-        CanvasGameManager::gm->AudioEfectos(tipo.audioImpacto);
+        // A hit sounds as hard as it was: its amplitude follows the speed, full at the break speed.
+        CanvasGameManager::gm->AudioEfectos(tipo.audioImpacto, std::sqrt(s / (damage * damage)));
         Liberar(false);
     } else if (s > 0.0625f) {
         Liberar(false);
@@ -117,7 +119,7 @@ void Bloques::BloquesExplosion() {
     DesactivarComponentes();
     const BloquesSo& tipo = Tipo(tipoDeSprite);
     CanvasGameManager::gm->AudioEfectos(tipo.audioexplosion);
-    CanvasGameManager::gm->PuntosBloques();
+    CanvasGameManager::gm->PuntosBloques(transform().position().xy());
     Escombros();
 }
 

@@ -113,7 +113,7 @@ void Enemy::Enemigo() {
     gm->AudioEfectos(12);
     // Leaving the enemies container is what counts the enemy as gone for the win.
     transform().SetParent(nullptr);
-    gm->Puntos();
+    gm->Puntos(transform().position().xy());
     gm->Ganar();
 }
 

@@ -6,6 +6,8 @@
 #include "content/FondosSo.h"
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -56,6 +58,40 @@ TEST_F(Animation, StopsWithItsObjectAndPausesWithTheGame) {
     object.SetActive(true);
     Frames(64);
     EXPECT_EQ(renderer.sprite(), &b);
+}
+
+// An explosion's own effects burst as its frames start, and a tank's shakes the picture; other
+// children, and effects of the same name elsewhere, are left alone.
+TEST_F(Animation, BurstsTheOwnersNamedEffectsAndShakesThePicture) {
+    auto efecto = [this](const char* name, eng::Transform* parent) -> eng::ParticleSystem& {
+        eng::GameObject& o = engine.world.CreateObject(name, parent);
+        o.SetActive(false);
+        auto& ps = o.AddComponent<eng::ParticleSystem>();
+        ps.playOnEnable = false;
+        ps.burstCount = 5;
+        o.SetActive(true);
+        return ps;
+    };
+    eng::ParticleSystem& humo = efecto("Humo", &object.transform());
+    eng::ParticleSystem& otro = efecto("Rastro", &object.transform());
+    eng::ParticleSystem& ajeno = efecto("Humo", nullptr);
+    Frames(1);
+    FondosSo tanque = frames;
+    tanque.efectos = {"Humo", "Chispas"};
+    tanque.sacudida = 0.02f;
+    tanque.duracionSacudida = 0.5f;
+    caller.StartRoutine(tanque.Explosiones(renderer, {255, 255, 255, 255}));
+    EXPECT_EQ(humo.particleCount(), 5);
+    EXPECT_EQ(otro.particleCount(), 0);
+    EXPECT_EQ(ajeno.particleCount(), 0);
+    Frames(4);
+    EXPECT_NE(engine.renderer->PictureOffset(), (eng::Vec2{}));
+    Frames(32);
+    EXPECT_EQ(engine.renderer->PictureOffset(), (eng::Vec2{}));
+    // Without effects or a shake the animation plays its frames alone.
+    caller.StartRoutine(frames.Explosiones(renderer, {255, 255, 255, 255}));
+    Frames(4);
+    EXPECT_EQ(engine.renderer->PictureOffset(), (eng::Vec2{}));
 }
 
 TEST_F(Animation, EmptyFramesOnlySetTheColour) {

@@ -112,7 +112,7 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
         ++sounds;
         return nullptr;
     });
-    EXPECT_EQ(sounds, 6 + 23);
+    EXPECT_EQ(sounds, 6 + 23 + 3);  // interface, effects, stings; the music is loaded when played
 }
 }  // namespace
 
@@ -135,8 +135,9 @@ TEST(ShippedContent, TemplatesCarryTheirTunableValues) {
     EXPECT_EQ(tank.Find("Rigidbody2D")->Number("linearDrag", 0.25f), 0.25f);   // left out
 
     const TemplateDesc& enemy = *load.catalogue->prefapsObjectos[1].desc;
-    ASSERT_EQ(enemy.children.size(), 1u);
+    ASSERT_EQ(enemy.children.size(), 2u);  // the eyes, then the sparkles of its knock-out
     EXPECT_EQ(enemy.children[0].Find("SpriteRenderer")->String("sprite"), "enemies/enemy_small_eyes1");
+    EXPECT_EQ(enemy.children[1].name, "Destellos");
     EXPECT_EQ(load.catalogue->prefaps[2].desc->tag, "Explosiones");
     EXPECT_EQ(load.catalogue->ObjectDictonary[0].prefap.desc->Find("ParticleSystem")->Strings("sprites"),
               (std::vector<std::string>{"fx/splash"}));

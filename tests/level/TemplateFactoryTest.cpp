@@ -84,7 +84,7 @@ TEST_F(FactoryTest, EnemyEyesAreTheChildsRenderer) {
     eng::GameObject& o = Make(catalogue.prefapsObjectos[1]);
     auto* e = o.GetComponent<Enemy>();
     ASSERT_NE(e, nullptr);
-    ASSERT_EQ(o.transform().childCount(), 1);
+    ASSERT_EQ(o.transform().childCount(), 2);  // the eyes, then the sparkles of its knock-out
     EXPECT_EQ(e->spriteRendererOjos,
               o.transform().GetChild(0)->gameObject().GetComponent<eng::SpriteRenderer>());
     EXPECT_EQ(e->spriteRenderer, o.GetComponent<eng::SpriteRenderer>());

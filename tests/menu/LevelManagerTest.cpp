@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "menu/BotonMapas.h"
 #include "menu/MenuFixture.h"
+#include "menu/ZoomAlPulsar.h"
 
 namespace {
 
@@ -67,6 +68,55 @@ TEST_F(LevelManagerTest, ZoomBotonShrinksAButtonAtScale1AndBringsItBack) {
     lm().ZoomBoton(boton);
     Seconds(0.2);
     EXPECT_FLOAT_EQ(boton.transform().localScale().x, 1.0f);
+}
+
+// The press feedback of the menu's buttons: a finger down shrinks the button through
+// ZoomBoton, lifting it or sliding off brings it back, and quick taps never leave it small.
+TEST_F(LevelManagerTest, MenuButtonsShrinkUnderTheFingerAndComeBack) {
+    Start();
+    auto pressSlideOffAndLift = [this](const char* nombre) {
+        SCOPED_TRACE(nombre);
+        eng::GameObject& boton = Obj(nombre);
+        const eng::Vec2 at = *engine->ui->ScreenCenterOf(boton);
+        engine->input.MouseDown(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(boton.transform().localScale().x, 0.8f);
+        EXPECT_FLOAT_EQ(boton.transform().localScale().y, 0.8f);
+        const eng::Vec2 off{at.x < 640 ? at.x + 500 : at.x - 500, at.y};
+        engine->input.MouseMove(off);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(boton.transform().localScale().x, 1.0f);
+        engine->input.MouseUp(off);
+        Frames(1);
+    };
+    pressSlideOffAndLift("BotonTienda");
+    pressSlideOffAndLift("MusicaYSonido");
+    Tap("BotonPrincipal");
+    pressSlideOffAndLift("BotonMapa1");
+    Tap("BotonMapa1");
+    pressSlideOffAndLift("NivelesPagina2");
+    Tap("VolverAMapas");
+    Tap("CerrarMapas");
+
+    // Quick taps, each press while the last zoom is still going, never leave a button small.
+    Tap("BotonTienda");
+    eng::GameObject& siguiente = Obj("PersonajeSiguiente");
+    const eng::Vec2 at = *engine->ui->ScreenCenterOf(siguiente);
+    for (int i = 0; i < 2; ++i) {
+        engine->input.MouseDown(at);
+        Frames(2);
+        engine->input.MouseUp(at);
+        Frames(2);
+    }
+    engine->input.MouseDown(at);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(siguiente.transform().localScale().x, 0.8f);
+    engine->input.MouseUp(at);
+    Seconds(0.2);
+    EXPECT_FLOAT_EQ(siguiente.transform().localScale().x, 1.0f);
+    EXPECT_EQ(lm().numeroMejora, 3);
+    // The main button keeps its pulse: no press zoom fights it.
+    EXPECT_EQ(Obj("BotonPrincipal").GetComponent<ZoomAlPulsar>(), nullptr);
 }
 
 TEST_F(LevelManagerTest, TheOpeningAnimationsBringTheTitleAndSideButtonsIn) {

@@ -14,10 +14,10 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "LevelList.h"
 #include "Replay.h"
 #include "ShotSearch.h"
 #include "app/AssetFolder.h"
@@ -45,22 +45,6 @@ const char* kUsage =
     "Searches each level for a winning sequence of shots, writes DIR/NNN.replay.json for every\n"
     "level it wins (after playing it back in a fresh process) and the table to --report.\n";
 
-bool ParseLevels(const std::string& list, std::set<int>& out) {
-    std::stringstream s(list);
-    std::string part;
-    while (std::getline(s, part, ',')) {
-        int a = 0, b = 0;
-        if (std::sscanf(part.c_str(), "%d-%d", &a, &b) == 2) {
-            for (int i = a; i <= b; ++i) out.insert(i);
-        } else if (std::sscanf(part.c_str(), "%d", &a) == 1) {
-            out.insert(a);
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ParseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
@@ -71,7 +55,7 @@ bool ParseArgs(int argc, char** argv, Args& a) {
         } else if (!(v = next())) {
             return false;
         } else if (k == "--levels") {
-            if (!ParseLevels(v, a.levels)) return false;
+            if (!ltools::ParseLevels(v, a.levels)) return false;
         } else if (k == "-j") {
             a.jobs = std::max(1, std::atoi(v));
         } else if (k == "--budget") {

@@ -10,6 +10,8 @@
 
 namespace eng {
 
+void ParticleSystem::OnCreate() { m_particles.reserve(static_cast<size_t>(std::max(0, maxParticles))); }
+
 void ParticleSystem::OnEnable() {
     Renderable::OnEnable();
     if (playOnEnable) Play();
@@ -42,6 +44,10 @@ void ParticleSystem::Play() {
     m_elapsed = 0;
     m_rateDebt = 0;
     Emit(burstCount);
+    if (prewarm && loop) {
+        constexpr float kStep = 0.1f;
+        for (float t = 0; t < lifetime; t += kStep) Simulate(kStep);
+    }
 }
 
 float ParticleSystem::Random01() {
@@ -52,18 +58,29 @@ float ParticleSystem::Random01() {
 }
 
 void ParticleSystem::Emit(int count) {
-    Vec2 origin = transform().position().xy();
+    Vec2 centre = transform().position().xy();
     float base = std::atan2(direction.y, direction.x);
     for (int i = 0; i < count && static_cast<int>(m_particles.size()) < maxParticles; ++i) {
+        Vec2 origin = centre;
+        if (emitBox.x != 0 || emitBox.y != 0) {
+            origin += Vec2{(Random01() * 2 - 1) * emitBox.x, (Random01() * 2 - 1) * emitBox.y};
+        }
         float a = base + (Random01() - 0.5f) * spreadDegrees * kDegToRad;
-        float v = speed * (0.35f + 0.65f * Random01());
+        float v = speed * (1 - speedSpread + speedSpread * Random01());
         m_particles.push_back({origin, Vec2{std::cos(a), std::sin(a)} * v, 0,
                                Random01() * 360, (Random01() - 0.5f) * 360});
     }
 }
 
 void ParticleSystem::OnUpdate() {
-    float dt = engine().time.deltaTime;
+    Simulate(engine().time.deltaTime);
+    if (m_played && !isAlive() && stopAction == ParticleStopAction::Disable) {
+        m_played = false;
+        gameObject().SetActive(false);
+    }
+}
+
+void ParticleSystem::Simulate(float dt) {
     if (m_emitting) {
         m_elapsed += dt;
         m_rateDebt += rateOverTime * dt;
@@ -80,19 +97,16 @@ void ParticleSystem::OnUpdate() {
         }
     }
     Vec2 pull{0, -9.81f * gravity * dt};
+    const float keep = std::max(0.0f, 1 - drag * dt);
     for (Particle& p : m_particles) {
         p.age += dt;
-        p.velocity += pull;
+        p.velocity = (p.velocity + pull) * keep;
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
     }
     m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
                                      [this](const Particle& p) { return p.age >= lifetime; }),
                       m_particles.end());
-    if (m_played && !isAlive() && stopAction == ParticleStopAction::Disable) {
-        m_played = false;
-        gameObject().SetActive(false);
-    }
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
@@ -101,6 +115,7 @@ void ParticleSystem::Draw(DrawContext& context) {
         Color c = Lerp(startColor, endColor, t);
         if (material) c = material->Modulate(c);
         float size = Lerp(startSize, endSize, t);
+        if (!context.Visible(p.position, size)) continue;
         const Sprite* frame = nullptr;
         if (!frames.empty()) {
             int n = static_cast<int>(frames.size());

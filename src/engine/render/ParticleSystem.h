@@ -1,8 +1,11 @@
 #pragma once
-// Small burst effects: particles thrown out from the object's position with a speed, pulled by
-// gravity, sized and coloured over their life, optionally showing a sprite animation. Emission
-// starts when the system is enabled (when `playOnEnable`); with `stopAction` Disable the object
-// switches itself off once the emission has ended and the last particle is gone.
+// Small burst effects: particles thrown out from the object's position (or from anywhere in a
+// box around it) with a speed, pulled by gravity, slowed by drag, sized and coloured over their
+// life, optionally showing a sprite animation. Emission starts when the system is enabled
+// (when `playOnEnable`); a looping system with `prewarm` starts as if it had been running for a
+// whole lifetime. With `stopAction` Disable the object switches itself off once the emission
+// has ended and the last particle is gone. Particles live in the world: a moving emitter leaves
+// them behind. The system draws from a random sequence of its own.
 
 #include <cstdint>
 #include <vector>
@@ -27,9 +30,13 @@ public:
     bool loop = false;
     float lifetime = 0.6f;        // seconds
     float speed = 3;              // world units per second, the fastest particle
+    float speedSpread = 0.65f;    // the slowest one goes (1 - speedSpread) x speed
     float spreadDegrees = 360;    // cone around `direction` the particles leave in
     Vec2 direction{0, 1};
     float gravity = 0;            // multiplies the world's 9.81 units/s² downward
+    float drag = 0;               // fraction of the speed lost per second
+    Vec2 emitBox{};               // half width and height of the box particles start in
+    bool prewarm = false;
     float startSize = 0.4f;       // world units
     float endSize = 0.1f;
     Color startColor = Color::White();
@@ -58,6 +65,8 @@ public:
     void Draw(DrawContext& context) override;
 
 protected:
+    // Room for every particle is made with the object, so no burst in play allocates.
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -70,6 +79,7 @@ private:
         float spin;
     };
     void Emit(int count);
+    void Simulate(float dt);
     float Random01();
 
     std::vector<Particle> m_particles;

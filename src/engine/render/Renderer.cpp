@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -142,6 +143,26 @@ void Renderer::DrawFrame() {
     m_drawCalls = m_device->drawCalls();
 }
 
+void Renderer::Shake(float strength, float seconds) {
+    if (seconds <= 0) return;
+    const double now = m_engine.time.time;
+    const float left = m_shake.seconds > 0 ? 1 - static_cast<float>(now - m_shake.start) / m_shake.seconds : 0;
+    if (left > 0 && m_shake.strength * left * left > strength) return;
+    m_shake = {strength, seconds, now};
+}
+
+// Two sines of unrelated frequencies, so the picture jolts about rather than swinging on a
+// line, under a fall-off that ends the shake smoothly. No random numbers: a replay shakes the
+// same way and the game's own random sequence is left alone.
+Vec2 Renderer::PictureOffset() const {
+    const float t = static_cast<float>(m_engine.time.time - m_shake.start);
+    if (m_shake.seconds <= 0 || t < 0 || t >= m_shake.seconds) return {};
+    const float fade = 1 - t / m_shake.seconds;
+    const float amount = m_shake.strength * screenSize().y * fade * fade;
+    constexpr float kTurn = 6.2831853f;
+    return {amount * std::sin(kTurn * 13 * t), amount * std::sin(kTurn * 17 * t + 1.3f)};
+}
+
 void Renderer::DrawCamera(const Camera& camera, bool cleared) {
     CameraView view = camera.View();
     Rect clip = view.PixelRect();
@@ -156,6 +177,9 @@ void Renderer::DrawCamera(const Camera& camera, bool cleared) {
                             camera.backgroundColor.b, 1});
     }
     if (camera.cullingMask == 0) return;
+    // The picture is drawn through a view moved against the shake; the camera is not moved.
+    const Vec2 shake = PictureOffset();
+    view.position += Vec2{-shake.x, shake.y} / view.PixelsPerUnit();
     DrawContext context(*m_device, view);
     for (Renderable* r : m_sorted) {
         if (r->layer < 0 || r->layer > 31) continue;

@@ -53,6 +53,13 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;
     Camera* mainCamera() const;
 
+    // Shakes the drawn picture of the world for `seconds` of game time, by up to `strength`
+    // times the screen's height, dying out. Only the picture moves: the cameras, the UI and the
+    // pointer's conversions stay where they are. A weaker shake does not cut a stronger one short.
+    void Shake(float strength, float seconds);
+    // How far the picture is moved now, in pixels (y down).
+    Vec2 PictureOffset() const;
+
     AssetLibrary assets;
     bool showDebug = false;
     void AddDebugDrawer(DebugDrawer drawer) { m_debugDrawers.push_back(std::move(drawer)); }
@@ -94,6 +101,12 @@ private:
     std::vector<SortKey> m_sortKeys;
     std::vector<DebugDrawer> m_debugDrawers;
     int m_drawCalls = 0;
+    struct Tremor {
+        float strength = 0;
+        float seconds = 0;
+        double start = 0;
+    };
+    Tremor m_shake;
 };
 
 }  // namespace eng

@@ -38,37 +38,29 @@ void TrailRenderer::OnUpdate() {
     }
 }
 
+Vec2 TrailRenderer::PointAt(int i) const {
+    return i == 0 ? transform().position().xy() : At(m_count - i).position;
+}
+
 void TrailRenderer::Draw(DrawContext& context) {
     if (m_count < 1 || time <= 0) return;
-    double now = engine().time.time;
-    Vec2 head = transform().position().xy();
-    // Newest first: the live position, then the recorded points back to the oldest.
+    const int total = PointCount();
+    float length = 0;
+    for (int i = 1; i < total; ++i) length += (PointAt(i) - PointAt(i - 1)).Magnitude();
     int n = 0;
-    auto pointAt = [&](int i, Vec2* p, float* age) {
-        if (i == 0) {
-            *p = head;
-            *age = 0;
-        } else {
-            const Point& q = At(m_count - i);
-            *p = q.position;
-            *age = Clamp01(static_cast<float>(now - q.time) / time);
-        }
-    };
-    int total = m_count + 1;
+    float along = 0;
     for (int i = 0; i < total; ++i) {
-        Vec2 p, prev, next;
-        float age, unused;
-        pointAt(i, &p, &age);
-        pointAt(i > 0 ? i - 1 : i, &prev, &unused);
-        pointAt(i + 1 < total ? i + 1 : i, &next, &unused);
-        Vec2 dir = (prev - next).Normalized();
+        Vec2 p = PointAt(i);
+        if (i > 0) along += (p - PointAt(i - 1)).Magnitude();
+        const float t = length > 0 ? along / length : static_cast<float>(i) / static_cast<float>(total);
+        Vec2 dir = (PointAt(i > 0 ? i - 1 : i) - PointAt(i + 1 < total ? i + 1 : i)).Normalized();
         if (dir.SqrMagnitude() == 0) dir = {1, 0};
         Vec2 side{-dir.y, dir.x};
-        float half = Lerp(startWidth, endWidth, age) * 0.5f;
-        Color c = Lerp(startColor, endColor, age);
+        float half = Lerp(startWidth, endWidth, t) * 0.5f;
+        Color c = Lerp(startColor, endColor, t);
         if (material) c = material->Modulate(c);
-        m_vertices[static_cast<size_t>(n++)] = {p + side * half, c, {0, 0}};
-        m_vertices[static_cast<size_t>(n++)] = {p - side * half, c, {0, 1}};
+        m_vertices[static_cast<size_t>(n++)] = {p + side * half, c, {t, 0}};
+        m_vertices[static_cast<size_t>(n++)] = {p - side * half, c, {t, 1}};
     }
     int k = 0;
     for (int i = 0; i + 1 < total; ++i) {
@@ -76,7 +68,7 @@ void TrailRenderer::Draw(DrawContext& context) {
         const int quad[6] = {a, a + 1, a + 2, a + 1, a + 3, a + 2};
         for (int q : quad) m_indices[static_cast<size_t>(k++)] = q;
     }
-    context.DrawTriangles(nullptr, m_vertices.data(), n, m_indices.data(), k);
+    context.DrawTriangles(sprite, m_vertices.data(), n, m_indices.data(), k);
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
-// A ribbon through the recent positions of its object, narrowing and fading from the newest
-// point to the oldest; points older than `time` seconds of game time drop off.
+// A ribbon through the recent positions of its object, narrowing and fading along its length
+// from the object to its tail, however young it is; points older than `time` seconds of game
+// time drop off, so a trail that stops moving shrinks away. With a `sprite` the picture is laid
+// across the ribbon's width (a soft-edged one gives soft edges); without one it is flat.
 
 #include <array>
 
@@ -9,6 +11,8 @@
 #include "engine/render/Renderable.h"
 
 namespace eng {
+
+struct Sprite;
 
 class TrailRenderer : public Renderable {
 public:
@@ -21,6 +25,7 @@ public:
     float endWidth = 0.0f;
     float time = 0.5f;                  // seconds a point lives
     float minVertexDistance = 0.1f;     // world units between recorded points
+    const Sprite* sprite = nullptr;     // its rows run across the ribbon, top row on the left
 
     // Forgets every recorded point (the ribbon restarts at the object).
     void Clear() { m_count = 0; }
@@ -34,6 +39,9 @@ protected:
 
 private:
     static constexpr int kMaxPoints = 96;
+    // The ribbon's points from the object back to the oldest.
+    int PointCount() const { return m_count + 1; }
+    Vec2 PointAt(int i) const;
     struct Point {
         Vec2 position;
         double time;

@@ -9,8 +9,19 @@ namespace eng {
 
 void Selectable::SetInteractable(bool on) {
     m_interactable = on;
-    if (!on) m_pressed = false;
+    if (!on) SetPress(false, m_over);
     ApplyLook();
+}
+
+void Selectable::SetPress(bool pressed, bool over) {
+    m_pressed = pressed;
+    m_over = over;
+    if (held() == m_toldHeld) return;
+    m_toldHeld = held();
+    // A listener may switch the control off, which comes back here: run the ones there were.
+    for (size_t i = 0, n = onHeld.size(); i < n && i < onHeld.size(); ++i) {
+        if (onHeld[i]) onHeld[i](m_toldHeld);
+    }
 }
 
 Graphic* Selectable::Target() {
@@ -27,19 +38,17 @@ void Selectable::ApplyLook() {
 }
 
 void Selectable::PointerDown(Vec2) {
-    m_pressed = m_interactable;
-    m_over = true;
+    SetPress(m_interactable, true);
     ApplyLook();
 }
 
 void Selectable::PointerHeld(Vec2, bool over) {
-    m_over = over;
+    SetPress(m_pressed, over);
     ApplyLook();
 }
 
 void Selectable::PointerUp(Vec2, bool) {
-    m_pressed = false;
-    m_over = false;
+    SetPress(false, false);
     ApplyLook();
 }
 
@@ -47,7 +56,7 @@ void Selectable::OnEnable() { ApplyLook(); }
 
 void Selectable::OnDisable() {
     engine().ui->Forget(*this);
-    m_pressed = false;
+    SetPress(false, false);
     ApplyLook();
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 // A UI control that takes the pointer: it can be switched off (`interactable`), and shows its
 // state on a target graphic: normal, pressed (darker, a little smaller) or disabled (greyed).
+// Listeners of `onHeld` hear when it starts and stops being held down under a finger, for a
+// press feedback of their own.
+
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -23,6 +28,15 @@ public:
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on);
     bool pressed() const { return m_pressed; }
+    // Pressed with the finger still on it.
+    bool held() const { return m_pressed && m_over; }
+
+    // Runs with true when a finger goes down on the interactable control, and with false when
+    // it comes up, slides off the control or the control stops taking presses; a finger that
+    // slides back on while still down holds it again. Calls always alternate, true first.
+    using HeldAction = std::function<void(bool held)>;
+    std::vector<HeldAction> onHeld;
+    void AddHeldListener(HeldAction action) { onHeld.push_back(std::move(action)); }
 
     // From the UI system; `over` says whether the pointer is still over this control.
     virtual void PointerDown(Vec2 screen);
@@ -38,9 +52,13 @@ protected:
     Graphic* Target();
 
 private:
+    // Sets the press state and tells the listeners when `held()` changed.
+    void SetPress(bool pressed, bool over);
+
     bool m_interactable = true;
     bool m_pressed = false;
     bool m_over = false;
+    bool m_toldHeld = false;
 };
 
 }  // namespace eng

@@ -85,18 +85,31 @@ bool UiSystem::PointerDown(Vec2 screen) {
     if (!hit) return false;
     Selectable* control = ControlOf(hit);
     m_pressed = control && control->interactable() ? control : nullptr;
-    if (m_pressed) m_pressed->PointerDown(screen);
+    if (m_pressed) {
+        auto* rect = m_pressed->gameObject().GetComponent<RectTransform>();
+        m_pressArea = rect ? rect->ScreenRect() : Rect{};
+        m_pressed->PointerDown(screen);
+    }
     return true;
 }
 
+// A control keeps the area it had when the finger went down, so one that shrinks or moves
+// under the finger as a press feedback does not lose its press.
+bool UiSystem::OverPressed(Vec2 screen) const {
+    return (m_pressArea.width > 0 && m_pressArea.Contains(screen)) ||
+           ControlOf(Raycast(screen)) == m_pressed;
+}
+
 void UiSystem::PointerHeld(Vec2 screen) {
-    if (m_pressed) m_pressed->PointerHeld(screen, ControlOf(Raycast(screen)) == m_pressed);
+    if (m_pressed) m_pressed->PointerHeld(screen, OverPressed(screen));
 }
 
 void UiSystem::PointerUp(Vec2 screen) {
+    if (!m_pressed) return;
+    const bool over = OverPressed(screen);
     Selectable* pressed = m_pressed;
     m_pressed = nullptr;
-    if (pressed) pressed->PointerUp(screen, ControlOf(Raycast(screen)) == pressed);
+    pressed->PointerUp(screen, over);
 }
 
 std::optional<Vec2> UiSystem::ScreenCenterOf(const GameObject& object) const {

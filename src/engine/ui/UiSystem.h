@@ -50,11 +50,13 @@ private:
     void VisitObject(GameObject& object, const Canvas& canvas, Visitor& visit) const;
     void SortCanvases() const;
     Selectable* ControlOf(Graphic* graphic) const;
+    bool OverPressed(Vec2 screen) const;
 
     Engine& m_engine;
     std::vector<Canvas*> m_canvases;
     mutable std::vector<Canvas*> m_sorted;  // kept between frames so drawing allocates nothing
     Selectable* m_pressed = nullptr;
+    Rect m_pressArea;  // the pressed control's rectangle when the finger went down
 };
 
 }  // namespace eng

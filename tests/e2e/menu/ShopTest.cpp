@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Files.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/MenuFixture.h"
 #include "progress/SaveFileFormat.h"
@@ -70,6 +74,50 @@ TEST_F(Shop, TooFewCoinsBuyNothingAndKeepThePriceShown) {
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->nivelMejoraLaser, 2);
     EXPECT_EQ(saved->coins, 0);
+}
+
+// Which upgrades the coins pay for shows at a glance, and a press that cannot be paid is
+// answered: the button shakes and comes back to its place, and the "back" blips play.
+TEST_F(Shop, UpgradesTheCoinsDoNotReachLookDimAndAnswerAPressWithAShakeAndASound) {
+    const int laser = 20, potencia = 30;  // the catalogue's first prices
+    Start([](eng::Engine&) { LevelManager::coins = 25; });
+    ASSERT_EQ(catalogo().mejorasLaser.preciosMejorasLaser[0], laser);
+    ASSERT_EQ(catalogo().mejorasPotenciaHonda.preciosMejorasPotencia[0], potencia);
+    Tap("BotonTienda");
+    auto caro = [this](eng::Button* boton, eng::Text* precio) {
+        return boton->normalColor.r < 0.9f && precio->color.r > 0.6f && precio->color.g < 0.3f;
+    };
+    EXPECT_FALSE(caro(lm().botonMejoraLaser, lm().precioMejoraLaserTexto));
+    EXPECT_TRUE(caro(lm().botonMejoraHondaPoder, lm().precioMejoraPotenciaTexto));
+    EXPECT_FALSE(caro(lm().botonMejoraPersonaje, lm().preciosMejoraPersonajeTexto));  // 25 for 25
+    EXPECT_TRUE(lm().botonMejoraHondaPoder->interactable());
+
+    auto* rect = lm().botonMejoraHondaPoder->gameObject().GetComponent<eng::RectTransform>();
+    const float x = rect->anchoredPosition.x;
+    const std::string atras = catalogo().audios[0].name;
+    const int antes = engine->audio->PlayCount(atras);
+    Tap("BotonMejoraPotencia");
+    float lejos = 0;
+    for (int i = 0; i < 12; ++i) {
+        Frames(1);
+        lejos = std::max(lejos, std::abs(rect->anchoredPosition.x - x));
+    }
+    EXPECT_GT(lejos, 4);
+    Tap("BotonMejoraPotencia");  // again, while it still shakes
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, x);
+    EXPECT_EQ(engine->audio->PlayCount(atras), antes + 2);
+    EXPECT_EQ(Ads::instance->nivelMejoraPotencia, 1);
+    EXPECT_EQ(LevelManager::coins, 25);
+
+    // Buying the dots leaves 5 coins: the character's 25 is out of reach now, and says so.
+    Tap("BotonMejoraLaser");
+    EXPECT_EQ(LevelManager::coins, 5);
+    EXPECT_TRUE(caro(lm().botonMejoraPersonaje, lm().preciosMejoraPersonajeTexto));
+    EXPECT_TRUE(caro(lm().botonMejoraLaser, lm().precioMejoraLaserTexto));
+    Tap("BotonMejoraPersonaje");
+    EXPECT_EQ(engine->audio->PlayCount(atras), antes + 3);
+    EXPECT_EQ(Ads::instance->nivelPersonaje[0], 1);
 }
 
 TEST_F(Shop, ACharacterLevelChangesOnlyThatCharacterAndStaysWhenSteppingAway) {

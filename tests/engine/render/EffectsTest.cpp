@@ -171,6 +171,44 @@ TEST_F(EffectsTest, ParticlesShowTheirFirstFrameAndFallUnderGravity) {
     EXPECT_TRUE(Near(Frame().At(100, 96), 255, 0, 0));
 }
 
+// Weather: a looping system that starts prewarmed fills its whole box at once, as if it had
+// been falling for a lifetime already, and keeps about rate x lifetime particles alive.
+TEST_F(EffectsTest, APrewarmedLoopStartsFullAcrossItsBox) {
+    GameObject& o = engine->world.CreateObject("Snow");
+    o.SetActive(false);
+    o.transform().SetPosition({0, 5, 0});
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.loop = true;
+    ps.prewarm = true;
+    ps.burstCount = 0;
+    ps.rateOverTime = 10;
+    ps.duration = 1;
+    ps.lifetime = 4;
+    ps.direction = {0, -1};
+    ps.spreadDegrees = 0;
+    ps.speed = 2.5f;
+    ps.speedSpread = 0;
+    ps.emitBox = {9, 0};
+    ps.maxParticles = 100;
+    ps.startSize = ps.endSize = 0.6f;
+    ps.endColor = ps.startColor;
+    ps.SetFirstFrame(Square("white", 255, 255, 255));
+    o.SetActive(true);
+    EXPECT_NEAR(ps.particleCount(), 40, 3);
+    // Flakes at every height of the 10-unit fall, from the left of the box to its right.
+    const Bitmap& f = Frame();
+    int rows[4] = {}, columns[2] = {};
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            if (!Near(f.At(x, y), 255, 255, 255)) continue;
+            ++rows[y / 25];
+            ++columns[x / 100];
+        }
+    }
+    for (int r : rows) EXPECT_GT(r, 0);
+    for (int c : columns) EXPECT_GT(c, 0);
+}
+
 TEST_F(EffectsTest, TrailFollowsTheObjectAndForgetsOldPoints) {
     GameObject& o = engine->world.CreateObject("Flyer");
     auto& trail = o.AddComponent<TrailRenderer>();
@@ -191,6 +229,30 @@ TEST_F(EffectsTest, TrailFollowsTheObjectAndForgetsOldPoints) {
     EXPECT_TRUE(Near(Frame().At(60, 50), 0, 0, 255));
     trail.Clear();
     EXPECT_EQ(trail.pointCount(), 0);
+}
+
+// A trail a few frames old already narrows and fades all the way to its tail: a fast shot's
+// first moments show a tapering streak, not a flat band.
+TEST_F(EffectsTest, AYoungTrailTapersAndFadesAlongItsWholeLength) {
+    GameObject& o = engine->world.CreateObject("Flyer");
+    auto& trail = o.AddComponent<TrailRenderer>();
+    trail.time = 0.5f;
+    trail.startWidth = 2;
+    trail.endWidth = 0;
+    trail.startColor = {1, 1, 0, 1};
+    trail.endColor = {1, 1, 0, 0};
+    for (float x : {-6.0f, -1.0f, 4.0f}) {
+        o.transform().SetPosition({x, 0, 0});
+        engine->Frame(1.0f / 60);
+    }
+    const Bitmap& f = Frame();
+    // 10 pixels a unit, x 0 at pixel 100, y 0 at pixel 50.
+    const uint8_t* near = f.At(130, 44);            // x 3: nearly two units wide
+    EXPECT_GT(near[0], 200);
+    EXPECT_LT(near[2], 60);
+    EXPECT_TRUE(Near(f.At(45, 44), 0, 0, 255));     // x -5.5: a sliver
+    const uint8_t* tail = f.At(45, 50);
+    EXPECT_GT(tail[2], 150);                         // and nearly see-through
 }
 
 }  // namespace

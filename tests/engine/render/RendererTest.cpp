@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "RenderFixture.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/CameraView.h"
@@ -220,6 +222,33 @@ TEST_F(RendererTest, ScreenToWorldUsesTheMainCamera) {
     Vec3 vp = camera->ScreenToViewportPoint({50, 75, 0});
     EXPECT_NEAR(vp.x, 0.25f, 1e-5f);
     EXPECT_NEAR(vp.y, 0.25f, 1e-5f);
+}
+
+// A shake moves the drawn picture only: the camera and the pointer's conversions keep their
+// place; it dies out in its time, stands still while the game is paused, and a weaker one
+// started during it does not cut it short.
+TEST_F(RendererTest, AShakeMovesOnlyThePictureAndDiesOut) {
+    Place(Square("red", 255, 0, 0, 2), {0, 0, 0});  // pixels 90..110 x 40..60
+    Renderer& r = *engine->renderer;
+    r.Shake(0.1f, 0.5f);  // up to 10 pixels on a 100-pixel screen
+    const Vec2 at0 = r.PictureOffset();
+    EXPECT_NEAR(at0.x, 0, 1e-4f);
+    EXPECT_NEAR(at0.y, 10 * std::sin(1.3f), 1e-3f);
+    EXPECT_TRUE(Near(Frame().At(100, 41), 0, 0, 255));  // the square's top went down 9 pixels
+    EXPECT_TRUE(Near(Frame().At(100, 65), 255, 0, 0));
+    EXPECT_EQ(camera->transform().position(), (Vec3{0, 0, -10}));
+    EXPECT_NEAR(r.ScreenToWorld({100, 50}).y, 0, 1e-4f);
+    engine->time.timeScale = 0;
+    for (int i = 0; i < 30; ++i) engine->Frame(1.0f / 60);
+    EXPECT_EQ(r.PictureOffset(), at0);
+    engine->time.timeScale = 1;
+    for (int i = 0; i < 6; ++i) engine->Frame(1.0f / 60);
+    r.Shake(0.01f, 1);
+    const float after6 = r.PictureOffset().y;
+    EXPECT_GT(std::abs(after6), 2);
+    for (int i = 0; i < 25; ++i) engine->Frame(1.0f / 60);
+    EXPECT_EQ(r.PictureOffset(), (Vec2{}));
+    EXPECT_TRUE(Near(Frame().At(100, 41), 255, 0, 0));
 }
 
 TEST_F(RendererTest, MissingSpritesFailWithTheFileNameOrFallBack) {

@@ -108,6 +108,42 @@ TEST_F(UiTest, ClickNeedsTheReleaseOnTheSameButton) {
     EXPECT_FLOAT_EQ(image->DrawColor().r, 1);
 }
 
+// The held listeners hear every start and end of a press, strictly in turn; a button that
+// shrinks under the finger keeps the area it had when the finger went down.
+TEST_F(UiTest, HeldListenersHearEachPressStartAndEndInTurn) {
+    int clicks = 0;
+    Button& b = MakeButton("Play", {0, 0}, &clicks);  // 540..740 x 310..410
+    std::vector<bool> heard;
+    b.AddHeldListener([&](bool held) {
+        heard.push_back(held);
+        // The feedback a game gives: the button shrinks while held.
+        b.transform().SetLocalScale(held ? Vec3{0.8f, 0.8f, 1} : Vec3{1, 1, 1});
+    });
+    auto step = [&](auto input) {
+        input();
+        engine->Frame(1.0f / 60);
+    };
+    step([&] { engine->input.MouseDown({730, 400}); });  // near the corner: outside once shrunk
+    step([&] { engine->input.MouseMove({732, 402}); });
+    EXPECT_EQ(heard, (std::vector<bool>{true}));
+    step([&] { engine->input.MouseMove({640, 560}); });  // slides off
+    step([&] { engine->input.MouseMove({640, 360}); });  // and back on
+    step([&] { engine->input.MouseUp({735, 405}); });
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(clicks, 1);
+    // A press that the control stops taking ends at once, and only once.
+    step([&] { engine->input.MouseDown({640, 360}); });
+    b.SetInteractable(false);
+    step([&] { engine->input.MouseUp({640, 360}); });
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(clicks, 1);
+    b.SetInteractable(true);
+    step([&] { engine->input.MouseDown({640, 360}); });
+    b.gameObject().SetActive(false);
+    EXPECT_EQ(heard.size(), 8u);
+    EXPECT_FALSE(heard.back());
+}
+
 TEST_F(UiTest, InactiveCanvasesAndObjectsTakeNoPointer) {
     int clicks = 0;
     Button& b = MakeButton("Play", {0, 0}, &clicks);

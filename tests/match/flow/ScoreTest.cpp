@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "match/PuntosFlotantes.h"
 #include "match/flow/Partida.h"
 #include "progress/ClavesGuardadas.h"
 
@@ -58,6 +62,55 @@ TEST(Puntos, ScoreTextPulsesAndSettlesBack) {
     EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.3f, 0.02f);
     p.Frames(30);
     EXPECT_NEAR(p.gm().textPuntuacion->transform().localScale().x, 1.0f, 1e-4f);
+}
+
+// A knocked-out enemy's points rise from where it went and fade; a broken block's hundred shows
+// smaller, and only while blocks score.
+TEST(Puntos, PointsWonRiseWhereTheyWereWonAndFade) {
+    Partida p(1);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    PuntosFlotantes& flotantes = *gm.puntosFlotantes;
+    auto mostrados = [&] {
+        std::vector<const PuntosFlotantes::Cartel*> out;
+        for (const auto& c : flotantes.carteles)
+            if (c.objeto->activeSelf()) out.push_back(&c);
+        return out;
+    };
+    auto figuras = [&](const PuntosFlotantes::Cartel& c) {
+        std::string s;
+        for (eng::SpriteRenderer* r : c.cifras) {
+            if (!r->isActiveAndEnabled()) continue;
+            if (r->sprite() == flotantes.mas) s += '+';
+            for (int d = 0; d < 10; ++d) {
+                if (r->sprite() == flotantes.figuras[static_cast<size_t>(d)]) s += static_cast<char>('0' + d);
+            }
+        }
+        return s;
+    };
+    ASSERT_TRUE(mostrados().empty());
+    Enemy& enemigo = *p.Enemigos().at(0);
+    p.Matar(enemigo);
+    const eng::Vec3 donde = enemigo.transform().position();
+    ASSERT_EQ(mostrados().size(), 1u);
+    const PuntosFlotantes::Cartel& cartel = *mostrados()[0];
+    EXPECT_EQ(figuras(cartel), "+" + std::to_string(gm.score));
+    const eng::Vec3 al = cartel.objeto->transform().position();
+    EXPECT_NEAR(al.x, donde.x, 0.01f);
+    p.Segundos(0.5);
+    EXPECT_GT(cartel.objeto->transform().position().y, al.y + 0.8f);
+    EXPECT_FLOAT_EQ(cartel.cifras[0]->alpha(), 1);
+    p.Segundos(0.9);
+    EXPECT_TRUE(mostrados().empty());
+
+    gm.PuntosBloques({3, -5});  // blocks score only after a restart
+    EXPECT_TRUE(mostrados().empty());
+    gm.activadorBloquesPuntos = true;
+    gm.PuntosBloques({3, -5});
+    ASSERT_EQ(mostrados().size(), 1u);
+    EXPECT_EQ(figuras(*mostrados()[0]), "+100");
+    p.Segundos(0.3);
+    EXPECT_NEAR(mostrados()[0]->objeto->transform().localScale().x, 0.7f, 1e-4f);
 }
 
 // The tally's stars and coins by score; the best score and the unlock are stored at once, the
@@ -174,6 +227,30 @@ TEST(Ganar, OnlyTheLastDeathStartsTheWinAndItShowsContinueAfterOneSecond) {
     // Nothing is granted before the continue button.
     EXPECT_EQ(LevelManager::coins, 0);
     EXPECT_FALSE(p.e().settings.HasKey("Niveles3"));
+}
+
+// The win is heard the moment it is declared: the sting of the stars that the score gives then.
+TEST(Ganar, TheLastDeathPlaysTheStingOfTheStarsTheScoreGives) {
+    const struct {
+        int total;
+        const char* sting;
+    } cases[] = {{20000, "win_1"}, {45000, "win_2"}, {52000, "win_3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sting);
+        Partida p(2);
+        p.EsperarNivel();
+        p.Matar(*p.Enemigos()[0]);
+        for (const char* s : {"win_1", "win_2", "win_3"}) EXPECT_EQ(p.e().audio->PlayCount(s), 0) << s;
+        ASSERT_GE(p.gm().spawn, 2) << "the last death gives full points";
+        p.gm().score = c.total - p.gm().sumarPuntos;
+        p.Matar(*p.Enemigos()[0]);
+        EXPECT_EQ(p.gm().score, c.total);
+        bool heardNow = false;
+        for (const auto& r : p.e().audio->RecentlyPlayed()) heardNow = heardNow || r.clip == c.sting;
+        EXPECT_TRUE(heardNow) << "in the frame the win is declared";
+        for (const char* s : {"win_1", "win_2", "win_3"})
+            EXPECT_EQ(p.e().audio->PlayCount(s), std::string(s) == c.sting ? 1 : 0) << s;
+    }
 }
 
 TEST(Ganar, NoContinueButtonWhenTheWinFindsTimeSlowed) {

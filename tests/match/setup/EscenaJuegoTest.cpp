@@ -13,6 +13,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SpriteShape.h"
@@ -84,14 +85,34 @@ TEST_F(EscenaJuegoTest, MusicLoopsThroughTheMusicGroupAndTheMixerNamesBothGroups
     Frames(1);
     EXPECT_TRUE(gm->musicFondo->loop);
     EXPECT_EQ(gm->musicFondo->output, eng::AudioGroup::Music);
-    EXPECT_EQ(gm->musicFondo->clip->name, "game");
-    EXPECT_EQ(engine->audio->PlayCount("game"), 1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "meadow");
+    EXPECT_EQ(engine->audio->PlayCount("meadow"), 1);
     EXPECT_EQ(gm->audioSource->output, eng::AudioGroup::Effects);
     eng::AudioMixer& mixer = engine->audio->mixer();
     ASSERT_TRUE(mixer.SetFloat("MusicaVol", -12));
     ASSERT_TRUE(mixer.SetFloat("SonidosEfectos", -30));
     EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -12);
     EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -30);
+}
+
+// Each map plays its own music: the scene opens with the music of its level's map, and going on
+// into the next map brings that map's music in; within a map the music goes on.
+TEST_F(EscenaJuegoTest, EachMapHasItsMusicAndTheNextMapBringsItsOwn) {
+    Open(43);
+    Frames(1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "winter");
+    Open(41);
+    Frames(1);
+    gm->SiguienteNivel();
+    Frames(1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "meadow");
+    EXPECT_EQ(engine->audio->PlayCount("meadow"), 1) << "the music goes on from 41 to 42";
+    gm->SiguienteNivel();
+    Frames(1);
+    EXPECT_EQ(LevelManager::nivel, 43);
+    EXPECT_EQ(gm->musicFondo->clip->name, "winter");
+    EXPECT_EQ(engine->audio->PlayCount("winter"), 1);
+    EXPECT_TRUE(gm->musicFondo->isPlaying());
 }
 
 // Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.
@@ -125,6 +146,66 @@ TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Tap("BotonReanudar");
     EXPECT_FALSE(gm->pause->activeSelf());
     EXPECT_EQ(engine->time.timeScale, 1);
+}
+
+// The game scene's controls answer a finger as the menu's do, the pause panel's while the game
+// stands still too.
+TEST_F(EscenaJuegoTest, EveryControlShrinksUnderTheFingerEvenWhilePaused) {
+    Open(1);
+    Seconds(3.3);
+    auto escala = [this](const char* nombre) { return Object(nombre).transform().localScale().x; };
+    for (const char* nombre : {"BotonPausa", "BotonReanudar"}) {
+        SCOPED_TRACE(nombre);
+        const eng::Vec2 at = *engine->ui->ScreenCenterOf(Object(nombre));
+        engine->input.MouseDown(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 0.8f);
+        engine->input.MouseUp(at);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(escala(nombre), 1.0f);
+    }
+    EXPECT_EQ(engine->time.timeScale, 1);
+    // The bar, the level-end buttons and the pause panel's others, held as a finger holds them.
+    std::vector<eng::Button*> controles = gm->botonActivables;
+    controles.insert(controles.end(), gm->botonesPersonajes.begin(), gm->botonesPersonajes.end());
+    for (const char* nombre : {"BotonPausaReiniciar", "BotonPausaMenu"}) {
+        controles.push_back(Object(nombre).GetComponent<eng::Button>());
+    }
+    for (eng::Button* b : controles) {
+        SCOPED_TRACE(b->gameObject().name);
+        b->SetInteractable(true);
+        b->PointerDown({});
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 0.8f);
+        b->PointerHeld({}, false);
+        Seconds(0.2);
+        EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
+        b->PointerUp({}, false);
+    }
+}
+
+// A winter map looks like winter from its first frame: the hills behind are snowed on and
+// snow already falls through the whole view; a next level off the map takes the snow away.
+TEST_F(EscenaJuegoTest, OnAWinterMapHillsAreSnowyAndSnowFallsFromTheFirstFrame) {
+    for (int nivel : {43, 1}) {
+        SCOPED_TRACE(nivel);
+        const bool invierno = nivel > 42;
+        Open(nivel);
+        Frames(1);
+        const eng::Material* colinas = Object("Colinas1").GetComponent<eng::SpriteRenderer>()->material;
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), invierno ? 1.0f : 0.0f);
+        eng::GameObject& copos = Object("Copos");
+        EXPECT_EQ(copos.activeSelf(), invierno);
+        if (!invierno) continue;
+        const auto& ps = *copos.GetComponent<eng::ParticleSystem>();
+        EXPECT_GT(ps.particleCount(), 100);
+        EXPECT_LE(ps.sortingOrder, -5);  // behind the level and its tutorial picture
+        LevelManager::nivel = 42;
+        Frames(1);
+        EXPECT_FALSE(copos.activeSelf());
+        EXPECT_FLOAT_EQ(colinas->Amount(colinas->blendProperty), 0.0f);
+    }
+    LevelManager::nivel = 1;
 }
 
 // The second map's ground is snowed on and the first map's is not, through the material the

@@ -1,5 +1,7 @@
 // Six-frame explosion sets: fiery blasts for the tank, bomb and pig, pale poofs for the
-// character and enemy sets that the game tints.
+// character and enemy sets that the game tints. Each is drawn at the size of what it does: at
+// 100 pixels a unit, its outer smoke reaches the radius of its push (tank and pig 1.5 units,
+// bomb 1 unit) or a little past the body of what vanishes (characters, enemies).
 #include "CharacterParts.h"
 #include "Noise.h"
 #include "Sections.h"
@@ -12,17 +14,17 @@ struct Style {
   const char* name;
   bool fiery;
   Rgba core, mid, outer, smoke;
-  float size;  // overall scale
+  float reach;  // pixels from the centre to the outer smoke
   int sparks;
   uint32_t seed;
 };
 
 const Style kStyles[] = {
-    {"character", false, hex(0xFFFFFF), hex(0xF2F2F2), hex(0xD0D4DA), hex(0xE6E8EC), 0.9f, 6, 3},
-    {"enemy", false, hex(0xFFFFFF), hex(0xEDEDED), hex(0xC4C8CE), hex(0xDDE0E4), 0.95f, 5, 7},
-    {"tank", true, hex(0xFFF8D0), hex(0xFF9A1E), hex(0xD8301A), hex(0x4A4446), 1.0f, 10, 11},
-    {"pig", true, hex(0xFFF2F6), hex(0xFF7FA6), hex(0xE0305A), hex(0x8A6A78), 1.0f, 8, 13},
-    {"bomb", true, hex(0xFFFBE0), hex(0xFFC22E), hex(0xF0601A), hex(0x5A5456), 0.9f, 12, 17},
+    {"character", false, hex(0xFFFFFF), hex(0xF2F2F2), hex(0xD0D4DA), hex(0xE6E8EC), 72, 7, 3},
+    {"enemy", false, hex(0xFFFFFF), hex(0xEDEDED), hex(0xC4C8CE), hex(0xDDE0E4), 72, 6, 7},
+    {"tank", true, hex(0xFFF8D0), hex(0xFF9A1E), hex(0xD8301A), hex(0x4A4446), 150, 16, 11},
+    {"pig", true, hex(0xFFF2F6), hex(0xFF7FA6), hex(0xE0305A), hex(0x8A6A78), 150, 14, 13},
+    {"bomb", true, hex(0xFFFBE0), hex(0xFFC22E), hex(0xF0601A), hex(0x5A5456), 100, 14, 17},
 };
 
 constexpr int kFrames = 6;
@@ -51,8 +53,10 @@ void puff(Pen& pen, Vec2 c, float r, Rgba col, float alpha, uint32_t seed) {
   }, c, r * 1.4f);
 }
 
-void fireball(Pen& pen, const Style& st, float r, float fade, uint32_t seed) {
+void fireball(Pen& pen, const Style& st, float r, float fade, bool rim, uint32_t seed) {
   auto s = [&](Vec2 q) { return lumpy(q, r, 0.32f, seed); };
+  // A dark rim like the outlines of every other picture, fading as the fire dies.
+  if (rim) pen.solid([&](Vec2 q) { return s(q) - 0.035f; }, withAlpha(shade(st.outer, 0.42f), 0.85f * fade), {0, 0}, r * 1.5f);
   pen.fill(s, [&](Vec2 q, float d) {
     const float f = clamp01(length(q) / r);
     Rgba k = f < 0.45f ? mix(st.core, st.mid, f / 0.45f) : mix(st.mid, st.outer, (f - 0.45f) / 0.55f);
@@ -63,8 +67,11 @@ void fireball(Pen& pen, const Style& st, float r, float fade, uint32_t seed) {
 }
 
 Image frameOf(const Style& st, int k) {
-  Canvas cv(128, 128);
-  Pen pen(cv, Frame{{64, 64}, 62.0f * st.size});
+  // The lumpy puffs and the sparks reach a little past one unit of the frame.
+  const int side = 2 * static_cast<int>(std::ceil(st.reach * 1.12f));
+  const float mid = static_cast<float>(side) / 2;
+  Canvas cv(side, side);
+  Pen pen(cv, Frame{{mid, mid}, st.reach});
   Rng rng(st.seed * 31u + static_cast<uint32_t>(k));
   if (kRingA[k] > 0) {
     const Rgba ringC = st.fiery ? mix(st.core, st.mid, 0.3f) : hex(0xFFFFFF);
@@ -82,7 +89,7 @@ Image frameOf(const Style& st, int k) {
   }
   if (kFire[k] > 0) {
     if (st.fiery) {
-      fireball(pen, st, kFire[k] * 0.78f, k <= 2 ? 1.0f : 0.55f, st.seed + static_cast<uint32_t>(k));
+      fireball(pen, st, kFire[k] * 0.78f, k <= 2 ? 1.0f : 0.55f, k > 0, st.seed + static_cast<uint32_t>(k));
     } else {
       puff(pen, {0, 0}, kFire[k] * 0.6f, st.core, k <= 3 ? 1.0f : 0.7f, st.seed + 40u + static_cast<uint32_t>(k));
     }

@@ -8,6 +8,7 @@ void makeEnemies(Output& out);
 void makeBlocks(Output& out);
 void makeProps(Output& out);
 void makeExplosions(Output& out);
+void makePlayEffects(Output& out);
 void makeScenery(Output& out);
 void makeUiPieces(Output& out);
 void makeUiIcons(Output& out);

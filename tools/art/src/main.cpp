@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
   if (want("enemies")) art::makeEnemies(out);
   if (want("blocks")) art::makeBlocks(out);
   if (want("props")) art::makeProps(out);
-  if (want("fx")) art::makeExplosions(out);
+  if (want("fx")) {
+    art::makeExplosions(out);
+    art::makePlayEffects(out);
+  }
   if (want("scenery")) art::makeScenery(out);
   if (want("web")) art::makeWebPage(out);
   if (want("ui")) { art::makeUiPieces(out); art::makeUiIcons(out); art::makeUiScenes(out); art::makeTitle(out); }
