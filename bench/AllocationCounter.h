@@ -84,8 +84,8 @@ inline void* OrThrow(void* p) {
 
 inline void Reset() { counts = {}; }
 
-// Looks up where Box2D lies in memory and readies the tracer; then checks that the count sees an
-// allocation that does happen, so that a zero is worth reading.
+// Looks up where Box2D lies in memory (if the program loaded it) and readies the tracer; then
+// checks that the count sees an allocation that does happen, so that a zero is worth reading.
 inline bool CounterWorks() {
     dl_iterate_phdr(detail::FindBox2d, nullptr);
     const char* trace = std::getenv("BENCH_ALLOCATION_TRACE");
@@ -105,7 +105,7 @@ inline bool CounterWorks() {
     benchmark::DoNotOptimize(q);
     std::free(q);
     counting = false;
-    const bool works = counts.game == 3 && detail::box2dEnd > detail::box2dStart;
+    const bool works = counts.game == 3;
     Reset();
     return works;
 }

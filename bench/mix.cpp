@@ -41,7 +41,7 @@ void BM_MixOneDeviceBuffer(benchmark::State& state) {
     mixer.Start({{music.data(), music.size() / 2}, &sounds.back(), eng::AudioGroup::Music, 0.3f, true});
     std::vector<int> ids(static_cast<size_t>(effects), -1);
     std::vector<float> out(kBuffer * 2);
-    allocations::count = 0;
+    allocations::Reset();
     for (auto _ : state) {
         for (size_t k = 0; k < ids.size(); ++k) {
             if (mixer.Gain(ids[k]) >= 0) continue;
@@ -54,7 +54,7 @@ void BM_MixOneDeviceBuffer(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["allocs_per_buffer"] =
-        benchmark::Counter(static_cast<double>(allocations::count), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations::counts.game), benchmark::Counter::kAvgIterations);
     state.counters["voices"] = mixer.voiceCount();
 }
 BENCHMARK(BM_MixOneDeviceBuffer)->Arg(0)->Arg(4)->Arg(16)->Unit(benchmark::kMicrosecond);

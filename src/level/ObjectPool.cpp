@@ -67,10 +67,18 @@ void ObjectPool::Reservar() {
         reserva.reserve(mayor[tipo]);
         while (reserva.size() < mayor[tipo]) {
             eng::GameObject& o = Preparar(tipo);
-            if (auto* p = o.GetComponent<eng::ParticleSystem>()) p->ReserveParticles();
+            ReservarParticulas(o);
             reserva.push_back(&o);
         }
     }
+}
+
+// Every particle system of the object and below it takes its room now, not when first shown.
+void ObjectPool::ReservarParticulas(eng::GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (auto* p = dynamic_cast<eng::ParticleSystem*>(c.get())) p->ReserveParticles();
+    }
+    for (eng::Transform* hijo : o.transform().children()) ReservarParticulas(hijo->gameObject());
 }
 
 // Switched off before the construction scope closes, so no handler runs yet.

@@ -79,6 +79,7 @@ private:
     eng::GameObject& Sacar(int tipo);
     // A new object of that kind from its template, inactive, its handlers not run.
     eng::GameObject& Preparar(int tipo);
+    static void ReservarParticulas(eng::GameObject& o);
 
     // Made ahead by Reservar and not yet taken, by kind (block, enemy, tank, debris).
     static constexpr int kReservas = 4;

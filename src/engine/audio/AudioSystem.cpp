@@ -56,12 +56,16 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::deviceOpen() const { return m_device->isOpen(); }
 
+// The path is built in one reused string: a level that asks again for a loaded clip (the next
+// level's music) allocates nothing.
 const AudioClip* AudioSystem::LoadSound(const std::string& name, std::string* error) {
-    return LoadClip(name, "sounds/" + name + ".wav", error);
+    m_path.assign("sounds/").append(name).append(".wav");
+    return LoadClip(name, m_path, error);
 }
 
 const AudioClip* AudioSystem::LoadMusic(const std::string& name, std::string* error) {
-    return LoadClip(name, "music/" + name + ".ogg", error);
+    m_path.assign("music/").append(name).append(".ogg");
+    return LoadClip(name, m_path, error);
 }
 
 const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::string& path,

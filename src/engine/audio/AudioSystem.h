@@ -117,6 +117,7 @@ private:
     std::vector<PlayRecord> m_thisFrame;
     std::vector<PlayRecord> m_lastFrame;
     std::map<std::string, int> m_playCounts;
+    std::string m_path;
 };
 
 }  // namespace eng
