@@ -33,7 +33,7 @@ inline std::string MakeWav(double seconds, int rate = 8000, double level = -1) {
     put(16, 2);
     b += "data";
     put(dataBytes, 4);
-    const uint32_t constant = static_cast<uint32_t>(level * 32767 + 0.5);
+    const uint32_t constant = level >= 0 ? static_cast<uint32_t>(level * 32767 + 0.5) : 0;
     for (uint32_t i = 0; i < samples; ++i) put(level >= 0 ? constant : (i / 20) % 2 ? 0x0800 : 0xF800, 2);
     return b;
 }
