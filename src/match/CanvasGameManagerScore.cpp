@@ -52,7 +52,9 @@ void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_s
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() == 0) StartRoutine(Ganaste());
+    if (enemigos->childCount() != 0) return;
+    m_victoriaSinGuardar = true;
+    StartRoutine(Ganaste());
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }
@@ -93,18 +95,35 @@ void CanvasGameManager::Perdiste1() {
     eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
 }
 
+int CanvasGameManager::EstrellasDelTally(int puntuacion) {
+    if (puntuacion >= 50000) return 3;
+    return puntuacion >= 40000 ? 2 : 1;
+}
+
+int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
+    if (cantidadEstrellas == 3) return 6;
+    return cantidadEstrellas == 2 ? 3 : 1;
+}
+
 void CanvasGameManager::Puntuacion() {
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
-    if (score >= 50000) {
-        AnimacionesCoins(6, 3);
-    } else if (score >= 40000) {
-        AnimacionesCoins(3, 2);
-    } else {
-        AnimacionesCoins(1, 1);
-    }
-    GuardadoStart();
+    const int cantidadEstrellas = EstrellasDelTally(score);
+    AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
+    if (!m_victoriaGuardada) GuardadoStart();
+    m_victoriaSinGuardar = false;
     AudiosUI(3);
+}
+
+void CanvasGameManager::GuardarAntesDeSalir() {
+    if (m_victoriaSinGuardar) {
+        Ads::SumarCoins(CoinsDelTally(EstrellasDelTally(score)));
+        GuardadoStart();
+        m_victoriaSinGuardar = false;
+        m_victoriaGuardada = true;
+        m_coinsSinGuardar = true;
+    }
+    if (m_coinsSinGuardar && Ads::Guardar()) m_coinsSinGuardar = false;
 }
 
 void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrellas) {
@@ -124,7 +143,10 @@ void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrella
                 .SetTarget(&coin.gameObject());
         }
     }
-    LevelManager::coins += cantidadCoins;
+    if (!m_victoriaGuardada) {
+        Ads::SumarCoins(cantidadCoins);
+        m_coinsSinGuardar = true;
+    }
     eng::LocalScaleXY(tweens, coinsRectFija->gameObject().transform(), {1.5f, 1.5f}, 0.25f)
         .SetLoops(2, eng::LoopType::Yoyo)
         .SetDelay(0.7f)
@@ -133,7 +155,7 @@ void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrella
 
 void CanvasGameManager::ActivarBotones() {
     coinsText->text = std::to_string(LevelManager::coins);
-    Ads::Guardar();
+    if (Ads::Guardar()) m_coinsSinGuardar = false;
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);
