@@ -287,7 +287,7 @@ void CrearAudio(eng::World& world, CanvasGameManager& gm) {
     mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = world.engine().audio->LoadMusic("game");
+    fondo.clip = GameContent::Music(world.engine(), "game");
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;
