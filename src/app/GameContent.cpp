@@ -218,6 +218,10 @@ const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
 
 TemplateFactory& GameContent::Factory(eng::Engine& engine) { return *EntryFor(engine).factory; }
 
+void GameContent::Forget(const std::string& folder) {
+    std::erase_if(Entries(), [&](const auto& e) { return e->folder == folder && e->alive.expired(); });
+}
+
 const eng::AudioClip* GameContent::Music(eng::Engine& engine, const std::string& name) {
     std::string error;
     const eng::AudioClip* clip = engine.audio->LoadMusic(name, &error);

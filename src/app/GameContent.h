@@ -34,6 +34,10 @@ public:
     // The factory that made the catalogue's templates; other templates can be added through it.
     static TemplateFactory& Factory(eng::Engine& engine);
 
+    // Forgets the parsed content of `folder`, for a folder whose files changed; the engines that
+    // used it must be gone.
+    static void Forget(const std::string& folder);
+
     // A scene's music, music/<name>.ogg; null (the scene plays silent) when it cannot be loaded,
     // with the reason on stderr once.
     static const eng::AudioClip* Music(eng::Engine& engine, const std::string& name);
