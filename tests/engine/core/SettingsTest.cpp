@@ -20,6 +20,11 @@ namespace {
 using testing_support::HeadlessEngine;
 using testing_support::TempFolder;
 
+size_t FilesIn(const std::string& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                             std::filesystem::directory_iterator()));
+}
+
 // "<path>.damaged", then "<path>.damaged-2" and so on.
 std::string AsideName(const std::string& path, size_t n) {
     std::string name = path + ".damaged";
@@ -50,9 +55,7 @@ TEST(Settings, MissingKeysReadAsZeroAndValuesSurviveAReopen) {
     EXPECT_FLOAT_EQ(again.GetFloat("Musica"), -59.5f);
     // A key read as the other kind reads 0, like a missing one.
     EXPECT_EQ(again.GetFloat("Niveles5"), 0.0f);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1) << "no temporary file left";
+    EXPECT_EQ(FilesIn(dir.path()), 1u) << "no temporary file left";
 }
 
 // A file that is no store at all is moved aside whole and the store starts empty; each later
@@ -181,9 +184,7 @@ TEST(Files, WritesAtOnceIntoOneFileAllSucceed) {
     EXPECT_EQ(failures.load(), 0);
     const std::string last = *eng::ReadFile(path);
     EXPECT_TRUE(last == std::string(100, 'a') || last == std::string(100, 'b'));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()),
-              1) << "no temporary file left";
+    EXPECT_EQ(FilesIn(dir.path()), 1u) << "no temporary file left";
 }
 
 // A program killed mid-write leaves its temporary file; the next one to open the store removes
