@@ -130,7 +130,12 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 std::string AsideName(const std::string& path, int n) {
-    return path + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    std::string name = path + ".damaged";
+    if (n > 1) {
+        name += '-';
+        name += std::to_string(n);
+    }
+    return name;
 }
 
 // rename() that fails with EEXIST instead of replacing what is at `to`.
@@ -161,6 +166,19 @@ std::string FirstFreeAside(const std::string& path, std::string* error, Place&& 
     }
     if (error) *error = "a thousand earlier copies of it are kept already";
     return {};
+}
+// Whether the program whose number begins `rest` ("<process>-<n>") no longer runs.
+bool WriterIsGone(const char* rest) {
+#ifdef __EMSCRIPTEN__
+    // A page's files are its own while it runs: whatever it finds at its start was left by an
+    // earlier visit.
+    (void)rest;
+    return true;
+#else
+    const long pid = std::strtol(rest, nullptr, 10);
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+#endif
 }
 }  // namespace
 
@@ -212,7 +230,6 @@ std::string CopyAside(const std::string& path, std::string_view bytes, std::stri
 }
 
 void RemoveStaleTemporaries(const std::string& path) {
-#ifndef __EMSCRIPTEN__
     namespace fs = std::filesystem;
     const fs::path file(path);
     const std::string prefix = file.filename().string() + kTemporaryMark;
@@ -221,16 +238,11 @@ void RemoveStaleTemporaries(const std::string& path) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.rfind(prefix, 0) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid <= 0 || pid == ::getpid()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+        if (WriterIsGone(name.c_str() + prefix.size())) {
             std::error_code removeError;
             fs::remove(it->path(), removeError);
         }
     }
-#else
-    (void)path;
-#endif
 }
 
 }  // namespace eng
