@@ -200,6 +200,24 @@ async function playShot(phone) {
     won ? `score ${won.game.score}` : `result ${(await phone.state()).game.result}`);
 }
 
+// The page hidden on the won screen (the phone's home button, another tab) stores the win before
+// its tally, as closing the program does; the tally run afterwards pays its coins once. Headless
+// chromium keeps every page visible, so the test sends the event the browser sends on hiding.
+async function hideOnTheWonScreen(phone) {
+  const { page } = phone;
+  const syncs = await page.evaluate(() => Module.dataSyncs);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+    delete document.visibilityState;
+  });
+  check('hiding the page on the won screen unlocks level 2',
+    (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
+  await page.waitForFunction((n) => Module.dataSyncs > n, syncs, { timeout: 30000 });
+  const s = await phone.state();
+  check('and stores the win\'s coins', s.game.coins === WINNING_COINS, `${s.game.coins} coins`);
+}
+
 // The continue button brings up the tally: stars, coins, and level 2 unlocked in the store.
 async function collect(phone) {
   const { page } = phone;
@@ -268,6 +286,7 @@ async function main() {
     if (opened) {
       await pinch(phone, opened);
       if (await playShot(phone)) {
+        await hideOnTheWonScreen(phone);
         const tally = await collect(phone);
         if (tally) await checkProgressKept(phone, url, tally);
       }
