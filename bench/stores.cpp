@@ -4,11 +4,11 @@
 // linearly: compare the /10000 and /100000 rows.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "content/CatalogueLoader.h"
 #include "engine/core/Settings.h"
@@ -17,7 +17,8 @@ namespace {
 
 eng::Settings StoreOf(int keys) {
     eng::Settings store;
-    for (int k = 0; k < keys; ++k) store.SetInt("Niveles" + std::to_string(k) + "scorestart", 40000 + k);
+    for (int k = 0; k < keys; ++k)
+        store.SetInt("Niveles" + std::to_string(k) + "scorestart", 40000 + k);
     return store;
 }
 
@@ -41,8 +42,9 @@ BENCHMARK(BM_SettingsRead)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecon
 class CatalogueFile {
 public:
     explicit CatalogueFile(const std::string& text) {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("tirachinas-bench-" + std::to_string(::getpid()) + "-" + std::to_string(s_count++));
+        m_dir =
+            std::filesystem::temp_directory_path() /
+            ("tirachinas-bench-" + std::to_string(::getpid()) + "-" + std::to_string(s_count++));
         std::filesystem::create_directories(m_dir);
         std::ofstream(m_dir / "catalogue.json", std::ios::binary) << text;
     }

@@ -3,13 +3,14 @@
 // overwrites one file of before each load; with the art (pictures, sounds, music) linked in when
 // the game is to play it. Removed when the program ends normally.
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "content/CatalogueLoader.h"
 

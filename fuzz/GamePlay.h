@@ -3,12 +3,13 @@
 // a data folder of its own, a start at a level, a script played for a few seconds, and the
 // checks that every value the game then holds is one it can live with.
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "FuzzCheck.h"
 #include "app/App.h"
@@ -27,7 +28,9 @@ class GamePlay {
 public:
     explicit GamePlay(std::string assets) : m_assets(std::move(assets)) {
         namespace fs = std::filesystem;
-        m_data = (fs::temp_directory_path() / ("tirachinas-fuzz-data-" + std::to_string(::getpid()))).string();
+        m_data =
+            (fs::temp_directory_path() / ("tirachinas-fuzz-data-" + std::to_string(::getpid())))
+                .string();
     }
     ~GamePlay() {
         std::error_code ec;
@@ -62,12 +65,14 @@ public:
         app::RegisterGameScriptEvents(player);
         // Events that write files are read as the game reads them but do nothing here.
         auto noFile = [](const nlohmann::json& d) {
-            return d.contains("file") && d["file"].is_string() && !d["file"].get<std::string>().empty()
+            return d.contains("file") && d["file"].is_string() &&
+                           !d["file"].get<std::string>().empty()
                        ? std::string()
                        : std::string("needs \"file\"");
         };
         player.RegisterKind("dump", {noFile, [](const app::ScriptEvent&, app::ScriptPlayer&) {}});
-        player.RegisterKind("screenshot", {noFile, [](const app::ScriptEvent&, app::ScriptPlayer&) {}});
+        player.RegisterKind("screenshot",
+                            {noFile, [](const app::ScriptEvent&, app::ScriptPlayer&) {}});
         const bool scripted = player.Load(script, "fuzz.json", &error);
         FUZZ_CHECK(scripted || error.starts_with("fuzz.json: "), "a refused script is named");
         for (double t = 0; t < seconds; t += kFrame) {

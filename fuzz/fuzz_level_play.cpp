@@ -20,8 +20,11 @@ std::string Shots() {
     nlohmann::json events = nlohmann::json::array();
     for (int button = 1; button <= 6; ++button) {
         const double at = 3.2 + 1.2 * (button - 1);
-        events.push_back({{"at", at}, {"type", "shoot"}, {"character", button},
-                          {"pull", {-2.9, -0.7 + 0.3 * button}}, {"hold", 0.2}});
+        events.push_back({{"at", at},
+                          {"type", "shoot"},
+                          {"character", button},
+                          {"pull", {-2.9, -0.7 + 0.3 * button}},
+                          {"hold", 0.2}});
         events.push_back({{"at", at + 0.8}, {"type", "tap_character"}});
     }
     return events.dump();

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t kept = 0;
     for (const auto& [key, entry] : j.items()) kept += store.HasKey(key) ? 1 : 0;
     FUZZ_CHECK(kept + dropped.size() == j.size(), "every entry is kept or named as left out");
-    FUZZ_CHECK(!store.HasKey("\x01kept") || j.contains("\x01kept"), "a read store replaces the values");
+    FUZZ_CHECK(!store.HasKey("\x01kept") || j.contains("\x01kept"),
+               "a read store replaces the values");
     const std::string written = store.Serialize();
     eng::Settings again;
     std::vector<std::string> droppedAgain;

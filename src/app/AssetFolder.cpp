@@ -33,7 +33,8 @@ std::string ContentProblem(const std::string& folder) {
     const std::string catalogue = folder + "/catalogue.json";
     const fs::file_status file = fs::status(catalogue, ec);
     if (!fs::exists(file)) return "holds no catalogue.json";
-    if (fs::is_directory(file)) return "holds a folder named catalogue.json, not the catalogue file";
+    if (fs::is_directory(file))
+        return "holds a folder named catalogue.json, not the catalogue file";
     if (!fs::is_regular_file(file)) return "holds a catalogue.json that is not a regular file";
     if (::access(catalogue.c_str(), R_OK) != 0) return "holds a catalogue.json that cannot be read";
     return {};

@@ -57,7 +57,8 @@ void SetUpMaterial(eng::Material& m, const MaterialDesc& desc) {
 
 // A content sound is sounds/<name>.wav or, failing that, music/<name>.ogg; the reason given is
 // that of the file that is there.
-const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name, std::string* error) {
+const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name,
+                               std::string* error) {
     std::string soundError;
     if (const eng::AudioClip* clip = audio.LoadSound(name, &soundError)) return clip;
     const eng::AudioClip* music = audio.LoadMusic(name, error);
@@ -89,7 +90,8 @@ private:
     // "niveles[3]..." lives in the level's own file, everything else in the catalogue.
     std::string FileOf(const std::string& path) const {
         size_t i = 0;
-        if (std::sscanf(path.c_str(), "niveles[%zu]", &i) == 1 && i < m_catalogue.nivelesArchivos.size())
+        if (std::sscanf(path.c_str(), "niveles[%zu]", &i) == 1 &&
+            i < m_catalogue.nivelesArchivos.size())
             return "levels/" + m_catalogue.nivelesArchivos[i];
         return "catalogue.json";
     }
@@ -219,7 +221,8 @@ const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
 TemplateFactory& GameContent::Factory(eng::Engine& engine) { return *EntryFor(engine).factory; }
 
 void GameContent::Forget(const std::string& folder) {
-    std::erase_if(Entries(), [&](const auto& e) { return e->folder == folder && e->alive.expired(); });
+    std::erase_if(Entries(),
+                  [&](const auto& e) { return e->folder == folder && e->alive.expired(); });
 }
 
 const eng::AudioClip* GameContent::Music(eng::Engine& engine, const std::string& name) {

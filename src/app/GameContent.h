@@ -8,9 +8,9 @@
 // why, and the content fields that name it; a picture then shows the magenta stand-in, a sound
 // stays silent.
 
-#include "content/ContenedorDatos.h"
-
 #include <string>
+
+#include "content/ContenedorDatos.h"
 
 namespace eng {
 struct AudioClip;

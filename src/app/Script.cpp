@@ -47,7 +47,8 @@ bool IsNumberIn(const json& j, double min, double max) {
 
 bool IsWholeNumberIn(const json& j, int64_t min, int64_t max) {
     if (!j.is_number_integer()) return false;
-    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)) return false;
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return false;
     const int64_t v = j.get<int64_t>();
     return v >= min && v <= max;
 }

@@ -28,11 +28,14 @@ struct FileFault {
 nlohmann::json ReadJson(const std::string& file) {
     const eng::StoredFile read = eng::ReadStoredFile(file, kMaxContentFileBytes);
     switch (read.kind) {
-        case eng::StoredFile::Kind::Read: break;
-        case eng::StoredFile::Kind::Missing: throw FileFault{file + ": cannot read the file"};
+        case eng::StoredFile::Kind::Read:
+            break;
+        case eng::StoredFile::Kind::Missing:
+            throw FileFault{file + ": cannot read the file"};
         case eng::StoredFile::Kind::TooLarge:
             throw FileFault{file + ": " + read.why + " (no content file is that long)"};
-        default: throw FileFault{file + ": cannot read the file (" + read.why + ")"};
+        default:
+            throw FileFault{file + ": cannot read the file (" + read.why + ")"};
     }
     if (eng::JsonDepth(read.bytes, kMaxContentDepth) > kMaxContentDepth)
         throw FileFault{file + ": nested more than " + std::to_string(kMaxContentDepth) + " deep"};

@@ -47,21 +47,22 @@ std::string Num(float v) {
 
 template <class T>
 void AtMost(const std::vector<T>& v, size_t most, const std::string& path, const char* what) {
-    if (v.size() > most)
-        Fault(path, "at most " + N(most) + " " + what + ", has " + N(v.size()));
+    if (v.size() > most) Fault(path, "at most " + N(most) + " " + what + ", has " + N(v.size()));
 }
 
 void InPlayArea(eng::Vec3 p, const std::string& path) {
     if (std::fabs(p.x) > L::kAreaX || p.y < L::kAreaAbajo || p.y > L::kAreaArriba ||
         std::fabs(p.z) > L::kProfundidad)
-        Fault(path, "lies outside the play area (x from -" + Num(L::kAreaX) + " to " + Num(L::kAreaX) +
-                        ", y from " + Num(L::kAreaAbajo) + " to " + Num(L::kAreaArriba) + ", z from -" +
-                        Num(L::kProfundidad) + " to " + Num(L::kProfundidad) + ")");
+        Fault(path, "lies outside the play area (x from -" + Num(L::kAreaX) + " to " +
+                        Num(L::kAreaX) + ", y from " + Num(L::kAreaAbajo) + " to " +
+                        Num(L::kAreaArriba) + ", z from -" + Num(L::kProfundidad) + " to " +
+                        Num(L::kProfundidad) + ")");
 }
 
 void Within(float v, float most, const std::string& path, const char* what) {
     if (std::fabs(v) > most)
-        Fault(path, std::string(what) + " from -" + Num(most) + " to " + Num(most) + ", is " + Num(v));
+        Fault(path,
+              std::string(what) + " from -" + Num(most) + " to " + Num(most) + ", is " + Num(v));
 }
 
 void Within(eng::Vec2 v, float most, const std::string& path, const char* what) {
@@ -100,7 +101,9 @@ void CheckPieces(const NivelesSo& n, const std::string& path) {
 }
 
 void CheckGround(const NivelesSo& n, const std::string& path) {
-    auto point = [](auto v, const std::string& at) { Within(v, L::kSuelo, at, "a ground point is"); };
+    auto point = [](auto v, const std::string& at) {
+        Within(v, L::kSuelo, at, "a ground point is");
+    };
     Each(n.posicionesSpriteShapes, path + ".posicionesSpriteShapes",
          [&](const PosicionesSpriteShape& s, const std::string& at) {
              AtMost(s.colliderEdges, L::kBordesSuelo, at + ".colliderEdges", "collider points");

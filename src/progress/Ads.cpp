@@ -38,7 +38,8 @@ void Ads::Cargar() {
     const eng::StoredFile file = eng::ReadStoredFile(path, SaveFileFormat::kSize);
     instance->m_noGuardar.clear();
     switch (file.kind) {
-        case Kind::Missing: return;
+        case Kind::Missing:
+            return;
         case Kind::Unreadable:
             // Most likely its permissions: the progress in it is still there, so it is left alone.
             instance->m_noGuardar = "the save file " + path + " could not be read at start";
@@ -47,8 +48,11 @@ void Ads::Cargar() {
                              "it can be read");
             return;
         case Kind::NotAFile:
-        case Kind::TooLarge: Apartar(path, file.why); return;
-        case Kind::Read: break;
+        case Kind::TooLarge:
+            Apartar(path, file.why);
+            return;
+        case Kind::Read:
+            break;
     }
     std::string why;
     std::optional<DatosAGuardar> datos = SaveFileFormat::Decode(file.bytes, &why);
@@ -76,7 +80,8 @@ void Ads::Aplicar(const DatosAGuardar& datos) {
 void Ads::Apartar(const std::string& path, const std::string& why) {
     std::string error;
     const std::string aside = eng::MoveAside(path, &error);
-    std::string texto = "the save file " + path + " cannot be read (" + why + "); progress not loaded";
+    std::string texto =
+        "the save file " + path + " cannot be read (" + why + "); progress not loaded";
     if (aside.empty()) {
         instance->m_noGuardar = "the save file " + path + " could not be kept aside";
         texto += ", and " + error + ", so nothing is saved over it";
@@ -132,7 +137,8 @@ bool Ads::Guardar() {
 
 void Ads::SumarCoins(int cantidad) {
     constexpr int kTope = std::numeric_limits<int>::max();
-    LevelManager::coins = LevelManager::coins > kTope - cantidad ? kTope : LevelManager::coins + cantidad;
+    LevelManager::coins =
+        LevelManager::coins > kTope - cantidad ? kTope : LevelManager::coins + cantidad;
 }
 
 void Ads::OnCreate() {

@@ -160,7 +160,8 @@ std::vector<std::string> SaveFileFormat::Repair(DatosAGuardar& d) {
         RepairInt(*personajes[i], 1, kMax, 1, kMembers[3 + i], "a level 1 to 3", out);
     // The power and the mass that the (good) power level gives.
     const auto compras = static_cast<float>(d.nivelMejoraPotencia - 1);
-    RepairFloat(d.potenciaMejora, kPotenciaInicial, kPotenciaInicial + kPotenciaPorNivel * (kMax - 1),
+    RepairFloat(d.potenciaMejora, kPotenciaInicial,
+                kPotenciaInicial + kPotenciaPorNivel * (kMax - 1),
                 kPotenciaInicial + kPotenciaPorNivel * compras, "potenciaMejora", out);
     RepairFloat(d.potenciaMassPersonaje, kMasaInicial, kMasaInicial + kMasaPorNivel * (kMax - 1),
                 kMasaInicial + kMasaPorNivel * compras, "potenciaMassPersonaje", out);

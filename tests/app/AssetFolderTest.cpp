@@ -16,7 +16,8 @@ using testing_support::TempFolder;
 
 TEST(AssetFolder, AFolderNamedByThePlayerIsTheOnlyOneTried) {
     TempFolder t;
-    const std::string good = t.File("good"), empty = t.File("empty"), folderCatalogue = t.File("dir");
+    const std::string good = t.File("good"), empty = t.File("empty"),
+                      folderCatalogue = t.File("dir");
     fs::create_directories(empty);
     fs::create_directories(folderCatalogue + "/catalogue.json");
     fs::create_directories(good);
@@ -37,13 +38,16 @@ TEST(AssetFolder, AFolderNamedByThePlayerIsTheOnlyOneTried) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
-        const app::AssetFolderSearch search = app::FindAssetFolder({c.named, shipped + "/..", shipped});
+        const app::AssetFolderSearch search =
+            app::FindAssetFolder({c.named, shipped + "/..", shipped});
         EXPECT_EQ(search.looked, std::vector<std::string>{fs::weakly_canonical(c.named).string()});
         EXPECT_EQ(search.namedFolderProblem, c.problem);
         EXPECT_EQ(search.found, c.problem.empty() ? search.looked[0] : "");
         if (c.problem.empty()) continue;
         const std::string message = app::MissingAssetFolderMessage(search);
-        EXPECT_EQ(message.rfind("TIRACHINAS_ASSETS names " + search.looked[0] + ", which " + c.problem, 0), 0u)
+        EXPECT_EQ(message.rfind(
+                      "TIRACHINAS_ASSETS names " + search.looked[0] + ", which " + c.problem, 0),
+                  0u)
             << message;
     }
 }

@@ -31,14 +31,16 @@ TEST(GameContent, BrokenPicturesAndSoundsAreReportedWithTheFieldsThatNameThem) {
     testing::internal::CaptureStderr();
     const ContenedorDatos& c = GameContent::Load(engine);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("sound file " + assets + "/sounds/wood_break.wav: not a WAV or Ogg Vorbis "
+    EXPECT_NE(err.find("sound file " + assets +
+                       "/sounds/wood_break.wav: not a WAV or Ogg Vorbis "
                        "file (named by catalogue.json: audiosEfectos["),
               std::string::npos)
         << err;
     EXPECT_NE(err.find("cannot read the picture " + assets + "/sprites/blocks/debris_glass.png"),
               std::string::npos)
         << err;
-    EXPECT_NE(err.find("(named by catalogue.json: framesets.debris.fondos[2])"), std::string::npos) << err;
+    EXPECT_NE(err.find("(named by catalogue.json: framesets.debris.fondos[2])"), std::string::npos)
+        << err;
     // One line per broken file.
     EXPECT_EQ(err.find("wood_break"), err.rfind("wood_break")) << err;
     EXPECT_EQ(c.framesets.at("debris").fondos[2].sprite, engine.renderer->assets.fallback());
@@ -47,7 +49,8 @@ TEST(GameContent, BrokenPicturesAndSoundsAreReportedWithTheFieldsThatNameThem) {
     EXPECT_EQ(GameContent::Music(engine, "menu"), nullptr);
     EXPECT_EQ(GameContent::Music(engine, "menu"), nullptr);
     const std::string music = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(music, "tirachinas: sound file " + assets + "/music/menu.ogg: not a WAV or Ogg Vorbis file\n");
+    EXPECT_EQ(music, "tirachinas: sound file " + assets +
+                         "/music/menu.ogg: not a WAV or Ogg Vorbis file\n");
 }
 
 }  // namespace

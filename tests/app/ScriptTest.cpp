@@ -36,10 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"type":"quit"}])", "event 0 needs \"at\""},
         BadScript{R"([{"at":-1,"type":"quit"}])", "\"at\""},
         BadScript{R"([{"at":0}])", "needs \"type\""},
-        BadScript{R"([{"at":0,"type":"quit"},{"at":1,"type":"fly"}])", "event 1 has an unknown type"},
+        BadScript{R"([{"at":0,"type":"quit"},{"at":1,"type":"fly"}])",
+                  "event 1 has an unknown type"},
         BadScript{R"([{"at":0,"type":"pointer_down"}])", "exactly one of"},
         BadScript{R"([{"at":0,"type":"pointer_down","screen":[1]}])", "exactly one of"},
-        BadScript{R"([{"at":0,"type":"pointer_down","screen":[1,2],"world":[1,2]}])", "exactly one"},
+        BadScript{R"([{"at":0,"type":"pointer_down","screen":[1,2],"world":[1,2]}])",
+                  "exactly one"},
         BadScript{R"([{"at":0,"type":"touch_down","screen":[1,2]}])", "\"finger\""},
         BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]}}])", "\"to\""},
         BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]}}])",
@@ -50,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Points whose floats would not be finite, a finger beyond 64 bits.
         BadScript{R"([{"at":0,"type":"pointer_down","screen":[1e300,2]}])", "each from -1000000"},
         BadScript{R"([{"at":0,"type":"pointer_up","world":[0,-1e7]}])", "exactly one of"},
-        BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"world":[1e39,0]},"duration":1}])",
-                  "\"to\" with exactly one of"},
+        BadScript{
+            R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"world":[1e39,0]},"duration":1}])",
+            "\"to\" with exactly one of"},
         BadScript{R"([{"at":0,"type":"touch_down","finger":18446744073709551615,"screen":[1,2]}])",
                   "\"finger\""}));
 
@@ -66,11 +69,12 @@ TEST(Script, ADeeplyNestedScriptIsRefused) {
     EXPECT_FALSE(player.Load(deep, "s.json", &error));
     EXPECT_EQ(error, "s.json: nested more than 64 deep");
     // As deep as allowed is read.
-    const std::string allowed = R"([{"at":0,"type":"quit","x":)" + std::string(62, '[') +
-                                std::string(62, ']') + "}]";
+    const std::string allowed =
+        R"([{"at":0,"type":"quit","x":)" + std::string(62, '[') + std::string(62, ']') + "}]";
     EXPECT_TRUE(player.Load(allowed, "s.json", &error)) << error;
     // Brackets inside strings do not count.
-    const std::string quoted = R"([{"at":0,"type":"quit","x":")" + std::string(1000, '[') + R"("}])";
+    const std::string quoted =
+        R"([{"at":0,"type":"quit","x":")" + std::string(1000, '[') + R"("}])";
     EXPECT_TRUE(player.Load(quoted, "s.json", &error)) << error;
 }
 

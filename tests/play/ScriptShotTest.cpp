@@ -147,8 +147,9 @@ TEST(ScriptShotFormat, BadFieldsAreRefusedNamingTheEvent) {
           Caso{R"([{"at":0,"type":"shoot","pull":[0,-100.5],"hold":1}])", "\"pull\""},
           Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":4294967297}])",
                "\"character\" out of range"},
-          Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":18446744073709551615}])",
-               "\"character\" out of range"}}) {
+          Caso{
+              R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":18446744073709551615}])",
+              "\"character\" out of range"}}) {
         std::string error;
         EXPECT_FALSE(player.Load(c.texto, "s.json", &error)) << c.texto;
         EXPECT_NE(error.find(c.parte), std::string::npos) << error;

@@ -2,7 +2,6 @@
 // kept aside, and the duplicate brought by a later scene.
 
 #include <gtest/gtest.h>
-
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -14,8 +13,8 @@
 
 #include "content/TempFolder.h"
 #include "engine/Engine.h"
-#include "engine/core/Files.h"
 #include "engine/ads/RewardedVideo.h"
+#include "engine/core/Files.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
@@ -78,7 +77,8 @@ TEST_F(AdsFixture, FirstRunHasTheInitialValuesAndNoSaveFile) {
     EXPECT_EQ(eng::ReadFile(SavePath())->size(), 341u);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.str()),
                             std::filesystem::directory_iterator()),
-              1) << "no temporary file left";
+              1)
+        << "no temporary file left";
 }
 
 TEST_F(AdsFixture, ProgressComesBackAtTheNextStartMassIncluded) {
@@ -231,10 +231,8 @@ TEST_F(AdsFixture, AFolderOrAHugeFileAtTheSavePathIsMovedAsideUnread) {
 
     std::filesystem::remove(SavePath());
     constexpr size_t kGiga = size_t{1} << 30;
-    {
-        std::ofstream huge(SavePath(), std::ios::binary);
-    }
-    std::filesystem::resize_file(SavePath(), kGiga);   // sparse: no disk, no memory
+    { std::ofstream huge(SavePath(), std::ios::binary); }
+    std::filesystem::resize_file(SavePath(), kGiga);  // sparse: no disk, no memory
     const long before = PeakMemoryKb();
     testing::internal::CaptureStderr();
     Start();
@@ -289,9 +287,11 @@ TEST_F(AdsFixture, AReadOnlyDataFolderReportsADamagedSaveOnce) {
     });
     EXPECT_EQ(run.exitCode, 0) << run.err;
     size_t reports = 0;
-    for (size_t at = run.err.find("progress:"); at != std::string::npos; at = run.err.find("progress:", at + 1))
+    for (size_t at = run.err.find("progress:"); at != std::string::npos;
+         at = run.err.find("progress:", at + 1))
         ++reports;
-    EXPECT_EQ(reports, 2u) << "the damaged file once, the save that cannot be made once:\n" << run.err;
+    EXPECT_EQ(reports, 2u) << "the damaged file once, the save that cannot be made once:\n"
+                           << run.err;
     EXPECT_NE(run.err.find("cannot keep it as"), std::string::npos) << run.err;
     EXPECT_EQ(eng::ReadFile(SavePath()), "not a save");
 }

@@ -137,18 +137,23 @@ TEST(SaveFileFormat, RepairPutsBackOnlyTheValuesOutOfRange) {
     };
     const Case cases[] = {
         {"aiming level 7", [](DatosAGuardar& d) { d.nivelMejoraLaser = 7; },
-         [](DatosAGuardar& d) { d.nivelMejoraLaser = 1; }, "nivelMejoraLaser is 7, not a level 1 to 3 (put back to 1)"},
+         [](DatosAGuardar& d) { d.nivelMejoraLaser = 1; },
+         "nivelMejoraLaser is 7, not a level 1 to 3 (put back to 1)"},
         {"negative coins", [](DatosAGuardar& d) { d.coins = -2147483643; },
-         [](DatosAGuardar& d) { d.coins = 0; }, "coins is -2147483643, not 0 or more (put back to 0)"},
+         [](DatosAGuardar& d) { d.coins = 0; },
+         "coins is -2147483643, not 0 or more (put back to 0)"},
         {"character level 0", [](DatosAGuardar& d) { d.nivelPersonaje5 = 0; },
          [](DatosAGuardar& d) { d.nivelPersonaje5 = 1; }, "nivelPersonaje5 is 0"},
         {"power 3e38", [](DatosAGuardar& d) { d.potenciaMejora = 3e38f; },
-         [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is 3e+38, not from 22 to 26 (put back to 24)"},
+         [](DatosAGuardar& d) { d.potenciaMejora = 24; },
+         "potenciaMejora is 3e+38, not from 22 to 26 (put back to 24)"},
         {"power -1e30", [](DatosAGuardar& d) { d.potenciaMejora = -1e30f; },
          [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is -1e+30"},
-        {"power not a number", [](DatosAGuardar& d) { d.potenciaMejora = std::numeric_limits<float>::quiet_NaN(); },
+        {"power not a number",
+         [](DatosAGuardar& d) { d.potenciaMejora = std::numeric_limits<float>::quiet_NaN(); },
          [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is nan"},
-        {"mass infinite", [](DatosAGuardar& d) { d.potenciaMassPersonaje = std::numeric_limits<float>::infinity(); },
+        {"mass infinite",
+         [](DatosAGuardar& d) { d.potenciaMassPersonaje = std::numeric_limits<float>::infinity(); },
          [](DatosAGuardar& d) { d.potenciaMassPersonaje = 1.5f; }, "potenciaMassPersonaje is inf"},
     };
     for (const Case& c : cases) {

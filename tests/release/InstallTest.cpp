@@ -179,8 +179,9 @@ TEST_F(InstallTest, InstalledProgramNeverReadsTheBuildTree) {
     for (const Case& c : cases) {
         const std::string run = "cd " + Quote(lonely) + " && env -u TIRACHINAS_ASSETS " + c.env +
                                 "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-                                Quote(lonely + "/bin/tirachinas") + " --headless --frames 2 --data-dir " +
-                                Quote(lonely + "/data") + " > " + Quote(lonely + "/out.log") + " 2>&1";
+                                Quote(lonely + "/bin/tirachinas") +
+                                " --headless --frames 2 --data-dir " + Quote(lonely + "/data") +
+                                " > " + Quote(lonely + "/out.log") + " 2>&1";
         EXPECT_EQ(ExitCode(std::system(run.c_str())), 2) << c.env;
         const std::string out = ReadText(lonely + "/out.log");
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
@@ -208,11 +209,18 @@ TEST_F(InstallTest, InstalledContentIsWhereTheProgramLooks) {
     };
     const Case cases[] = {
         {"the environment's folder comes first", {own, bin, ""}, own, {own}},
-        {"an environment folder without content is the only one tried", {empty, bin, ""}, "", {empty}},
-        {"the share folder beside the program", {"", bin, empty}, installedCatalogue ? share : "",
+        {"an environment folder without content is the only one tried",
+         {empty, bin, ""},
+         "",
+         {empty}},
+        {"the share folder beside the program",
+         {"", bin, empty},
+         installedCatalogue ? share : "",
          installedCatalogue ? std::vector<std::string>{share}
                             : std::vector<std::string>{share, empty}},
-        {"nothing anywhere", {"", empty, empty}, "",
+        {"nothing anywhere",
+         {"", empty, empty},
+         "",
          {fs::weakly_canonical(empty + "/../share/tirachinas/assets").string(), empty}},
     };
     for (const Case& c : cases) {

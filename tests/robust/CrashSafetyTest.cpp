@@ -47,7 +47,8 @@ void SaveProgressForever(const std::string& folder, const std::function<void()>&
     for (;;) {
         ++LevelManager::coins;
         Ads::instance->nivelPersonaje[LevelManager::coins % 5] = 1 + LevelManager::coins % 3;
-        Ads::instance->potenciaHondaMaxima = 22.0f + 2.0f * static_cast<float>(LevelManager::coins % 3);
+        Ads::instance->potenciaHondaMaxima =
+            22.0f + 2.0f * static_cast<float>(LevelManager::coins % 3);
         if (!Ads::Guardar()) ::_exit(5);
         saved();
     }

@@ -10,8 +10,8 @@
 namespace testing_support {
 
 struct ChildRun {
-    int exitCode = -1;   // -1 when the child did not exit on its own
-    std::string err;     // what it wrote to stderr
+    int exitCode = -1;  // -1 when the child did not exit on its own
+    std::string err;    // what it wrote to stderr
 };
 
 ChildRun RunAsOrdinaryUser(const std::function<int()>& work);

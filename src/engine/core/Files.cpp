@@ -70,13 +70,16 @@ StoredFile ReadStoredFile(const std::string& path, size_t maxBytes) {
         if (errno == ENOENT || errno == ENOTDIR) return {};
         return Refused(StoredFile::Kind::Unreadable, std::strerror(errno));
     }
-    if (S_ISDIR(st.st_mode)) return Refused(StoredFile::Kind::NotAFile, "it is a folder, not a file");
-    if (!S_ISREG(st.st_mode)) return Refused(StoredFile::Kind::NotAFile, "it is not a regular file");
+    if (S_ISDIR(st.st_mode))
+        return Refused(StoredFile::Kind::NotAFile, "it is a folder, not a file");
+    if (!S_ISREG(st.st_mode))
+        return Refused(StoredFile::Kind::NotAFile, "it is not a regular file");
     const auto tooLarge = [&](size_t size) {
-        return Refused(StoredFile::Kind::TooLarge, std::to_string(size) + " bytes long, more than " +
-                                                       std::to_string(maxBytes));
+        return Refused(StoredFile::Kind::TooLarge,
+                       std::to_string(size) + " bytes long, more than " + std::to_string(maxBytes));
     };
-    if (static_cast<uintmax_t>(st.st_size) > maxBytes) return tooLarge(static_cast<size_t>(st.st_size));
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes)
+        return tooLarge(static_cast<size_t>(st.st_size));
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Refused(StoredFile::Kind::Unreadable, std::strerror(errno));
     StoredFile f;
@@ -207,9 +210,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 }
 
 std::string MoveAside(const std::string& path, std::string* error) {
-    std::string aside = FirstFreeAside(path, error, [&](const std::string& to) {
-        return RenameNoReplace(path, to);
-    });
+    std::string aside = FirstFreeAside(
+        path, error, [&](const std::string& to) { return RenameNoReplace(path, to); });
     if (!aside.empty()) SyncFolderOf(path);
     return aside;
 }

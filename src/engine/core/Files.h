@@ -24,7 +24,7 @@ struct StoredFile {
     };
     Kind kind = Kind::Missing;
     std::string bytes;
-    std::string why;   // for every kind but Missing and Read: what stands in the way
+    std::string why;  // for every kind but Missing and Read: what stands in the way
 };
 // Reads at most `maxBytes`; a longer file is not read at all, so that a stray huge file costs
 // neither time nor memory.
@@ -44,7 +44,8 @@ bool MakeFolders(const std::string& path);
 // moved, with `error` saying why.
 std::string MoveAside(const std::string& path, std::string* error = nullptr);
 // The same, but copies `bytes` (the file as it was read) there, leaving `path` in place.
-std::string CopyAside(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+std::string CopyAside(const std::string& path, std::string_view bytes,
+                      std::string* error = nullptr);
 
 // Removes the temporary files that writes into this folder's `path` left behind when their
 // program was killed mid-write; the writes of programs still running are left alone.

@@ -17,7 +17,8 @@ using Kind = StoredFile::Kind;
 bool ReadInt(const nlohmann::json& n, int& out) {
     if (!n.is_number_integer()) return false;
     // A number too big for a signed 64-bit value would wrap when read as one.
-    if (n.is_number_unsigned() && n.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) return false;
+    if (n.is_number_unsigned() && n.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
+        return false;
     const int64_t v = n.get<int64_t>();
     if (v < INT32_MIN || v > INT32_MAX) return false;
     out = static_cast<int>(v);
@@ -57,14 +58,17 @@ void Settings::Open(const std::string& path) {
     std::string error = "not a store";
     std::vector<std::string> dropped;
     switch (file.kind) {
-        case Kind::Missing: return;
+        case Kind::Missing:
+            return;
         case Kind::Unreadable:
             m_keepFile = true;
             Report("cannot be read (" + file.why +
                    "); it is left as it is and nothing is stored over it until it can be read");
             return;
         case Kind::NotAFile:
-        case Kind::TooLarge: OpenDamaged(file.why); return;
+        case Kind::TooLarge:
+            OpenDamaged(file.why);
+            return;
         case Kind::Read:
             if (!Parse(file.bytes, &error, &dropped)) {
                 OpenDamaged(error);
@@ -85,7 +89,8 @@ void Settings::OpenDamaged(const std::string& why) {
                "; starting with empty settings, and nothing is stored over it");
         return;
     }
-    Report("is damaged (" + why + "); starting with empty settings, the old file is kept as " + aside);
+    Report("is damaged (" + why + "); starting with empty settings, the old file is kept as " +
+           aside);
 }
 
 // Some entries are bad: the file is copied aside as it was and written back with the good ones.
@@ -146,7 +151,8 @@ std::string Settings::Serialize() const {
     return j.dump(1) + "\n";
 }
 
-bool Settings::Parse(const std::string& text, std::string* error, std::vector<std::string>* dropped) {
+bool Settings::Parse(const std::string& text, std::string* error,
+                     std::vector<std::string>* dropped) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         if (error) *error = "not a JSON object";
@@ -162,7 +168,8 @@ bool Settings::Parse(const std::string& text, std::string* error, std::vector<st
         } else if (single && entry.contains("float") && ReadFloat(entry["float"], f)) {
             values[key] = f;
         } else if (dropped) {
-            dropped->push_back(nlohmann::json(key).dump() + " is not {\"int\": a 32-bit whole number}"
+            dropped->push_back(nlohmann::json(key).dump() +
+                               " is not {\"int\": a 32-bit whole number}"
                                " or {\"float\": a 32-bit float}");
         }
     }
@@ -176,7 +183,8 @@ bool Settings::Flush() {
         m_dirty = false;
         return true;
     }
-    std::string error = m_path + " is not written, so as not to replace the file that could not be kept";
+    std::string error =
+        m_path + " is not written, so as not to replace the file that could not be kept";
     if (!m_keepFile && WriteFileAtomic(m_path, Serialize(), &error)) {
         m_dirty = false;
         m_reportedWriteFailure = false;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -89,8 +88,12 @@ TEST(Settings, AFileThatIsNoStoreIsKeptAsideAndEveryEarlierCopyStays) {
 // One bad entry costs that entry only: the others are kept, the file as it was is copied aside,
 // and the store is written back without the bad entry at once.
 TEST(Settings, BadEntriesAreDroppedAndTheOthersKept) {
-    const char* bad[] = {"{\"float\": 1e39}", "5", "{\"int\": 1.5}", "{\"float\": \"x\"}",
-                         "{\"int\": 99999999999}", "{\"int\": 18446744073709551615}",
+    const char* bad[] = {"{\"float\": 1e39}",
+                         "5",
+                         "{\"int\": 1.5}",
+                         "{\"float\": \"x\"}",
+                         "{\"int\": 99999999999}",
+                         "{\"int\": 18446744073709551615}",
                          "{\"int\": 1, \"float\": 2}"};
     for (const char* entry : bad) {
         SCOPED_TRACE(entry);
@@ -99,8 +102,8 @@ TEST(Settings, BadEntriesAreDroppedAndTheOthersKept) {
         std::string text = "{";
         for (int level = 1; level <= 84; ++level) {
             text += "\"Niveles" + std::to_string(level) + "\": {\"int\": 1}, ";
-            text += "\"Niveles" + std::to_string(level) + "scorestart\": {\"int\": " +
-                    std::to_string(40000 + level) + "}, ";
+            text += "\"Niveles" + std::to_string(level) +
+                    "scorestart\": {\"int\": " + std::to_string(40000 + level) + "}, ";
         }
         text += "\"Sonidos\": {\"float\": -20}, \"Musica\": " + std::string(entry) + "}";
         std::ofstream(path, std::ios::binary) << text;
@@ -116,7 +119,8 @@ TEST(Settings, BadEntriesAreDroppedAndTheOthersKept) {
         eng::Settings again;
         testing::internal::CaptureStderr();
         again.Open(path);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "written back without the bad entry";
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "")
+            << "written back without the bad entry";
         EXPECT_EQ(again.GetInt("Niveles42"), 1);
         EXPECT_EQ(again.GetFloat("Sonidos"), -20.0f);
     }
@@ -219,7 +223,7 @@ TEST(Files, AStoredFileIsReadWithinItsLimitOrNotAtAll) {
     EXPECT_EQ(f.why, "10 bytes long, more than 9");
     EXPECT_TRUE(f.bytes.empty());
     ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0644), 0);
-    f = eng::ReadStoredFile(dir.File("pipe"), 10);   // a pipe would block a read for ever
+    f = eng::ReadStoredFile(dir.File("pipe"), 10);  // a pipe would block a read for ever
     EXPECT_EQ(f.kind, eng::StoredFile::Kind::NotAFile);
     EXPECT_EQ(eng::ReadStoredFile(dir.path(), 10).kind, eng::StoredFile::Kind::NotAFile);
 }

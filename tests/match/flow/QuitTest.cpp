@@ -11,8 +11,8 @@
 #include "engine/core/Settings.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
-#include "menu/LevelManager.h"
 #include "match/flow/Partida.h"
+#include "menu/LevelManager.h"
 #include "progress/SaveFileFormat.h"
 
 namespace {
@@ -66,7 +66,7 @@ TEST(Salida, ATallyCutShortSavesItsCoins) {
     Partida p(1, 10);
     Ganar(p);
     p.gm().BotonSiguiente();
-    p.SegundosDeJuego(0.3);   // the coins are counted; the pulse that ends in the save is not over
+    p.SegundosDeJuego(0.3);  // the coins are counted; the pulse that ends in the save is not over
     ASSERT_EQ(LevelManager::coins, 16);
     ASSERT_EQ(CoinsGuardados(p), -1) << "no save yet";
     EXPECT_EQ(AjustesGuardados(p).GetInt("Niveles2"), 1) << "the tally stored the unlock already";
