@@ -1,21 +1,33 @@
 # Installing the game (cmake --install) and packaging it for Debian (cpack -G DEB).
 #
 # Installed layout, relative to the prefix (/usr for the .deb):
-#   bin/tirachinas                               the program
+#   bin/tirachinas                               the program (games/tirachinas in the .deb)
 #   share/tirachinas/assets/                     catalogue, levels, sprites, sounds, music
 #   share/applications/tirachinas.desktop        the menu entry
 #   share/icons/hicolor/NxN/apps/tirachinas.png  the menu icon in the usual sizes
-# The program finds its content at <program folder>/../share/tirachinas/assets (app/AssetFolder),
-# so bin and share stay fixed here rather than following GNUInstallDirs overrides.
+#   share/man/man6/tirachinas.6.gz               the manual page
+#   share/doc/tirachinas/                        copyright, the script and state-dump documents
+#                                                (and changelog.Debian.gz in the .deb)
+# The program finds its content at <program folder>/../share/tirachinas/assets (app/AssetFolder)
+# and its documents at <program folder>/../share/doc/tirachinas (app/InstalledDocs), so the
+# program's folder is one level below the prefix and share stays fixed here rather than
+# following GNUInstallDirs overrides.
 #
 # Everything the game needs belongs to the "game" component; the package holds that component
-# only, so an install rule added for a tool or a test never lands on a player's machine.
+# only (and the "debian" component: files that only a Debian package carries), so an install rule
+# added for a tool or a test never lands on a player's machine.
 
+# Debian puts games in /usr/games (packaging/build-deb.sh sets "games"); a prefix such as
+# ~/.local keeps its programs in bin/.
+set(TIRACHINAS_INSTALL_BINDIR "bin" CACHE STRING
+  "Folder of the program under the install prefix: bin, or games for the Debian package")
+set_property(CACHE TIRACHINAS_INSTALL_BINDIR PROPERTY STRINGS bin games)
 set(TIRACHINAS_INSTALL_ASSETS "share/tirachinas/assets")
+set(TIRACHINAS_INSTALL_DOCS "share/doc/tirachinas")
 set(TIRACHINAS_PACKAGING_DIR "${PROJECT_SOURCE_DIR}/packaging")
 set(TIRACHINAS_ICON_SIZES 16 32 48 64 128 256)
 
-install(TARGETS tirachinas RUNTIME DESTINATION bin COMPONENT game)
+install(TARGETS tirachinas RUNTIME DESTINATION "${TIRACHINAS_INSTALL_BINDIR}" COMPONENT game)
 
 # Content is made in several places at once; whatever exists at install time goes in.
 if(IS_DIRECTORY "${TIRACHINAS_ASSET_DIR}")
@@ -32,6 +44,33 @@ foreach(size ${TIRACHINAS_ICON_SIZES})
     DESTINATION "share/icons/hicolor/${size}x${size}/apps" COMPONENT game)
 endforeach()
 
+# Debian wants its manual pages and changelogs compressed at the highest level and without a time
+# stamp (gzip -9n), so that the same source always gives the same package.
+function(tirachinas_gzip source output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+  execute_process(COMMAND gzip -9nc "${source}" OUTPUT_FILE "${output}" RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "Install: gzip could not compress ${source}")
+  endif()
+endfunction()
+set(TIRACHINAS_PACKAGING_OUT "${PROJECT_BINARY_DIR}/packaging")
+file(MAKE_DIRECTORY "${TIRACHINAS_PACKAGING_OUT}")
+# The manual page names the version.
+configure_file("${TIRACHINAS_PACKAGING_DIR}/tirachinas.6" "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6" @ONLY)
+tirachinas_gzip("${TIRACHINAS_PACKAGING_OUT}/tirachinas.6" "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6.gz")
+tirachinas_gzip("${TIRACHINAS_PACKAGING_DIR}/changelog.Debian"
+  "${TIRACHINAS_PACKAGING_OUT}/changelog.Debian.gz")
+install(FILES "${TIRACHINAS_PACKAGING_OUT}/tirachinas.6.gz" DESTINATION share/man/man6
+  COMPONENT game)
+# The documents --help and the manual page point at.
+install(FILES "${TIRACHINAS_PACKAGING_DIR}/copyright" "${PROJECT_SOURCE_DIR}/docs/script-format.md"
+  "${PROJECT_SOURCE_DIR}/docs/state-dump.md" DESTINATION "${TIRACHINAS_INSTALL_DOCS}"
+  COMPONENT game)
+install(FILES "${TIRACHINAS_PACKAGING_OUT}/changelog.Debian.gz"
+  DESTINATION "${TIRACHINAS_INSTALL_DOCS}" COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES "${TIRACHINAS_PACKAGING_DIR}/lintian-overrides" DESTINATION share/lintian/overrides
+  RENAME tirachinas COMPONENT debian EXCLUDE_FROM_ALL)
+
 # The install test installs this very build folder into a scratch prefix, so it needs the
 # build folder, the cmake that made it and a built program.
 if(TARGET test_release)
@@ -39,7 +78,8 @@ if(TARGET test_release)
   target_compile_definitions(test_release PRIVATE
     TIRACHINAS_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TIRACHINAS_CMAKE_COMMAND="${CMAKE_COMMAND}"
-    TIRACHINAS_ICON_SIZES="${icon_sizes}")
+    TIRACHINAS_ICON_SIZES="${icon_sizes}"
+    TIRACHINAS_INSTALL_BINDIR="${TIRACHINAS_INSTALL_BINDIR}")
   add_dependencies(test_release tirachinas)
 endif()
 
@@ -53,15 +93,20 @@ set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_VENDOR "Tirachinas")
 set(CPACK_PACKAGE_CONTACT "${TIRACHINAS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "slingshot physics game")
+# Debian shows the long description in 80 columns: every line stays shorter than that.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Tirachinas is a two-dimensional physics game. In each level the player pulls back a\n"
-  "slingshot, aims and releases a character into structures of blocks guarded by enemies.\n"
-  "Each of the five characters has its own ability, fired with a tap in flight.\n"
-  "A level is won when every enemy is gone.")
+  "Tirachinas is a two-dimensional physics game. In each level the player\n"
+  "pulls back a slingshot, aims and releases a character into structures of\n"
+  "blocks guarded by enemies. Each of the five characters has its own ability,\n"
+  "fired with a tap in flight. A level is won when every enemy is gone.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 # The DEB generator installs under /usr by itself; setting it here would move the source archive too.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/"
+  "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
+# A package with the program in /usr/bin breaks Debian's rule for games: refuse to make one.
+set(CPACK_PROJECT_CONFIG_FILE "${TIRACHINAS_PACKAGING_DIR}/cpack-project.cmake")
+set(CPACK_TIRACHINAS_INSTALL_BINDIR "${TIRACHINAS_INSTALL_BINDIR}")
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")

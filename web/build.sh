@@ -4,7 +4,8 @@
 #   web/build.sh [BUILD_DIR]      (default build-web/ in the source tree)
 # BUILD_DIR/deps holds the libraries built for the web (made once, see web/deps.sh; set
 # TIRACHINAS_WEB_DEPS to keep them elsewhere, for example across fresh clones);
-# BUILD_DIR/game/src/tirachinas.{html,js,wasm,data} is the page and what it loads.
+# BUILD_DIR/game/src/ is the page: tirachinas.{html,js,wasm,data}, its pictures, manifest and
+# service worker, each with .br and .gz beside it where they are smaller.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web}
@@ -25,11 +26,14 @@ if [ ! -f "$game/CMakeCache.txt" ]; then
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DTIRACHINAS_TESTS=OFF -DTIRACHINAS_BENCH=OFF -DTIRACHINAS_TOOLS=OFF >"$out/configure.log" 2>&1 ||
     { tail -n 40 "$out/configure.log"; exit 1; }
+else
+  # Targets added since the folder was made must exist before they are asked for.
+  cmake "$game" >"$out/configure.log" 2>&1 || { tail -n 40 "$out/configure.log"; exit 1; }
 fi
-cmake --build "$game" --target tirachinas -j "$jobs"
+cmake --build "$game" --target web_page -j "$jobs"
 page="$game/src"
 echo "web build: done in $((SECONDS - start)) s; the page is $page/tirachinas.html"
 for f in tirachinas.wasm tirachinas.data tirachinas.js tirachinas.html; do
-  printf '  %-16s %8s bytes (%s gzipped)\n' "$f" "$(stat -c %s "$page/$f")" \
-    "$(gzip -9c "$page/$f" | wc -c)"
+  printf '  %-16s %8s bytes (%s sent as brotli)\n' "$f" "$(stat -c %s "$page/$f")" \
+    "$(stat -c %s "$page/$f.br")"
 done

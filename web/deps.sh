@@ -12,6 +12,10 @@ prefix="$deps/prefix"
 jobs=${WEB_JOBS:-4}
 source "$here/apt-sources.sh"
 
+# Several checkouts may share one DEPS_DIR: one build at a time, the others wait and reuse it.
+exec 9>"$deps/.lock"
+flock 9
+
 web_apt_source "$deps" libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype box2d
 
 source_of() { ls -d "$deps/src/$1"-[0-9]*/ | head -n 1; }

@@ -43,13 +43,13 @@ void ClimaDiaYNoche::OnUpdate() {
     }
 }
 
+// The day takes the tween library's default easing, as every tween that names none.
 void ClimaDiaYNoche::DiaYNoche() {
     eng::TweenEngine& tweens = engine().tweens;
     const GradienteColor* gradiente = &diaYnocheColor;
     if (eng::SpriteRenderer* f = fondo) {
         m_diaFondo = tweens.To([] { return 0.0f; }, [f, gradiente](float t) { f->SetColor(gradiente->Evaluate(t)); },
                   1.0f, duracionDiaYNoche)
-            .SetEase(eng::Ease::Linear)
             .SetLoops(eng::kEndless)
             .SetTarget(&gameObject());
     }
@@ -58,7 +58,6 @@ void ClimaDiaYNoche::DiaYNoche() {
         m_diaSuelo = tweens.To([] { return 0.0f; },
                   [m, id, gradiente](float t) { m->SetColor(id, gradiente->Evaluate(t)); }, 1.0f,
                   duracionDiaYNoche)
-            .SetEase(eng::Ease::Linear)
             .SetLoops(eng::kEndless)
             .SetTarget(&gameObject());
     }

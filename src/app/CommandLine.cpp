@@ -36,7 +36,7 @@ bool ParseSize(std::string_view text, int& w, int& h) {
 
 }  // namespace
 
-std::string HelpText() {
+std::string HelpText(const std::string& docsFolder) {
     return R"(Usage: tirachinas [options]
 
 Tirachinas: pull the slingshot, aim with the dots, knock every enemy out.
@@ -44,7 +44,7 @@ Tirachinas: pull the slingshot, aim with the dots, knock every enemy out.
 Options:
   --headless           run without a window or sound, on a fixed frame time
   --level N            start level N directly (1 is the first level)
-  --script FILE        play the timed input events of FILE (see docs/script-format.md)
+  --script FILE        play the timed input events of FILE (see )" + docsFolder + R"(/script-format.md)
   --frames N           stop after N frames
   --seconds S          stop after S seconds (unscaled frame time)
   --frame-time S       headless frame time in seconds, 0.0001 to 1 (default 1/60)

@@ -34,6 +34,7 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(int argc, const char* const* argv);
-std::string HelpText();
+// `docsFolder` holds script-format.md (see app/InstalledDocs).
+std::string HelpText(const std::string& docsFolder = "docs");
 
 }  // namespace app

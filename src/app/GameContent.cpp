@@ -138,15 +138,16 @@ void ResolveProfiles(Entry& e) {
     auto& assets = e.engine->renderer->assets;
     const float edgeHeight = GroundEdgeHeight(*e.catalogue);
     e.profiles.clear();
-    for (const NivelesSo& nivel : e.catalogue->niveles) {
-        for (const PosicionesSpriteShape& shape : nivel.posicionesSpriteShapes) {
-            const SpriteShapeProfile& look = shape.spriteShapeRender;
+    for (NivelesSo& nivel : e.catalogue->niveles) {
+        for (PosicionesSpriteShape& shape : nivel.posicionesSpriteShapes) {
+            SpriteShapeProfile& look = shape.spriteShapeRender;
             eng::SpriteShapeProfile& profile =
                 assets.GetProfile("ground:" + look.fill.name + "|" + look.edge.name);
             profile.fill = look.fill.sprite;
             profile.edge = look.edge.sprite;
             profile.edgeHeight = edgeHeight;
             e.profiles[&look] = &profile;
+            look.profile = &profile;
         }
     }
 }

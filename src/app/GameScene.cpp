@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ambience/ClimaDiaYNoche.h"
-#include "app/BandaElastica.h"
+#include "app/AsientoErguido.h"
+#include "app/BandasElasticas.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -25,6 +26,7 @@
 #include "engine/render/SpriteShape.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -42,9 +44,14 @@ constexpr int kOrdenNubes = -25;
 constexpr int kOrdenColinas = -20;
 constexpr int kOrdenTutorial = -5;
 constexpr int kOrdenAgua = 3;
-constexpr int kOrdenHondaAtras = 8;
-constexpr int kOrdenHondaDelante = 12;
+constexpr int kOrdenBandaTrasera = 7;
+constexpr int kOrdenHorquilla = 8;
+constexpr int kOrdenCuero = 9;
+constexpr int kOrdenBandaDelantera = 12;
 constexpr int kOrdenPuntos = 13;
+
+// The pouch's turn at rest in its frame; the pull turns it toward the anchor.
+constexpr float kReposoCuero = -90;
 
 // The sea's surface: below every level's ground line, above the bottom edge of the view (-16).
 constexpr float kNivelMar = -13.2f;
@@ -211,54 +218,61 @@ eng::ObjectTemplate PlantillaPunto(const eng::Sprite* punto) {
     return t;
 }
 
-// The slingshot: the frame (trunk and head) carries the anchor, the elastic-sound area and the
-// pouch; the pouch carries the seat of the character and the two sides of the sling.
+// The slingshot: the frame (trunk and head) carries the anchor, the elastic-sound area, the two
+// sides of the sling where the bands are tied to the fork, and the pouch; the pouch carries the
+// seat of the character and the two ends the bands hold. The pouch rests turned -90 degrees and
+// turns with the pull toward the anchor, so everything on it is laid out for that rest.
 eng::GameObject& CrearHonda(eng::World& world) {
     eng::GameObject& marco = world.CreateObject("Honda");
     eng::Transform& m = marco.transform();
     eng::GameObject& tronco = world.CreateObject("Tronco", &m);
     tronco.transform().SetLocalPosition({1.6f, -0.72f, 0});
-    Dibujo(tronco, Sprite(world, "slingshot/frame"), kOrdenHondaAtras, {0.62f, 1.6f});
+    Dibujo(tronco, Sprite(world, "slingshot/frame"), kOrdenHorquilla, {0.62f, 1.6f});
     eng::GameObject& cabeza = world.CreateObject("Cabeza", &m);
     cabeza.transform().SetLocalPosition({1.6f, 0.38f, 0});
-    Dibujo(cabeza, Sprite(world, "slingshot/head"), kOrdenHondaAtras, {1.6f, 1.37f});
+    Dibujo(cabeza, Sprite(world, "slingshot/head"), kOrdenHorquilla, {1.6f, 1.37f});
     eng::GameObject& ancla = world.CreateObject("Ancla", &m);
     ancla.transform().SetLocalPosition({1.6f, 0.55f, 0});
+    // Left of the pouch's grab circle at rest (x 0.85 to 2.35), so only a pull crosses it.
     eng::GameObject& elastico = world.CreateObject("SonidoElastic", &m);
     elastico.tag = "SonidoElastic";
-    elastico.transform().SetLocalPosition({0.7f, 0.4f, 0});
-    Zona(elastico, {0.3f, 2.4f});
+    elastico.transform().SetLocalPosition({0.45f, 0.4f, 0});
+    Zona(elastico, {0.3f, 3});
 
     eng::GameObject& cuero = world.CreateObject("Cuero", &m);
     cuero.transform().SetLocalPosition({1.6f, 0.3f, 0});
-    Dibujo(cuero, Sprite(world, "slingshot/pouch"), kOrdenHondaDelante, {0.62f, 0.42f});
+    cuero.transform().SetLocalRotation(kReposoCuero);
+    eng::GameObject& dibujo = world.CreateObject("CueroDibujo", &cuero.transform());
+    dibujo.transform().SetLocalRotation(-kReposoCuero);
+    Dibujo(dibujo, Sprite(world, "slingshot/pouch"), kOrdenCuero, {0.62f, 0.42f});
     auto& body = cuero.AddComponent<eng::Rigidbody2D>();
     body.SetBodyType(eng::BodyType::Kinematic);
     auto& agarre = cuero.AddComponent<eng::CircleCollider2D>();
     agarre.SetRadius(0.75f);
     agarre.SetIsTrigger(true);
+    // The character sits on the pouch's middle, so it flies exactly along the dots.
     eng::GameObject& asiento = world.CreateObject("Asiento", &cuero.transform());
-    asiento.transform().SetLocalPosition({0, 0.28f, 0});
+    asiento.AddComponent<AsientoErguido>();
+    eng::GameObject& gomas = world.CreateObject("Bandas", &m);
+    auto& bandas = gomas.AddComponent<BandasElasticas>();
     eng::GameObject* lados[2];
     for (int i = 0; i < 2; ++i) {
-        const float lado = i == 0 ? -1.0f : 1.0f;
-        eng::GameObject& l = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho",
-                                                &cuero.transform());
-        l.transform().SetLocalPosition({0.36f * lado, 0.04f, 0});
-        Dibujo(l, Sprite(world, "slingshot/sling"), i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras,
-               {0.34f, 0.13f});
-        lados[i] = &l;
-        // The band runs from its fork tip to the outer end of this side of the pouch.
-        eng::GameObject& punta = world.CreateObject(i == 0 ? "PuntaIzquierda" : "PuntaDerecha", &m);
-        punta.transform().SetLocalPosition({1.6f + 0.56f * lado, 0.92f, 0});
-        eng::GameObject& extremo = world.CreateObject("Agarre", &l.transform());
-        extremo.transform().SetLocalPosition({0.15f * lado, 0, 0});
-        eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaIzquierda" : "BandaDerecha");
-        auto& b = banda.AddComponent<BandaElastica>();
-        b.desde = &punta.transform();
-        b.hasta = &extremo.transform();
-        b.dibujo = &Dibujo(banda, Sprite(world, "slingshot/sling"),
-                           i == 0 ? kOrdenHondaDelante : kOrdenHondaAtras - 1, {});
+        const float signo = i == 0 ? -1.0f : 1.0f;
+        eng::GameObject& punta = world.CreateObject(i == 0 ? "LadoIzquierdo" : "LadoDerecho", &m);
+        punta.transform().SetLocalPosition({1.6f + 0.56f * signo, 0.92f, 0});
+        lados[i] = &punta;
+        // Along the pouch's own y axis, which lies level at rest.
+        eng::GameObject& extremo =
+            world.CreateObject(i == 0 ? "ExtremoIzquierdo" : "ExtremoDerecho", &cuero.transform());
+        extremo.transform().SetLocalPosition({0, 0.3f * signo, 0});
+        // The band tied to the left tip passes before the character and the fork, the other
+        // behind them.
+        eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaDelantera" : "BandaTrasera");
+        bandas.puntas[static_cast<size_t>(i)] = &punta.transform();
+        bandas.extremos[static_cast<size_t>(i)] = &extremo.transform();
+        bandas.dibujos[static_cast<size_t>(i)] =
+            &Dibujo(banda, Sprite(world, "slingshot/sling"),
+                    i == 0 ? kOrdenBandaDelantera : kOrdenBandaTrasera, {});
     }
     auto& honda = cuero.AddComponent<Honda>();
     honda.posicionAnchor = &ancla.transform();
@@ -282,9 +296,9 @@ ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::T
 }
 
 void CrearAudio(eng::World& world, CanvasGameManager& gm) {
-    eng::AudioMixer& mixer = world.engine().audio->mixer();
-    mixer.ExposeParameter("MusicaVol", eng::AudioGroup::Music);
-    mixer.ExposeParameter("SonidosEfectos", eng::AudioGroup::Effects);
+    // A level opened first (from the command line) plays at the stored volumes too; after the
+    // menu they are the values it has applied already.
+    LevelManager::AplicarVolumenesGuardados(world.engine().audio->mixer(), world.engine().settings);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
     fondo.clip = GameContent::Music(world.engine(), "game");

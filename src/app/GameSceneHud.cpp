@@ -182,9 +182,18 @@ private:
 
     // The won level's result: three stars on a panel, the final score under them, and the six
     // coins that fly up to the balance. A 1280x720 area in the middle of the screen holds them,
-    // so the catalogue's coin positions mean the same on every screen shape.
+    // so the catalogue's coin positions mean the same on every screen shape. The coins are
+    // anchored at the area's middle, so their anchored y is their local y, and they lie under
+    // the panel: the catalogue puts them behind it, where a coin not won stays unseen.
     void BuildResult(eng::Transform& root) {
         eng::GameObject& area = Element("Resultado", root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+        for (int i = 0; i < 6; ++i) {
+            eng::GameObject& moneda =
+                Element("Moneda" + std::to_string(i + 1), area.transform(), {0.5f, 0.5f},
+                        m_c.posicionesCoinsIniciales[static_cast<size_t>(i)], {56, 56});
+            Picture(moneda, "ui/coin", false).color = {1, 1, 1, 0};
+            m_gm.coinsRect.push_back(Rect(moneda));
+        }
         eng::GameObject& estrellas = Element("Estrellas", area.transform(), {0.5f, 0.5f},
                                              {0, 10}, {560, 310});
         Panel(estrellas, "ui/panel", 48);
@@ -213,13 +222,6 @@ private:
         score2.SetActive(false);
         m_gm.hudScore2 = Rect(score2);
 
-        for (int i = 0; i < 6; ++i) {
-            eng::GameObject& moneda = Element("Moneda" + std::to_string(i + 1), area.transform(),
-                                              {0, 0}, m_c.posicionesCoinsIniciales[static_cast<size_t>(i)],
-                                              {56, 56});
-            Picture(moneda, "ui/coin", false).color = {1, 1, 1, 0};
-            m_gm.coinsRect.push_back(Rect(moneda));
-        }
     }
 
     // The lost level's panel: waits above the screen (y 800) and slides down to y -150.

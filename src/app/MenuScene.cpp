@@ -228,8 +228,10 @@ void LayOutMenuButtons(LevelManager& lm, const Pantallas& p) {
         auto* r = lm.botonesMapas[i]->gameObject().GetComponent<eng::RectTransform>();
         r->anchoredPosition = {i == 0 ? -215.0f : 215.0f, 0};
         lm.botonesMapas[i]->transform().SetLocalScale({1.12f, 1.12f, 1});
-        // The map number reads on the light skies of the pictures.
+        // The map number reads on the light skies of the pictures, and the stars earned on
+        // the grass and the snow below them.
         lm.botonesMapas[i]->textNumero->color = {0.3f, 0.16f, 0.05f, 1};
+        lm.botonesMapas[i]->textStarts->color = {0.3f, 0.16f, 0.05f, 1};
         // A map always opens on its first page.
         lm.botonesMapas[i]->boton->AddListener([p] {
             p.nivelesPagina1->SetActive(false);
@@ -297,7 +299,7 @@ void BuildMenuScene(eng::World& world) {
         p.tienda = &BuildTienda(w, *lm, c);
         p.audio = &BuildAudio(w, *lm, c);
         BuildPrincipal(w, principal.transform(), *lm, p);
-        BuildMarcador(w, *lm);
+        BuildMarcador(w, *lm, {p.mapas, p.niveles, p.tienda, p.audio});
         RewardedVideoOverlay::Build(world);
         world.CreateObject("DisposicionMenu").AddComponent<DisposicionMenu>(*lm, p);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/MarcadorMenu.h"
 #include "app/MenuWidgets.h"
 #include "content/ContenedorDatos.h"
 #include "engine/core/GameObject.h"
@@ -121,11 +122,14 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
     return panel;
 }
 
-void BuildMarcador(MenuWidgets& w, LevelManager& lm) {
+void BuildMarcador(MenuWidgets& w, LevelManager& lm, const std::vector<eng::GameObject*>& paneles) {
     eng::Transform& canvas = w.canvas();
-    auto contador = [&](const std::string& name, float y, const std::string& icon) {
+    auto& marcador = w.Cubrir("Marcador", canvas).AddComponent<MarcadorMenu>();
+    marcador.paneles = paneles;
+    auto contador = [&](const std::string& name, const std::string& icon) {
         // The wooden plate of the game's own counters, so the balance looks the same in both.
-        eng::GameObject& caja = w.Imagen(name, canvas, {1, 1}, {-115, y}, {190, 62}, "ui/panel_small");
+        eng::GameObject& caja = w.Imagen(name, marcador.transform(), {1, 1}, {0, 0}, marcador.tamano,
+                                         "ui/panel_small");
         auto& fondo = *caja.GetComponent<eng::Image>();
         fondo.sliced = true;
         for (float& b : fondo.border) b = 20;
@@ -134,10 +138,11 @@ void BuildMarcador(MenuWidgets& w, LevelManager& lm) {
         auto& texto = *w.Texto("Valor", caja.transform(), kCentro, {22, 0}, {130, 56}, "0", 34,
                                {0.36f, 0.2f, 0.08f, 1})
                            .GetComponent<eng::Text>();
+        marcador.contadores.push_back(caja.GetComponent<eng::RectTransform>());
         return &texto;
     };
-    lm.textoCoins = contador("Coins", -44, "ui/coin");
-    lm.textoEstrellasTotales = contador("EstrellasTotales", -114, "ui/star");
+    lm.textoCoins = contador("Coins", "ui/coin");
+    lm.textoEstrellasTotales = contador("EstrellasTotales", "ui/star");
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/StateDump.h"
+#include "app/TapTarget.h"
 #include "engine/Engine.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/render/Renderer.h"
@@ -126,12 +127,15 @@ void ScriptPlayer::RegisterEngineKinds() {
                                  p.ReportError(e, "no active object named \"" + name + "\"");
                                  return;
                              }
-                             auto ui = p.engine().ui->ScreenCenterOf(*obj);
-                             eng::Vec2 at = ui ? *ui
-                                               : p.engine().renderer->WorldToScreen(
-                                                     obj->transform().position().xy());
-                             p.engine().input.MouseDown(at);
-                             p.engine().input.MouseUp(at);
+                             // A finger must be able to reach it.
+                             std::string why;
+                             auto at = TapPoint(p.engine(), *obj, &why);
+                             if (!at) {
+                                 p.ReportError(e, "cannot tap: " + why);
+                                 return;
+                             }
+                             p.engine().input.MouseDown(*at);
+                             p.engine().input.MouseUp(*at);
                          }});
     RegisterKind("drag",
                  {[](const json& d) {

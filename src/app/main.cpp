@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/InstalledDocs.h"
 #include "engine/platform/Versions.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +13,7 @@ int main(int argc, char** argv) {
     }
     const app::Options& options = *parsed.options;
     if (options.help) {
-        std::fputs(app::HelpText().c_str(), stdout);
+        std::fputs(app::HelpText(app::DocsFolder()).c_str(), stdout);
         return 0;
     }
     if (options.version) {

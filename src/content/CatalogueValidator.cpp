@@ -65,6 +65,11 @@ void CheckPool(const ContenedorDatos& c) {
         if (!seen.insert(d[i].tag).second)
             Fault(path + ".tag", "a second entry for effect kind " + N(static_cast<size_t>(d[i].tag)));
         if (d[i].size < 0) Fault(path + ".size", "must not be negative");
+        // Debris grows to each level's block count before a block can break; every other kind
+        // is shown from the objects its entry makes, so it needs one at least.
+        if (d[i].size == 0 && d[i].tag != 3)
+            Fault(path + ".size", "effect kind " + N(static_cast<size_t>(d[i].tag)) +
+                                      " is shown in play and needs at least 1 object, has 0");
     }
     for (int kind = 0; kind <= 4; ++kind) {
         if (!seen.count(kind))
@@ -148,7 +153,9 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     AtLeast(c.audiosEfectos, 22, "audiosEfectos");
     Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
     Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");
-    AtLeast(c.botones, 1, "botones");
+    if (c.botones.size() < 2)
+        Fault("botones", "needs at least 2 maps, one for each of the menu's two map buttons, has " +
+                             N(c.botones.size()));
     AtLeast(c.botonesPersonajes, 6, "botonesPersonajes");
     AtLeast(c.posicionesCoinsIniciales, 6, "posicionesCoinsIniciales");
     c.ForEachSprite([&](SpriteRef& s, const std::string& path) {

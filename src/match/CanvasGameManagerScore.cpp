@@ -1,6 +1,8 @@
 // Score, stars and the end of a level: the match controller's points, its win sequence, the
 // loss watcher and the tally that turns a won level's score into stars, coins and progress.
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "content/ContenedorDatos.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kPuntosBloque = 100;
+constexpr std::array<int, 4> kCoinsPorEstrellas{0, 1, 3, 6};
 
 eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<eng::RectTransform>(); }
 
@@ -95,14 +98,13 @@ void CanvasGameManager::Perdiste1() {
     eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
 }
 
+// A won level earns one star at least, whatever its score; the coins follow the stars.
 int CanvasGameManager::EstrellasDelTally(int puntuacion) {
-    if (puntuacion >= 50000) return 3;
-    return puntuacion >= 40000 ? 2 : 1;
+    return std::max(1, EstrellasDePuntuacion(puntuacion));
 }
 
 int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
-    if (cantidadEstrellas == 3) return 6;
-    return cantidadEstrellas == 2 ? 3 : 1;
+    return kCoinsPorEstrellas[static_cast<size_t>(cantidadEstrellas)];
 }
 
 void CanvasGameManager::Puntuacion() {

@@ -1,6 +1,5 @@
 #include "match/CanvasGameManager.h"
 
-#include "app/GameContent.h"
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -50,7 +49,7 @@ void Reconstruir(CanvasGameManager& gm, int i, const PosicionesSpriteShapePoint&
                  const PosicionesSpriteShape& s) {
     eng::SpriteShape& forma = *gm.spriteShape[Indice(i)];
     forma.Clear();
-    forma.SetProfile(GameContent::Profile(gm.engine(), s.spriteShapeRender));
+    forma.SetProfile(s.spriteShapeRender.profile);
     for (size_t k = 0; k < p.posiciones.size(); ++k) {
         const int ki = static_cast<int>(k);
         forma.InsertPointAt(ki, p.posiciones[k]);

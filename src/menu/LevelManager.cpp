@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "menu/BotonMapas.h"
 #include "menu/BotonesNiveles.h"
+#include "progress/ClavesGuardadas.h"
 
 LevelManager* LevelManager::levelManager = nullptr;
 int LevelManager::nivel = 1;
@@ -26,26 +27,18 @@ constexpr int kUltimaPaginaAdelante = 5;
 constexpr int kPrimeraPaginaAtras = 4;
 }  // namespace
 
-int LevelManager::Estrellas(int score) {
-    if (score > 49999) return 3;
-    if (score > 39999) return 2;
-    if (score > 0) return 1;
-    return 0;
-}
-
 int LevelManager::MejorPuntuacion(int n) const {
-    const ContenedorDatos& c = *contenedorInformacion;
-    return engine().settings.GetInt(c.nivelString + std::to_string(n) + c.scoreString);
+    return engine().settings.GetInt(ClaveMejorPuntuacion(*contenedorInformacion, n));
 }
 
 bool LevelManager::Desbloqueado(int n) const {
-    return engine().settings.GetInt(contenedorInformacion->nivelString + std::to_string(n)) == 1;
+    return engine().settings.GetInt(ClaveNivelDesbloqueado(*contenedorInformacion, n)) == 1;
 }
 
 int LevelManager::EstrellasDelMapa(int mapa) const {
     int total = 0;
     for (int j = 1; j <= kNivelesPorMapa; ++j) {
-        total += Estrellas(MejorPuntuacion(kNivelesPorMapa * mapa + j));
+        total += EstrellasDePuntuacion(MejorPuntuacion(kNivelesPorMapa * mapa + j));
     }
     return total;
 }
@@ -142,7 +135,7 @@ void LevelManager::ActualizarBotonesNiveles(int min) {
         boton.spriteEstrellas->sprite = sprites[1].sprite;
         boton.textoNivel->text = std::to_string(min + i);
         boton.spriteEstrellas->gameObject().SetActive(true);
-        const int estrellas = Estrellas(MejorPuntuacion(n));
+        const int estrellas = EstrellasDePuntuacion(MejorPuntuacion(n));
         if (estrellas > 0) boton.spriteEstrellas->sprite = sprites[static_cast<size_t>(estrellas + 1)].sprite;
     }
 }

@@ -21,6 +21,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class Settings;
 class Slider;
 class Text;
 class Transform;
@@ -80,8 +81,6 @@ public:
     eng::Image* imageMusica = nullptr;
     eng::Image* imageSonido = nullptr;
 
-    // Stars of a best score: 3 above 49999, 2 above 39999, 1 above 0.
-    static int Estrellas(int score);
     // The stored best score and unlock flag of global level n.
     int MejorPuntuacion(int n) const;
     bool Desbloqueado(int n) const;
@@ -106,6 +105,10 @@ public:
     void ActualizarTextosNivelesPersonajes();
     void ActualizarTextosCoins();
     void BotonReward();
+
+    // Sets the mixer's two parameters to the stored volumes: the menu's start does it, and so
+    // does a game scene that opens first (a level started from the command line).
+    static void AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& settings);
 
     void ActivadorMusica();
     void GuardarVolumenMusica();

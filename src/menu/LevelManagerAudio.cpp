@@ -8,12 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "menu/LevelManager.h"
+#include "progress/ClavesGuardadas.h"
 
 namespace {
 const char* const kParametroMusica = "MusicaVol";
 const char* const kParametroSonidos = "SonidosEfectos";
-const char* const kClaveMusica = "Musica";
-const char* const kClaveSonidos = "Sonidos";
 
 void Icono(eng::Image* image, const ContenedorDatos& c, float valor, int normal, int silencio) {
     if (!image) return;
@@ -22,14 +21,18 @@ void Icono(eng::Image* image, const ContenedorDatos& c, float valor, int normal,
 }
 }  // namespace
 
+void LevelManager::AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& s) {
+    // The parameter names are the game's: the engine's mixer knows only its two groups.
+    mixer.ExposeParameter(kParametroMusica, eng::AudioGroup::Music);
+    mixer.ExposeParameter(kParametroSonidos, eng::AudioGroup::Effects);
+    mixer.SetFloat(kParametroMusica, s.GetFloat(kClaveMusica));
+    mixer.SetFloat(kParametroSonidos, s.GetFloat(kClaveSonidos));
+}
+
 void LevelManager::InicioAudio() {
     if (!mixer) return;
-    // The parameter names are the game's: the engine's mixer knows only its two groups.
-    mixer->ExposeParameter(kParametroMusica, eng::AudioGroup::Music);
-    mixer->ExposeParameter(kParametroSonidos, eng::AudioGroup::Effects);
     const eng::Settings& s = engine().settings;
-    mixer->SetFloat(kParametroMusica, s.GetFloat(kClaveMusica));
-    mixer->SetFloat(kParametroSonidos, s.GetFloat(kClaveSonidos));
+    AplicarVolumenesGuardados(*mixer, s);
     if (sliderMusica) sliderMusica->SetValue(s.GetFloat(kClaveMusica));
     if (sliderSonidos) sliderSonidos->SetValue(s.GetFloat(kClaveSonidos));
 }

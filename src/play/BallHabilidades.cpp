@@ -115,12 +115,13 @@ void Ball::HabilidadErizo() {
     habilidadUsada = false;
     gameObject().tag = "Habilidad4";
     CanvasGameManager::gm->CambioSprite(*spriteRenderer, personaje, 4);
-    // Each turn starts again from the rotation of the first, so the spin lasts one second a turn.
+    // One full turn clockwise a second, from whatever angle the flight left it at; each turn
+    // starts again from the rotation of the first.
     eng::Rigidbody2D* body = rb;
     engine()
         .tweens
         .ToAngle([body] { return body->rotation(); }, [body](float z) { body->MoveRotation(z); },
-                 -360, 1, eng::RotateMode::Raw)
+                 body->rotation() - 360, 1, eng::RotateMode::Raw)
         .SetEase(eng::Ease::Linear)
         .SetLoops(cantidadVueltas, eng::LoopType::Restart)
         .SetTarget(&gameObject())

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "ambience/ClimaDiaYNoche.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Ease.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
 #include "support/TestEngine.h"
@@ -51,13 +53,21 @@ TEST(GradienteColor, BlendsBetweenKeysAndHoldsTheEnds) {
     EXPECT_EQ(GradienteColor{}.Evaluate(0.5f), eng::Color::White());
 }
 
+// The day names no easing, so it paces the gradient with the tween library's default: a
+// quarter of the day in, the tint stands where that curve puts it, not a quarter of the way.
+eng::Color Hora(const ClimaDiaYNoche& clima, float fraccion) {
+    return clima.diaYnocheColor.Evaluate(eng::EaseValue(eng::kDefaultEase, fraccion));
+}
+
 TEST_F(Clima, TheDayTintsSkyAndGroundAlikeAndRepeats) {
     Make(true, {});
     engine.Seconds(2.5);
-    const eng::Color cuarto{0.5f, 0.5f, 0.75f, 1};
+    const eng::Color cuarto = Hora(*clima, 0.25f);
+    ASSERT_GT(std::abs(cuarto.r - clima->diaYnocheColor.Evaluate(0.25f).r), 0.1f);
     EXPECT_NEAR(fondo->color().r, cuarto.r, 0.02f);
     EXPECT_NEAR(fondo->color().b, cuarto.b, 0.02f);
     EXPECT_NEAR(suelo.GetColor("_ColorDiaYNoche").r, cuarto.r, 0.02f);
+    EXPECT_NEAR(suelo.GetColor("_ColorDiaYNoche").b, cuarto.b, 0.02f);
     engine.Seconds(10);  // a whole day later: the same hour
     EXPECT_NEAR(fondo->color().r, cuarto.r, 0.02f);
 }
@@ -68,7 +78,7 @@ TEST_F(Clima, ADayRemovedByATweenCleanUpStartsAgain) {
     engine->tweens.CompleteAllExcept({0, 1, 3, 4});
     engine.Frames(1);
     engine.Seconds(2.5);
-    EXPECT_NEAR(fondo->color().r, 0.5f, 0.03f);
+    EXPECT_NEAR(fondo->color().r, Hora(*clima, 0.25f).r, 0.03f);
 }
 
 TEST_F(Clima, WithoutTheCycleNothingIsTinted) {

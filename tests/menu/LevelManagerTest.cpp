@@ -117,9 +117,4 @@ TEST_F(LevelManagerTest, QuitRequestsTheEndOfTheProgram) {
     EXPECT_TRUE(engine->quitRequested());
 }
 
-TEST_F(LevelManagerTest, StarsFromAScore) {
-    const int scores[][2] = {{50000, 3}, {49999, 2}, {40000, 2}, {39999, 1}, {1, 1}, {0, 0}, {-5, 0}};
-    for (const auto& s : scores) EXPECT_EQ(LevelManager::Estrellas(s[0]), s[1]) << s[0];
-}
-
 }  // namespace

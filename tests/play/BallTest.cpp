@@ -58,11 +58,13 @@ TEST_F(BallTest, PanAndZoomComeBackAtTwoFifteenOnlyWhileEnemiesRemain) {
         if (quedan) enemigo = &engine().world.CreateObject("enemigo", enemigos);
         gm->spawn = 3;
         Lanzar(0);
+        ASSERT_EQ(gm->spawn, 2) << "launched";
         GameSeconds(2.1f);
         EXPECT_FALSE(camara->activador2);
         GameSeconds(0.1f);
         EXPECT_EQ(camara->activador2, quedan);
-        pelota->Resetear();
+        // Stored again with its ability area off, so the next press grabs the pouch.
+        Guardar();
         if (enemigo) enemigo->transform().SetParent(nullptr);
     }
 }

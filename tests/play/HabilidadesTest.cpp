@@ -145,6 +145,39 @@ TEST_F(Armado, TheHedgehogSpinsThroughTheLevelForItsTurnsThenRetires) {
     EXPECT_FALSE(pelota->gameObject().activeSelf());
 }
 
+// A full turn clockwise each second of game time, whatever angle the launch left the hedgehog
+// at: flatter, steeper and rising pulls alike.
+TEST_F(HabilidadesTest, TheHedgehogTurnsOnceASecondForEachOfItsTurns) {
+    for (eng::Vec2 tiro : {eng::Vec2{-3, -0.6f}, eng::Vec2{-3, -0.1f}, eng::Vec2{-2.6f, -1.4f},
+                           eng::Vec2{-2.8f, 0.8f}}) {
+        SCOPED_TRACE(testing::Message() << "pull " << tiro.x << ", " << tiro.y);
+        gm->spawn = 3;
+        Lanzar(3, tiro);
+        GameSeconds(0.2f);
+        ASSERT_TRUE(pelota->activableHabilidad);
+        pelota->cantidadVueltas = 2;
+        pelota->OnPointerDown({});
+        const double tap = engine().time.time;
+        // The turn so far, unwrapped frame by frame, while the spin lasts.
+        float girado = 0, antes = pelota->transform().rotation();
+        while (pelota->col->enabled() && engine().time.time - tap < 3) {
+            Frames(1);
+            if (!pelota->col->enabled()) break;  // retired: set level again
+            const float d = std::remainder(pelota->transform().rotation() - antes, 360.0f);
+            antes = pelota->transform().rotation();
+            girado += d;
+            ASSERT_LE(d, 1e-3f) << "it only turns clockwise";
+            const double t = engine().time.time - tap;
+            if (t < 2) {
+                ASSERT_NEAR(girado, -360 * t, 1) << "at " << t << " s";
+            }
+        }
+        EXPECT_NEAR(engine().time.time - tap, 2, 0.03) << "two turns, a second each";
+        EXPECT_NEAR(girado, -720, 1);
+        Guardar();
+    }
+}
+
 TEST_F(Armado, ThePigExplodesWithAGrowingPushThatEndsAfterItsFade) {
     Preparar(4);
     eng::GameObject& vecino = engine().world.CreateObject("vecino");

@@ -175,6 +175,30 @@ TEST_F(HondaTest, TheBarComesBackTwoSecondsAfterAShotAndAtOnceAfterACancel) {
     EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, 120, 1e-3);
 }
 
+// The bar comes back only for a character still waiting besides the one in the pouch (a
+// cancel) or after the pouch's own (a shot): the last one's shot and cancel leave it away.
+TEST_F(HondaTest, TheBarStaysAwayWhenNoOtherCharacterWaits) {
+    struct Caso {
+        int spawn;
+        float trasCancelar, trasTirar;
+    };
+    for (Caso c : {Caso{2, 120, 120}, Caso{1, -150, -150}}) {
+        SCOPED_TRACE(c.spawn);
+        gm->spawn = c.spawn;
+        Cargar(0);
+        Arrastrar({-0.5f, 0});
+        Arrastrar({-0.5f, 0});  // measured from where the first step left it
+        Soltar();
+        Seconds(0.5f);
+        EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, c.trasCancelar, 1e-3);
+        Tirar({-3, 0});
+        ASSERT_EQ(gm->spawn, c.spawn - 1);
+        Seconds(2.5f);
+        EXPECT_NEAR(gm->hudPersonajes->anchoredPosition.y, c.trasTirar, 1e-3);
+        Guardar();
+    }
+}
+
 TEST_F(HondaTest, TheAnchorIsOnlyReadWhenAskedFor) {
     eng::Vec2 antes = honda->anchorPos;
     gm->honda->transform().SetPosition(gm->honda->transform().position() + eng::Vec3{2, 1, 0});

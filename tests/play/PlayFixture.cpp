@@ -203,6 +203,25 @@ void PlayFixture::Tocar() {
     Frames(1);
 }
 
+void PlayFixture::Guardar() {
+    engine().tweens.KillTarget(&pelota->gameObject());
+    engine().tweens.KillTarget(&pelota->transform());
+    pelota->rb->SetKinematic(true);
+    pelota->rb->Sleep();
+    pelota->col->SetEnabled(false);
+    pelota->col->SetIsTrigger(false);
+    pelota->colHabilidad->SetEnabled(false);
+    pelota->activableHabilidad = false;
+    pelota->transform().SetParent(nullptr);
+    pelota->transform().SetRotation(0);
+    pelota->transform().SetLocalScale({1, 1, 1});
+    pelota->Resetear();
+    pelota->gameObject().SetActive(false);
+    pelota->spriteRenderer->SetColor(eng::Color::White());
+    pelota->gameObject().tag = "Explosiones";
+    engine().time.timeScale = 1;
+}
+
 eng::Vec2 PlayFixture::PosicionPelota() const {
     return pelota->transform().position().xy();
 }

@@ -56,6 +56,9 @@ protected:
     void Lanzar(int tipo, eng::Vec2 pull = {-3, -0.3f});
     // Presses and releases on the character where it stands.
     void Tocar();
+    // The character back in store, as the match's reset leaves it: hidden, still, disarmed,
+    // its pending fades and sequences gone; for a test that launches it again.
+    void Guardar();
 
     eng::Vec2 PosicionPelota() const;
     // Picture `numero` of the character: level 1's queue is all bees, and the pictures follow

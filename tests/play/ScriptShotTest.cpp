@@ -1,7 +1,9 @@
 // Shots and taps played by script on the real game scene, as `--script` plays them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -9,10 +11,15 @@
 #include "app/GameScriptEvents.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
+#include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/CanvasGameManager.h"
+#include "menu/LevelManager.h"
 #include "play/Ball.h"
 #include "play/Honda.h"
 
@@ -69,8 +76,7 @@ TEST_F(ScriptShot, AShotPicksTheCharacterPullsAndReleases) {
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// In the real scene the character sits on its seat, a little off the pouch's origin: it flies the
-// dots' path shifted by that offset.
+// In the real scene the character sits on the pouch's middle, so it flies through the dots.
 TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
     Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.8, -0.5], "hold": 0.4}])");
     CanvasGameManager* gm = CanvasGameManager::gm;
@@ -93,12 +99,166 @@ TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
     ASSERT_NE(pelota, nullptr);
     ASSERT_LT(gm->spawn, gm->spawnTotal);
     ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
+    EXPECT_LT(asiento.Magnitude(), 1e-3f);
     for (size_t i = 0; i < puntos.size(); ++i) {
         for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
         eng::Vec2 esperado = puntos[i] + asiento;
         EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
         EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
     }
+}
+
+// What the player sees of the slingshot at rest, measured from its frame.
+struct Reposo {
+    float cuero;                     // the pouch's turn in its frame
+    eng::Vec2 pelota;                // the loaded character
+    float giroPelota;
+    float lados[2];                  // the sling's sides, where the bands are tied
+    eng::Vec2 bandas[2][2];          // each band's two ends
+};
+
+eng::Vec2 Extremo(const eng::SpriteRenderer& banda, float lado) {
+    const eng::Transform& t = banda.transform();
+    const float a = t.rotation() * eng::kDegToRad;
+    return t.position().xy() + eng::Vec2{std::cos(a), std::sin(a)} * (lado * banda.drawSize.x / 2);
+}
+
+// Whether two segments cross each other.
+bool Cruzan(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d) {
+    auto lado = [](eng::Vec2 p, eng::Vec2 q, eng::Vec2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    return lado(a, b, c) * lado(a, b, d) < 0 && lado(c, d, a) * lado(c, d, b) < 0;
+}
+
+class HondaEnEscena : public ScriptShot {
+protected:
+    eng::SpriteRenderer& Dibujo(const char* nombre) {
+        eng::GameObject* o = engine->world.Find(nombre);
+        auto* dibujo = o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
+        if (!dibujo) throw std::runtime_error(std::string("no picture named ") + nombre);
+        return *dibujo;
+    }
+    Ball& Cargada() {
+        CanvasGameManager* gm = CanvasGameManager::gm;
+        return *gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
+    }
+    Reposo Medir() {
+        Honda& h = *Honda::honda;
+        const eng::Transform& marco = *h.transform().parent();
+        Reposo r{};
+        r.cuero = h.transform().localRotation();
+        r.pelota = Cargada().transform().position().xy() - marco.position().xy();
+        r.giroPelota = Cargada().transform().rotation();
+        r.lados[0] = h.rotacionIzquierda->rotation();
+        r.lados[1] = h.rotacionDerecha->rotation();
+        const char* nombres[2] = {"BandaDelantera", "BandaTrasera"};
+        for (int i = 0; i < 2; ++i)
+            for (int k = 0; k < 2; ++k)
+                r.bandas[i][k] = Extremo(Dibujo(nombres[i]), k == 0 ? -1.0f : 1.0f) -
+                                 marco.position().xy();
+        return r;
+    }
+    static void Igual(const Reposo& a, const Reposo& b, const char* cuando) {
+        SCOPED_TRACE(cuando);
+        EXPECT_NEAR(b.cuero, a.cuero, 1e-3);
+        EXPECT_NEAR(b.pelota.x, a.pelota.x, 1e-3);
+        EXPECT_NEAR(b.pelota.y, a.pelota.y, 1e-3);
+        EXPECT_NEAR(b.giroPelota, a.giroPelota, 1e-3);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(b.lados[i], a.lados[i], 1e-3);
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(b.bandas[i][k].x, a.bandas[i][k].x, 1e-3);
+                EXPECT_NEAR(b.bandas[i][k].y, a.bandas[i][k].y, 1e-3);
+            }
+        }
+    }
+};
+
+// The pouch rests turned -90 and the return to rest tweens it there: the first character, one
+// loaded after a cancel and one loaded after a shot all sit upright on the pouch between the
+// fork's tips, with the sides level and the bands where they were.
+TEST_F(HondaEnEscena, TheSlingshotRestsTheSameBeforeAnyTouchAfterACancelAndAfterAShot) {
+    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-0.5, 0.2], "hold": 0.3},
+             {"at": 6.5, "type": "shoot", "pull": [-3, -0.6], "hold": 0.3},
+             {"at": 9.6, "type": "tap", "target": "BotonPersonaje2"}])");
+    RunUntil(5.05);
+    Honda& h = *Honda::honda;
+    const Reposo antes = Medir();
+    EXPECT_NEAR(antes.cuero, -90, 1e-3);
+    EXPECT_NEAR(antes.giroPelota, 0, 1e-3);
+    EXPECT_NEAR(antes.lados[0], 0, 1e-3);
+    EXPECT_NEAR(antes.lados[1], 0, 1e-3);
+    const eng::Vec2 cuero = h.transform().localPosition().xy();
+    EXPECT_NEAR(antes.pelota.x, cuero.x, 1e-3) << "on the pouch's middle";
+    EXPECT_NEAR(antes.pelota.y, cuero.y, 1e-3);
+    const float puntaIzquierda = h.rotacionIzquierda->localPosition().x;
+    const float puntaDerecha = h.rotacionDerecha->localPosition().x;
+    EXPECT_LT(puntaIzquierda, antes.pelota.x);
+    EXPECT_GT(puntaDerecha, antes.pelota.x);
+    RunUntil(6.2);
+    ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "the short pull cancelled";
+    Igual(antes, Medir(), "after a cancel");
+    RunUntil(9.7);
+    ASSERT_EQ(CanvasGameManager::gm->spawn, 2) << "the long pull shot";
+    Igual(antes, Medir(), "loaded after a shot");
+    EXPECT_TRUE(script->runErrors().empty());
+}
+
+// The back band passes behind the fork and the character, the front band before them; the
+// pouch lies between, and the bands never cross, wherever the pouch is pulled.
+TEST_F(HondaEnEscena, TheBandsWrapTheCharacterWithoutCrossingWhereverItIsPulled) {
+    Load(R"([{"at": 5, "type": "tap", "target": "BotonPersonaje1"}])");
+    RunUntil(5.05);
+    const int trasera = Dibujo("BandaTrasera").sortingOrder;
+    const int horquilla = Dibujo("Cabeza").sortingOrder;
+    const int cuero = Dibujo("CueroDibujo").sortingOrder;
+    const int pelota = Cargada().spriteRenderer->sortingOrder;
+    const int delantera = Dibujo("BandaDelantera").sortingOrder;
+    EXPECT_LT(trasera, horquilla);
+    EXPECT_LE(horquilla, cuero);
+    EXPECT_LT(cuero, pelota);
+    EXPECT_LT(pelota, delantera);
+    Honda& h = *Honda::honda;
+    eng::Renderer& r = *engine->renderer;
+    for (eng::Vec2 tiro : {eng::Vec2{-2.8f, -0.8f}, eng::Vec2{-2.5f, 1.2f}, eng::Vec2{2.6f, -1},
+                           eng::Vec2{0.2f, -0.45f}, eng::Vec2{0, 0.1f}}) {
+        SCOPED_TRACE(testing::Message() << "pull " << tiro.x << ", " << tiro.y);
+        const eng::Vec2 desde = h.transform().position().xy();
+        engine->input.MouseDown(r.WorldToScreen(desde));
+        engine->Frame(1.0f / 60.0f);
+        for (int i = 1; i <= 6; ++i) {
+            engine->input.MouseMove(r.WorldToScreen(eng::Lerp(desde, h.anchorPos + tiro, i / 6.0f)));
+            engine->Frame(1.0f / 60.0f);
+        }
+        const eng::SpriteRenderer& a = Dibujo("BandaDelantera");
+        const eng::SpriteRenderer& b = Dibujo("BandaTrasera");
+        EXPECT_FALSE(Cruzan(Extremo(a, -1), Extremo(a, 1), Extremo(b, -1), Extremo(b, 1)));
+        EXPECT_NEAR(Cargada().transform().rotation(), 0, 1e-3) << "the character stays upright";
+        // The pull is measured before each step's move: two steps at the anchor cancel.
+        for (int i = 0; i < 2; ++i) {
+            engine->input.MouseMove(r.WorldToScreen(h.anchorPos + eng::Vec2{0, 0.01f * i}));
+            engine->Frame(1.0f / 60.0f);
+        }
+        engine->input.MouseUp(r.WorldToScreen(h.anchorPos));
+        RunUntil(engine->time.unscaledTime + 0.5);
+        ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "a release at the anchor cancels";
+    }
+}
+
+// The elastic's area lies beside the pouch's grab circle, not against it: it sounds only when a
+// pull crosses it, never when the level starts nor after a pull the other way.
+TEST_F(HondaEnEscena, TheElasticSoundsOnlyWhenAPullCrossesItsArea) {
+    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [1.2, 0], "hold": 0.3},
+             {"at": 6.5, "type": "shoot", "pull": [1.3, -0.4], "hold": 0.3},
+             {"at": 8, "type": "shoot", "pull": [-3, -0.5], "hold": 0.5}])");
+    const std::string elastico = CanvasGameManager::gm->contenedorInfo->audiosEfectos[0].name;
+    RunUntil(4.9);
+    EXPECT_EQ(engine->audio->PlayCount(elastico), 0) << "the level's opening";
+    RunUntil(8);
+    EXPECT_EQ(engine->audio->PlayCount(elastico), 0) << "two pulls to the right and back";
+    RunUntil(8.6);
+    EXPECT_GE(engine->audio->PlayCount(elastico), 1) << "a pull to the left";
 }
 
 TEST_F(ScriptShot, ATapOnTheFlyingCharacterFiresItsAbility) {
@@ -121,6 +281,36 @@ TEST_F(ScriptShot, EventsThatFindNothingToActOnAreReported) {
     ASSERT_EQ(script->runErrors().size(), 2u);
     EXPECT_NE(script->runErrors()[0].find("no character has been launched"), std::string::npos);
     EXPECT_NE(script->runErrors()[1].find("bar button 6"), std::string::npos);
+}
+
+// A tap presses only what a finger could: the next-level button waiting off the screen during
+// play, the continue button that a resume switched on off the screen, and the button of the
+// character already in the pouch are failures that press nothing.
+TEST_F(ScriptShot, TapsNoFingerCouldMakeFailAndPressNothing) {
+    Load(R"([{"at": 5.0, "type": "tap", "target": "BotonSiguienteNivel"},
+             {"at": 5.1, "type": "tap", "target": "BotonPausa"},
+             {"at": 5.5, "type": "tap", "target": "BotonReanudar"},
+             {"at": 6.0, "type": "tap", "target": "BotonContinuar"},
+             {"at": 6.5, "type": "tap", "target": "BotonPersonaje1"},
+             {"at": 7.0, "type": "tap", "target": "BotonPersonaje1"}])");
+    RunUntil(7.5);
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    EXPECT_EQ(LevelManager::nivel, 1) << "no next level";
+    EXPECT_FALSE(gm->estrellas->activeSelf()) << "no tally";
+    EXPECT_EQ(engine->time.timeScale, 1);
+    EXPECT_EQ(gm->spawn, gm->spawnTotal);
+    EXPECT_TRUE(Honda::honda->isPickable) << "the character of button 1 is in the pouch";
+    const auto& errors = script->runErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("event 0 (tap): cannot tap: \"BotonSiguienteNivel\" is off the screen"),
+              std::string::npos)
+        << errors[0];
+    EXPECT_NE(errors[1].find("event 3 (tap): cannot tap: \"BotonContinuar\" is off the screen"),
+              std::string::npos)
+        << errors[1];
+    EXPECT_NE(errors[2].find("event 5 (tap): cannot tap: \"BotonPersonaje1\" is not interactable"),
+              std::string::npos)
+        << errors[2];
 }
 
 TEST(ScriptShotFormat, BadFieldsAreRefusedNamingTheEvent) {

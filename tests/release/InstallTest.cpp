@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/AssetFolder.h"
+#include "app/CommandLine.h"
 
 namespace fs = std::filesystem;
 
@@ -57,6 +58,13 @@ std::vector<unsigned> IconSizes() {
 }
 
 const fs::path kSourceAssets = fs::path(TIRACHINAS_SOURCE_DIR) / "assets";
+const fs::path kProgram = fs::path(TIRACHINAS_INSTALL_BINDIR) / "tirachinas";
+
+// Runs `command` in `folder`, its output into `log`; returns the exit code.
+int RunIn(const std::string& folder, const std::string& command, const std::string& log) {
+    std::string run = "cd " + Quote(folder) + " && " + command + " > " + Quote(log) + " 2>&1";
+    return ExitCode(std::system(run.c_str()));
+}
 
 class InstallTest : public testing::Test {
 protected:
@@ -85,7 +93,7 @@ private:
 };
 
 TEST_F(InstallTest, InstallsTheProgramTheMenuEntryAndTheIcons) {
-    fs::path program = Prefix() / "bin/tirachinas";
+    fs::path program = Prefix() / kProgram;
     ASSERT_TRUE(fs::is_regular_file(program));
     EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
 
@@ -124,8 +132,9 @@ TEST_F(InstallTest, InstallsEveryFileOfTheAssetFolder) {
 
 // Tests, benchmarks and content tools stay in the build folder.
 TEST_F(InstallTest, InstallsNothingButTheGame) {
-    const std::set<std::string> allowedTops = {"bin/tirachinas", "share/tirachinas",
-                                               "share/applications", "share/icons"};
+    const std::set<std::string> allowedTops = {
+        kProgram.string(),  "share/tirachinas",   "share/applications", "share/icons",
+        "share/man/man6/tirachinas.6.gz", "share/doc/tirachinas"};
     for (const auto& item : fs::recursive_directory_iterator(Prefix())) {
         if (!item.is_regular_file()) continue;
         std::string rel = fs::relative(item.path(), Prefix()).string();
@@ -139,16 +148,15 @@ TEST_F(InstallTest, InstallsNothingButTheGame) {
 TEST_F(InstallTest, InstalledProgramRunsHeadlessFromAnEmptyFolder) {
     std::string elsewhere = MakeScratchFolder("cwd");
     ASSERT_FALSE(elsewhere.empty());
-    std::string program = Quote((Prefix() / "bin/tirachinas").string());
+    std::string program = Quote((Prefix() / kProgram).string());
     std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
-    std::string run = "cd " + Quote(elsewhere) + " && " + env + program +
-                      " --headless --frames 5 --data-dir " + Quote(elsewhere + "/data") +
-                      " > " + Quote(elsewhere + "/out.log") + " 2>&1";
-    EXPECT_EQ(ExitCode(std::system(run.c_str())), 0) << ReadText(elsewhere + "/out.log");
+    EXPECT_EQ(RunIn(elsewhere,
+                    env + program + " --headless --frames 5 --data-dir " + Quote(elsewhere + "/data"),
+                    elsewhere + "/out.log"),
+              0)
+        << ReadText(elsewhere + "/out.log");
 
-    std::string version = "cd " + Quote(elsewhere) + " && " + program + " --version > " +
-                          Quote(elsewhere + "/version.log") + " 2>&1";
-    EXPECT_EQ(ExitCode(std::system(version.c_str())), 0);
+    EXPECT_EQ(RunIn(elsewhere, program + " --version", elsewhere + "/version.log"), 0);
     std::string printed = ReadText(elsewhere + "/version.log");
     EXPECT_EQ(printed.rfind("tirachinas " TIRACHINAS_VERSION "\n", 0), 0u) << printed;
     EXPECT_NE(printed.find("SDL 2."), std::string::npos) << printed;
@@ -164,7 +172,7 @@ TEST_F(InstallTest, InstalledProgramNeverReadsTheBuildTree) {
     const std::string lonely = MakeScratchFolder("lonely");
     ASSERT_FALSE(lonely.empty());
     fs::create_directories(lonely + "/bin");
-    fs::copy_file(Prefix() / "bin/tirachinas", lonely + "/bin/tirachinas");
+    fs::copy_file(Prefix() / kProgram, lonely + "/bin/tirachinas");
     fs::create_directories(lonely + "/empty");
     struct Case {
         std::string env;
@@ -177,12 +185,11 @@ TEST_F(InstallTest, InstalledProgramNeverReadsTheBuildTree) {
          "TIRACHINAS_ASSETS names " + lonely + "/empty, which holds no catalogue.json"},
     };
     for (const Case& c : cases) {
-        const std::string run = "cd " + Quote(lonely) + " && env -u TIRACHINAS_ASSETS " + c.env +
+        const std::string run = "env -u TIRACHINAS_ASSETS " + c.env +
                                 "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                                 Quote(lonely + "/bin/tirachinas") +
-                                " --headless --frames 2 --data-dir " + Quote(lonely + "/data") +
-                                " > " + Quote(lonely + "/out.log") + " 2>&1";
-        EXPECT_EQ(ExitCode(std::system(run.c_str())), 2) << c.env;
+                                " --headless --frames 2 --data-dir " + Quote(lonely + "/data");
+        EXPECT_EQ(RunIn(lonely, run, lonely + "/out.log"), 2) << c.env;
         const std::string out = ReadText(lonely + "/out.log");
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
         EXPECT_EQ(out.find(kSourceAssets.string()), std::string::npos) << out;
@@ -191,9 +198,68 @@ TEST_F(InstallTest, InstalledProgramNeverReadsTheBuildTree) {
     fs::remove_all(lonely, ec);
 }
 
+// The documents the help points at are installed, and the installed help points there; the
+// manual page lists every option of the help.
+TEST_F(InstallTest, InstallsTheDocumentsTheHelpAndTheManualPageName) {
+    fs::path docs = Prefix() / "share/doc/tirachinas";
+    for (const char* file : {"copyright", "script-format.md", "state-dump.md"}) {
+        EXPECT_TRUE(fs::is_regular_file(docs / file)) << file;
+    }
+    EXPECT_EQ(ReadText(docs / "script-format.md"),
+              ReadText(fs::path(TIRACHINAS_SOURCE_DIR) / "docs/script-format.md"));
+    EXPECT_FALSE(fs::exists(docs / "changelog.Debian.gz")) << "only the Debian package has it";
+
+    std::string scratch = MakeScratchFolder("docs");
+    ASSERT_FALSE(scratch.empty());
+    ASSERT_EQ(RunIn(scratch, Quote((Prefix() / kProgram).string()) + " --help", scratch + "/help"), 0);
+    std::string help = ReadText(scratch + "/help");
+    std::string installedFormat = fs::weakly_canonical(docs / "script-format.md").string();
+    EXPECT_NE(help.find("see " + installedFormat + ")"), std::string::npos) << help;
+
+    fs::path manual = Prefix() / "share/man/man6/tirachinas.6.gz";
+    ASSERT_TRUE(fs::is_regular_file(manual));
+    ASSERT_EQ(RunIn(scratch, "gzip -dc " + Quote(manual.string()), scratch + "/manual"), 0);
+    std::string page = ReadText(scratch + "/manual");
+    EXPECT_EQ(page.rfind(".TH TIRACHINAS 6 ", 0), 0u) << page.substr(0, 80);
+    std::stringstream lines(app::HelpText());
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  --", 0) != 0) continue;
+        std::string option = line.substr(2, line.find(' ', 2) - 2);
+        std::string troff;  // roff spells each hyphen of an option as \-
+        for (char c : option) troff += c == '-' ? std::string("\\-") : std::string(1, c);
+        EXPECT_NE(page.find(troff), std::string::npos) << "the manual page lacks " << option;
+    }
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+}
+
+// Debian's layout puts the program in <prefix>/games: from there it finds the same content and
+// documents.
+TEST_F(InstallTest, AProgramInTheGamesFolderFindsTheContentAndTheDocuments) {
+    std::string scratch = MakeScratchFolder("games");
+    ASSERT_FALSE(scratch.empty());
+    fs::path program = fs::path(scratch) / "usr/games/tirachinas";
+    fs::create_directories(program.parent_path());
+    fs::copy_file(Prefix() / kProgram, program);
+    fs::create_directory_symlink(Prefix() / "share", fs::path(scratch) / "usr/share");
+    std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ";
+    EXPECT_EQ(RunIn(scratch,
+                    env + Quote(program.string()) + " --headless --frames 2 --data-dir " +
+                        Quote(scratch + "/data"),
+                    scratch + "/out.log"),
+              0)
+        << ReadText(scratch + "/out.log");
+    ASSERT_EQ(RunIn(scratch, Quote(program.string()) + " --help", scratch + "/help"), 0);
+    EXPECT_NE(ReadText(scratch + "/help")
+                  .find(fs::weakly_canonical(Prefix() / "share/doc/tirachinas").string()),
+              std::string::npos);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+}
+
 // The program looks for its content where the install puts it, and says where it looked.
 TEST_F(InstallTest, InstalledContentIsWhereTheProgramLooks) {
-    std::string bin = (Prefix() / "bin").string();
+    std::string bin = (Prefix() / kProgram).parent_path().string();
     std::string empty = MakeScratchFolder("empty");
     std::string own = MakeScratchFolder("own");
     ASSERT_FALSE(empty.empty() || own.empty());

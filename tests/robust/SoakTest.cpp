@@ -29,13 +29,13 @@
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
+#include "app/TapTarget.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "match/CanvasGameManager.h"
 #include "menu/LevelManager.h"
@@ -187,26 +187,13 @@ private:
         return s;
     }
 
-    // A press at `at` lands on `target` (or a picture inside it), not on a panel over it.
-    bool Reaches(eng::Vec2 at, const eng::GameObject& target) const {
-        const eng::Graphic* hit = m_engine->ui->Raycast(at);
-        for (const eng::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
-            if (&t->gameObject() == &target) return true;
-        }
-        return false;
-    }
-
-    // The buttons a player could press now: shown, on screen and not covered.
+    // The buttons a player could press now: shown, on screen, not covered, interactable.
     std::vector<eng::Button*> VisibleButtons() const {
         std::vector<eng::Button*> out;
-        const eng::Vec2 screen = m_engine->renderer->screenSize();
         for (const auto& obj : m_engine->world.objects()) {
             auto* b = obj->GetComponent<eng::Button>();
-            if (!b || !b->enabled() || !b->interactable() || !obj->activeInHierarchy()) continue;
-            auto at = m_engine->ui->ScreenCenterOf(*obj);
-            if (at && at->x >= 0 && at->y >= 0 && at->x < screen.x && at->y < screen.y &&
-                Reaches(*at, *obj))
-                out.push_back(b);
+            if (!b || !b->enabled() || !obj->activeInHierarchy()) continue;
+            if (app::TapPoint(*m_engine, *obj, nullptr)) out.push_back(b);
         }
         return out;
     }

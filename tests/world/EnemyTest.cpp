@@ -187,6 +187,30 @@ TEST_F(EnemyTest, LimitsAndWaterKillWhateverTheSpeedAndStillCount) {
     EXPECT_EQ(EfectosActivos(0), 0);
 }
 
+// The pig's explosion: a kinematic trigger tagged "Habilidad5" growing from nothing to 1.5
+// over 0.3 s, as the ability makes it; the enemy it reaches dies, the one beyond it does not.
+TEST_F(EnemyTest, ThePigsGrowingExplosionKillsTheEnemyItReaches) {
+    Suelo({0, -0.5f}, {20, 1});
+    Enemy& cerca = ColocarEnemigo({1.3f, 0.5f, 0}, 0, false);
+    Enemy& lejos = ColocarEnemigo({4.5f, 0.5f, 0}, 0, false);
+    Seconds(2.5f);
+    ASSERT_FALSE(Muerto(cerca));
+    eng::GameObject& cerdo = engine().world.CreateObject("cerdo");
+    cerdo.tag = "Habilidad5";
+    cerdo.transform().SetPosition({0, 0.5f, 0});
+    cerdo.AddComponent<eng::Rigidbody2D>().SetKinematic(true);
+    auto& area = cerdo.AddComponent<eng::CircleCollider2D>();
+    area.SetIsTrigger(true);
+    area.SetRadius(0);
+    engine()
+        .tweens.To([&area] { return area.radius(); }, [&area](float r) { area.SetRadius(r); }, 1.5f, 0.3f)
+        .SetTarget(&cerdo);
+    Seconds(0.5f);
+    EXPECT_TRUE(Muerto(cerca));
+    EXPECT_FALSE(Muerto(lejos));
+    EXPECT_EQ(enemigos->childCount(), 1);
+}
+
 TEST_F(EnemyTest, ExitSwitchesOffAndFadesOutInNineTenths) {
     Enemy& e = EnemigoEnJuego();
     e.AnimacionSalida();

@@ -1,21 +1,27 @@
 // The web build in a real browser: Debian's chromium, headless, posing as a phone with a touch
-// screen. It plays the game as a player would: from the menu into map 1, level 1, a pinch of
-// the camera, one shot with a finger on the pouch that wins the level, the tally; then it reloads
-// the page and finds the coins and the unlocked level 2 still there. It also checks that the
-// canvas fills the screen at the phone's density and follows it when it turns, that the mouse
-// works too, and that the console stays free of errors. Screenshots are left for a person to
-// look at.
+// screen. It plays the game as a player would: the first visit's download and loading screen,
+// the sound starting from the first touch, the menu into map 1, level 1, a pinch of the camera,
+// one shot with a finger on the pouch that wins the level, the tally, the sound stopping while
+// the page is hidden; then a second visit that downloads nothing and finds the coins still
+// there, and a visit with the server gone that still plays. It also checks the canvas fills
+// the screen at the phone's density, the "turn your phone" screen when the phone is upright,
+// that the page can be installed as an app, that the mouse works too, and that the console
+// stays free of errors. Screenshots are left for a person to look at.
 //   node web/test/browser-test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import { accessSync, constants, mkdirSync, writeFileSync } from 'node:fs';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serve } from '../serve.mjs';
+import { CdpPage } from './cdp-page.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
 import { Phone } from './phone.mjs';
 
 // A phone held sideways, the way the game is played.
 const PHONE = { width: 844, height: 390, scale: 2 };
 const BOOT_TIMEOUT_MS = 90000;
+// The first visit's download over a phone's connection, and what it may weigh at most.
+const FIRST_VISIT_NETWORK = { downMbit: 20, upMbit: 5, latencyMs: 20 };
+const FIRST_VISIT_MAX_BYTES = 5e6;
 // The shot that wins level 1: the pouch pulled to this point from the slingshot's anchor
 // (world units: back and down), and the coins and stars it earns.
 const WINNING_PULL = [-2.6, -1.3];
@@ -51,27 +57,113 @@ function chromiumOnPath() {
   throw new Error('no chromium on PATH (apt-get install chromium)');
 }
 
+// Chromium as this machine runs it, plus a phone's rule for sound (it starts only from a
+// gesture). No GPU here: WebGL runs on the CPU through SwiftShader.
+function chromiumFlags() {
+  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  return [...(asRoot ? ['--no-sandbox'] : []), '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=document-user-activation-required', '--use-angle=swiftshader',
+    '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+}
+
+const BOOTED = "window.Module && Module.calledRun && Module.ccall('tirachinas_frame_count', 'number', [], []) > 10";
+
 async function boot(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(
-    () => window.Module && Module.calledRun &&
-      Module.ccall('tirachinas_frame_count', 'number', [], []) > 10,
-    null, { timeout: BOOT_TIMEOUT_MS });
+  if (url) await page.goto(url);
+  else await page.reload();
+  await page.waitFor(BOOTED, BOOT_TIMEOUT_MS);
 }
 
 async function shot(page, name) {
-  const bytes = await page.screenshot({ path: join(shotFolder, name) });
+  const bytes = await page.screenshot();
+  writeFileSync(join(shotFolder, name), bytes);
   return decodePng(bytes);
+}
+
+const audioState = (page) => page.evaluate(
+  "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'no audio'");
+
+// Waits (in frames) for the page's audio to reach `state`; returns the state it has then.
+async function waitForAudio(phone, state, frames = 60) {
+  for (let i = 0; i < frames; i += 5) {
+    if ((await audioState(phone.page)) === state) return state;
+    await phone.runFrames(5);
+  }
+  return audioState(phone.page);
 }
 
 const percent = (share) => `${(share * 100).toFixed(1)}% changed`;
 
+// The first visit over a phone's connection: the loading screen (the game's title, one bar,
+// Spanish) fills as the page downloads and is gone once the game draws; what travels stays
+// within the budget, precompressed; the service worker then holds the whole page.
+async function firstVisit(phone, url, traffic) {
+  const { page } = phone;
+  traffic.reset();
+  await page.network(FIRST_VISIT_NETWORK);
+  await page.goto(url);
+  const loading = await page.evaluate(`(() => {
+    const screen = document.getElementById('loading');
+    return screen && { caption: document.getElementById('status').textContent,
+      title: screen.querySelector('img').getAttribute('src') };
+  })()`);
+  // Part-way through the download: at least a tenth of the bar and not yet all of it.
+  const partWay = await page.waitFor(`(() => {
+    const v = Number(document.getElementById('bar').getAttribute('aria-valuenow'));
+    return v >= 10 && v < 90 && v;
+  })()`, BOOT_TIMEOUT_MS).catch(() => null);
+  if (partWay) await shot(page, '00-loading.png');
+  const filled = [];
+  const sample = `Number(document.getElementById('bar')?.getAttribute('aria-valuenow') ?? 100)`;
+  while (!(await page.evaluate('!document.getElementById("loading")'))) {
+    filled.push(await page.evaluate(sample));
+    await page.evaluate('new Promise((r) => requestAnimationFrame(() => r()))');
+  }
+  check('the loading screen shows the game\'s title and says "Cargando…" in Spanish',
+    loading !== null && loading.caption === 'Cargando…' && loading.title === 'title.png',
+    JSON.stringify(loading));
+  check('its one bar fills as the page downloads, and it is gone once the game draws',
+    partWay !== false && partWay !== null &&
+    filled.every((v, i) => i === 0 || v >= filled[i - 1]) && filled[filled.length - 1] >= 90,
+    `${partWay}% shot part-way, ${filled.length} samples ending at ${filled[filled.length - 1]}%`);
+  await page.waitFor(BOOTED, BOOT_TIMEOUT_MS);
+  await page.network(null);
+  // Everything the service worker keeps is in the browser once it is ready.
+  const kept = await page.waitFor(`navigator.serviceWorker.ready.then((r) => r.active && r.active.state === 'activated' &&
+    caches.keys().then((keys) => keys.length === 1 && caches.open(keys[0]).then((c) => c.keys()))
+      .then((files) => files && files.length))`);
+  check('the first visit downloads at most 5 MB', traffic.bodyBytes <= FIRST_VISIT_MAX_BYTES,
+    `${traffic.bodyBytes} bytes in ${traffic.requests} answers (${traffic.notModified} "not modified"), ` +
+    `${kept} files kept for offline`);
+  const sent = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /tirachinas\\.(wasm|data)$/.test(e.name))
+    .map((e) => [e.name.split('/').pop(), e.transferSize, e.decodedBodySize])`);
+  check('the wasm and the content travel compressed', sent.length === 2 &&
+    sent.every(([, wire, body]) => wire > 0 && wire < body * 0.95), JSON.stringify(sent));
+}
+
+// The page is an app a phone can install: its manifest parses and chromium finds nothing
+// missing (icons, full screen, service worker). The test's tab is in a private browser context,
+// where chromium installs nothing whatever the page: that one reason is not the page's.
+async function checkInstallable(phone) {
+  const { page } = phone;
+  const manifest = await page.send('Page.getAppManifest', {});
+  const parsed = JSON.parse(manifest.data || '{}');
+  const installabilityErrors = (await page.send('Page.getInstallabilityErrors', {}))
+    .installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+  check('the page is an installable app: full screen, landscape, icons from the art tools',
+    manifest.errors.length === 0 && installabilityErrors.length === 0 &&
+    parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
+    parsed.icons.some((i) => i.sizes === '512x512'),
+    JSON.stringify({ errors: manifest.errors, installabilityErrors }));
+}
+
 async function checkScreen(phone) {
-  const canvas = await phone.page.evaluate(() => {
+  const canvas = await phone.page.evaluate(`(() => {
     const c = document.getElementById('canvas');
     const r = c.getBoundingClientRect();
     return { w: r.width, h: r.height, pw: c.width, ph: c.height };
-  });
+  })()`);
   check('the canvas fills the screen', canvas.w === PHONE.width && canvas.h === PHONE.height,
     `${canvas.w}x${canvas.h} css px`);
   check('the canvas draws at the phone\'s pixel density',
@@ -81,30 +173,38 @@ async function checkScreen(phone) {
   check('the game draws through WebGL', renderer === 'opengles2', renderer);
 }
 
-// Turning the phone resizes the canvas, and the screen the engine draws to with it.
+// Upright, the phone shows the "turn your phone" screen and the game stands still under it;
+// turned back, the game goes on and its screen follows the canvas.
 async function checkTurn(phone) {
   const { page } = phone;
-  const sizes = async () => {
-    await phone.runFrames(5);
-    const canvas = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      return `${c.width}x${c.height}`;
-    });
-    return { canvas, engine: await phone.hook('tirachinas_screen', 'string') };
+  const turnShown = () => page.evaluate(
+    "getComputedStyle(document.getElementById('turn')).display !== 'none'");
+  const frames = async (count) => {  // frames the game runs while the page draws `count`
+    const before = await phone.frames();
+    await page.evaluate(`new Promise((done) => { let n = ${count};
+      const next = () => (--n > 0 ? requestAnimationFrame(next) : done()); requestAnimationFrame(next); })`);
+    return (await phone.frames()) - before;
   };
-  await page.setViewportSize({ width: PHONE.height, height: PHONE.width });
-  const upright = await sizes();
-  await page.setViewportSize({ width: PHONE.width, height: PHONE.height });
-  const sideways = await sizes();
-  const want = (w, h) => `${w * PHONE.scale}x${h * PHONE.scale}`;
-  check('the canvas and the game\'s screen follow the phone when it turns',
-    upright.canvas === want(PHONE.height, PHONE.width) && upright.engine === upright.canvas &&
-    sideways.canvas === want(PHONE.width, PHONE.height) && sideways.engine === sideways.canvas,
-    `upright ${JSON.stringify(upright)}, sideways ${JSON.stringify(sideways)}`);
+  await page.setScreen(PHONE.height, PHONE.width, PHONE.scale);
+  await frames(2);
+  const upright = { shown: await turnShown(), frames: await frames(20) };
+  await shot(page, '02-upright.png');
+  await page.setScreen(PHONE.width, PHONE.height, PHONE.scale);
+  await phone.runFrames(5);
+  const canvas = await page.evaluate("(() => { const c = document.getElementById('canvas'); return `${c.width}x${c.height}`; })()");
+  const sideways = { shown: await turnShown(), frames: await frames(20), canvas,
+    engine: await phone.hook('tirachinas_screen', 'string') };
+  check('upright, the phone shows "turn your phone" and the game stands still under it',
+    upright.shown && upright.frames === 0, JSON.stringify(upright));
+  check('turned back, the game goes on and its screen follows the canvas',
+    !sideways.shown && sideways.frames >= 10 &&
+    sideways.canvas === `${PHONE.width * PHONE.scale}x${PHONE.height * PHONE.scale}` &&
+    sideways.engine === sideways.canvas, JSON.stringify(sideways));
 }
 
-// The menu, its map screen and the levels of map 1, then level 1 opens. The map is tapped with
-// the mouse, the rest with a finger.
+// The menu, its map screen and the levels of map 1, then level 1 opens. The first touch
+// starts the sound (nothing in the test has acted for the player before it); the map is
+// clicked with the mouse, the rest tapped with a finger.
 async function openLevel1(phone) {
   const { page } = phone;
   await phone.runFrames(150);
@@ -114,18 +214,24 @@ async function openLevel1(phone) {
   check('the menu is drawn in many colours', colourCount(menu) > 30,
     `${colourCount(menu)} colours`);
 
+  const silent = { audio: await audioState(page),
+    gestured: await page.evaluate('navigator.userActivation.hasBeenActive') };
   const main = await phone.tap('BotonPrincipal');
   if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
+  const heard = await waitForAudio(phone, 'running');
+  check('the sound starts on the first touch', silent.audio === 'suspended' &&
+    !silent.gestured && heard === 'running',
+    `before: ${JSON.stringify(silent)}, after the touch: ${heard}`);
   const mapAt = await phone.settledPoint('BotonMapa1');
-  const maps = await shot(page, '02-maps.png');
+  const maps = await shot(page, '03-maps.png');
   check('the map screen comes up', mapAt !== null && changedShare(menu, maps) > 0.05,
     percent(changedShare(menu, maps)));
   if (!mapAt) return false;
 
-  await page.mouse.click(mapAt[0], mapAt[1]);
+  await page.click(mapAt);
   await phone.runFrames(3);
   const levelAt = await phone.settledPoint('BotonNivel1');
-  const levels = await shot(page, '03-levels.png');
+  const levels = await shot(page, '04-levels.png');
   check('a mouse click on map 1 brings up its levels', levelAt !== null,
     percent(changedShare(maps, levels)));
   if (!levelAt) return false;
@@ -133,7 +239,7 @@ async function openLevel1(phone) {
   await phone.tap('BotonNivel1');
   const playing = await phone.waitForState(
     (d) => d.scene === 'Juego' && d.game.result === 'playing' && d.game.level === 1);
-  const level = await shot(page, '04-level-1.png');
+  const level = await shot(page, '05-level-1.png');
   check('level 1 opens and is played', playing !== null,
     playing ? `${playing.game.caption}, ${playing.game.charactersLeft} characters` : '');
   check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
@@ -149,7 +255,7 @@ async function pinch(phone, opened) {
   const before = await phone.camera();
   const touches = await phone.pinch([250, 130], [590, 130], -60);
   const after = await phone.camera();
-  await shot(phone.page, '05-after-pinch.png');
+  await shot(phone.page, '06-after-pinch.png');
   const apart = touches && touches.length === 2
     ? Math.hypot(touches[0][0] - touches[1][0], touches[0][1] - touches[1][1]) : 0;
   check('two fingers reach the game as two touches', Math.abs(apart - 220 * PHONE.scale) < 10,
@@ -174,7 +280,7 @@ async function playShot(phone) {
   const heldAt = await phone.worldToPage(target);
   // About 0.8 s at 60 frames a second.
   const held = await phone.dragWorld(pouch.world, target, 16, 3, async () => {
-    await shot(page, '06-pulled.png');
+    await shot(page, '07-pulled.png');
     return { pointer: await phone.pointer(), pouch: await phone.object('Cuero') };
   });
   const p = held.pointer;
@@ -188,59 +294,96 @@ async function playShot(phone) {
 
   const launched = await phone.waitForState((d) => d.game.charactersLeft === before.game.charactersLeft - 1, 120);
   await phone.runFrames(30);
-  const flying = await shot(page, '07-launched.png');
+  const flying = await shot(page, '08-launched.png');
   check('letting go launches the character', launched !== null,
     `${before.game.charactersLeft} -> ${launched ? launched.game.charactersLeft : '?'} characters left`);
 
   const won = await phone.waitForState((d) => d.game.result === 'won', 1500);
-  const end = await shot(page, '08-won.png');
+  const end = await shot(page, '09-won.png');
   check('the picture changes as the level plays', changedShare(flying, end) > 0.02,
     percent(changedShare(flying, end)));
   return check('the shot wins level 1', won !== null,
     won ? `score ${won.game.score}` : `result ${(await phone.state()).game.result}`);
 }
 
-// The page hidden on the won screen (the phone's home button, another tab) stores the win before
-// its tally, as closing the program does; the tally run afterwards pays its coins once. Headless
-// chromium keeps every page visible, so the test sends the event the browser sends on hiding.
-async function hideOnTheWonScreen(phone) {
-  const { page } = phone;
-  const syncs = await page.evaluate(() => Module.dataSyncs);
-  await page.evaluate(() => {
-    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-    document.dispatchEvent(new Event('visibilitychange'));
-    delete document.visibilityState;
-  });
-  check('hiding the page on the won screen unlocks level 2',
+// The page was hidden on the won screen (checkHidden): like closing the program, that stored the
+// win before its tally. The tally run afterwards (collect) pays its coins once.
+async function checkWinStoredWhenHidden(phone) {
+  check('hidden on the won screen, the page stored the win: level 2 is unlocked',
     (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
-  await page.waitForFunction((n) => Module.dataSyncs > n, syncs, { timeout: 30000 });
   const s = await phone.state();
-  check('and stores the win\'s coins', s.game.coins === WINNING_COINS, `${s.game.coins} coins`);
+  check('and the win\'s coins are counted', s.game.coins === WINNING_COINS, `${s.game.coins} coins`);
 }
 
 // The continue button brings up the tally: stars, coins, and level 2 unlocked in the store.
 async function collect(phone) {
   const { page } = phone;
-  const syncs = await page.evaluate(() => Module.dataSyncs);
+  const syncs = await page.evaluate('Module.dataSyncs');
   await phone.tap('BotonContinuar');
   const tally = await phone.waitForState((d) => d.game.result === 'result', 900);
-  await shot(page, '09-tally.png');
+  await shot(page, '10-tally.png');
   check('the tally pays the coins', tally !== null && tally.game.coins === WINNING_COINS,
     tally ? `${tally.game.stars} stars, ${tally.game.coins} coins` : 'no tally');
   check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
-  await page.waitForFunction((n) => Module.dataSyncs > n, syncs, { timeout: 30000 });
+  await page.waitFor(`Module.dataSyncs > ${syncs}`);
   check('the progress is written back to IndexedDB', true);
   return tally;
 }
 
-// After a reload: the coins are there, and level 2 opens from the map.
-async function checkProgressKept(phone, url, tally) {
+// Hidden (the window minimised through the browser's protocol, as a phone hides a page that
+// loses the screen): the sound stops and the game stands still; shown again, both go on, and
+// the game's clock has not jumped over the time away: a frame's step is capped at 0.1 s, so
+// over the second away it moves at most 0.1 s for each frame run since.
+const AWAY_MS = 1000;
+async function checkHidden(phone) {
   const { page } = phone;
-  await boot(page, url);
+  const before = await audioState(page);
+  await page.setHidden(true);
+  const away = await page.evaluate(`new Promise((done) => {
+    const context = Module.SDL2.audioContext;
+    const settled = () => document.visibilityState === 'hidden' && context.state === 'suspended';
+    const report = () => done({ visibility: document.visibilityState, audio: context.state,
+      frame: Module.ccall('tirachinas_frame_count', 'number', [], []),
+      time: JSON.parse(Module.ccall('tirachinas_state', 'string', [], [])).unscaledTime });
+    const look = () => { if (settled()) report(); };
+    document.addEventListener('visibilitychange', look);
+    context.addEventListener('statechange', look);
+    look();
+    setTimeout(report, 5000);
+  })`);
+  // The time away, during which the game must not run a frame.
+  const stillAway = await page.evaluate(`new Promise((done) => setTimeout(() =>
+    done(Module.ccall('tirachinas_frame_count', 'number', [], [])), ${AWAY_MS}))`);
+  await page.setHidden(false);
+  await page.waitFor("document.visibilityState === 'visible'");
+  const back = await waitForAudio(phone, 'running');
+  const after = await phone.state();
+  const ran = after.frame - away.frame;
+  check('hidden, the page stops its sound and the game stands still',
+    before === 'running' && away.visibility === 'hidden' && away.audio === 'suspended' &&
+    stillAway === away.frame, `${before} -> ${JSON.stringify(away)}, frame ${stillAway} ${AWAY_MS} ms later`);
+  check('shown again, the sound goes on and the game\'s clock has not jumped',
+    back === 'running' && ran > 0 && after.unscaledTime - away.time <= 0.1 * ran + 1e-6,
+    `${back}, ${(after.unscaledTime - away.time).toFixed(3)} s over ${ran} frames after ${AWAY_MS} ms away`);
+}
+
+// A second visit comes from the browser: nothing is downloaded, and the coins and level 1's
+// best score are still there.
+async function secondVisit(phone, traffic, tally) {
+  traffic.reset();
+  await boot(phone.page);
+  check('a second visit downloads nothing', traffic.bodyBytes === 0,
+    `${traffic.bodyBytes} bytes in ${traffic.requests} answers (${traffic.notModified} "not modified")`);
   const s = await phone.state();
   check('the coins survive a reload', s.game.coins === tally.game.coins, `${s.game.coins} coins`);
   check('level 1\'s best score survives a reload',
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
+}
+
+// With the server gone, the page still loads and plays: level 2 opens from the map.
+async function playOffline(phone, stop) {
+  await stop();
+  await boot(phone.page);
   await phone.runFrames(120);
   await phone.tap('BotonPrincipal');
   await phone.tap('BotonMapa1');
@@ -248,47 +391,54 @@ async function checkProgressKept(phone, url, tally) {
   const level2 = await phone.waitForState((d) => d.scene === 'Juego' && d.game.level === 2, 600);
   // After the camera's sweep over the level.
   if (level2) await phone.waitForState((d) => d.time >= level2.time + 3);
-  await shot(page, '10-level-2-after-reload.png');
-  check('level 2 is still unlocked after a reload: it opens from the map', level2 !== null,
-    level2 ? level2.game.caption : `scene ${(await phone.state()).scene}`);
+  await shot(phone.page, '11-level-2-offline.png');
+  check('offline, the page plays and level 2 is still unlocked: it opens from the map',
+    level2 !== null, level2 ? level2.game.caption : `scene ${(await phone.state()).scene}`);
+}
+
+function listen(page, problems, consoleLog) {
+  page.on('Runtime.consoleAPICalled', (e) => {
+    const text = e.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
+    consoleLog.push(`[${e.type}] ${text}`);
+    // The game's own complaints go to its error stream, which the page shows as warnings.
+    if (e.type === 'error' || text.startsWith('tirachinas:')) problems.push(text);
+  });
+  page.on('Runtime.exceptionThrown', (e) => {
+    problems.push(e.exceptionDetails.exception?.description || e.exceptionDetails.text);
+  });
+  page.on('Log.entryAdded', (e) => {
+    consoleLog.push(`[${e.entry.level}] ${e.entry.text} ${e.entry.url || ''}`);
+    if (e.entry.level === 'error') problems.push(`${e.entry.text} ${e.entry.url || ''}`);
+  });
 }
 
 async function main() {
   const began = Date.now();
-  const { server, url } = await serve(pageFolder);
-  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  const { url, traffic, stop } = await serve(pageFolder);
   const browser = await chromium.launch({
-    executablePath: chromiumOnPath(),
-    headless: true,
-    // No GPU here: WebGL runs on the CPU through SwiftShader.
-    args: [...(asRoot ? ['--no-sandbox'] : []), '--use-angle=swiftshader',
-      '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
-  });
+    executablePath: chromiumOnPath(), headless: true, args: chromiumFlags() });
   const problems = [];
   const consoleLog = [];
+  let page = null;
   try {
-    const context = await browser.newContext({
-      viewport: { width: PHONE.width, height: PHONE.height },
-      deviceScaleFactor: PHONE.scale, isMobile: true, hasTouch: true,
-    });
-    const page = await context.newPage();
-    page.on('console', (m) => {
-      consoleLog.push(`[${m.type()}] ${m.text()}`);
-      // The game's own complaints go to its error stream, which the page shows as warnings.
-      if (m.type() === 'error' || m.text().startsWith('tirachinas:')) problems.push(m.text());
-    });
-    page.on('pageerror', (e) => problems.push(String(e)));
-    await boot(page, url);
-    const phone = new Phone(page, await context.newCDPSession(page), PHONE.scale);
+    page = await CdpPage.open(browser, PHONE);
+    listen(page, problems, consoleLog);
+    const phone = new Phone(page, PHONE.scale);
+    await firstVisit(phone, url, traffic);
+    await checkInstallable(phone);
     await checkScreen(phone);
     await checkTurn(phone);
     const opened = await openLevel1(phone);
     if (opened) {
       await pinch(phone, opened);
       if (await playShot(phone)) {
-        await hideOnTheWonScreen(phone);
+        await checkHidden(phone);
+        await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
-        if (tally) await checkProgressKept(phone, url, tally);
+        if (tally) {
+          await secondVisit(phone, traffic, tally);
+          await playOffline(phone, stop);
+        }
       }
     }
     check('no errors in the console, none from the game', problems.length === 0,
@@ -297,8 +447,9 @@ async function main() {
     check('the browser run completes', false, String(e && e.stack || e));
   } finally {
     writeFileSync(join(shotFolder, 'console.log'), consoleLog.join('\n') + '\n');
+    if (page) await page.close();
     await browser.close();
-    server.close();
+    await stop();
   }
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser test: ${((Date.now() - began) / 1000).toFixed(1)} s; screenshots and ` +

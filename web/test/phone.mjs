@@ -1,19 +1,17 @@
-// A finger on the page: the game's page hooks (web/src/PageHooks.cpp) tell where things are on
-// the screen, and touches go in through chromium's own touch screen, as a phone's would.
-// The game counts in device pixels, the page in CSS pixels: `density` converts.
-
-const STEP_TIMEOUT_MS = 30000;
+// A finger on the page (a CdpPage): the game's page hooks (web/src/PageHooks.cpp) tell where
+// things are on the screen, and touches go in through chromium's own touch screen, as a phone's
+// would. The game counts in device pixels, the page in CSS pixels: `density` converts.
 
 export class Phone {
-  constructor(page, cdp, density) {
+  constructor(page, density) {
     this.page = page;
-    this.cdp = cdp;
     this.density = density;
   }
 
   hook(name, type = 'number', args = []) {
-    return this.page.evaluate(([n, t, a]) => Module.ccall(n, t, a.map((v) => typeof v), a),
-      [name, type, args]);
+    const types = args.map((v) => typeof v);
+    return this.page.evaluate(
+      `Module.ccall(${JSON.stringify(name)}, ${JSON.stringify(type)}, ${JSON.stringify(types)}, ${JSON.stringify(args)})`);
   }
 
   async json(name, args = []) {
@@ -35,9 +33,7 @@ export class Phone {
   // Waits until the game has run `count` more frames: time in the page is counted in frames.
   async runFrames(count) {
     const target = (await this.frames()) + count;
-    await this.page.waitForFunction(
-      (t) => Module.ccall('tirachinas_frame_count', 'number', [], []) >= t, target,
-      { timeout: STEP_TIMEOUT_MS, polling: 'raf' });
+    await this.page.waitFor(`Module.ccall('tirachinas_frame_count', 'number', [], []) >= ${target}`);
   }
 
   // Runs frames until `test(state dump)` holds; returns that dump, or null after `maxFrames`.
@@ -60,7 +56,7 @@ export class Phone {
       const o = await this.object(name);
       const at = o && [o.screen[0] / this.density, o.screen[1] / this.density];
       const onPage = at && at[0] > 0 && at[1] > 0 &&
-        at[0] < this.page.viewportSize().width && at[1] < this.page.viewportSize().height;
+        at[0] < this.page.screen.width && at[1] < this.page.screen.height;
       if (onPage && last && Math.hypot(at[0] - last[0], at[1] - last[1]) < 0.5) return at;
       last = onPage ? at : null;
       await this.runFrames(6);
@@ -69,8 +65,7 @@ export class Phone {
   }
 
   touch(type, points) {
-    return this.cdp.send('Input.dispatchTouchEvent', {
-      type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+    return this.page.touch(type, points);
   }
 
   // One finger down and up on the object, where the player sees it.

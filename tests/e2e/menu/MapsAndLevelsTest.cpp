@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menu/BotonMapas.h"
 #include "menu/BotonesNiveles.h"
@@ -112,6 +115,78 @@ TEST_F(MapsAndLevels, TheSecondMapOpensAt60StarsAndItsFirstButtonStartsLevel43) 
     Tap("BotonNivel1");
     EXPECT_EQ(LevelManager::nivel, 43);
     EXPECT_EQ(engine->world.activeSceneName(), "Juego");
+}
+
+// Stars stored on the second map count toward the total and show on its card and its level
+// list, whose buttons are that map's levels (43 onward), not the first map's.
+TEST_F(MapsAndLevels, TheSecondMapsStarsCountAndShowOnItsOwnLevels) {
+    Start([](eng::Engine& e) {
+        for (int n = 1; n <= 20; ++n) e.settings.SetInt("Niveles" + std::to_string(n) + "scorestart", 50000);
+        e.settings.SetInt("Niveles43scorestart", 50000);
+        e.settings.SetInt("Niveles44", 1);
+        e.settings.SetInt("Niveles44scorestart", 41000);
+    });
+    EXPECT_EQ(lm().startTotal, 60 + 3 + 2);
+    EXPECT_EQ(lm().textoEstrellasTotales->text, "65");
+    EXPECT_EQ(lm().botonesMapas[0]->textStarts->text, "60/126");
+    EXPECT_EQ(lm().botonesMapas[1]->textStarts->text, "5/126");
+    OpenLevels(2);
+    const auto& sprites = catalogo().spritesBotones;
+    EXPECT_EQ(Nivel(lm(), 0).spriteEstrellas->sprite, sprites[4].sprite) << "level 43: three stars";
+    EXPECT_EQ(Nivel(lm(), 1).spriteEstrellas->sprite, sprites[3].sprite) << "level 44: two stars";
+    EXPECT_TRUE(Nivel(lm(), 1).boton->interactable());
+    EXPECT_FALSE(Nivel(lm(), 2).boton->interactable()) << "level 45 is not open, as level 3 is";
+}
+
+// The coin and star counters keep clear of whichever panel is open, on a wide phone as on a
+// squarer screen, and stay on the screen and readable.
+TEST_F(MapsAndLevels, TheCountersStayClearOfEveryPanelOnEveryScreenShape) {
+    struct Panel {
+        const char* nombre;
+        std::vector<const char*> abrir, cerrar;
+    };
+    const Panel paneles[] = {{"PanelMapas", {"BotonPrincipal"}, {"CerrarMapas"}},
+                             {"PanelNiveles", {"BotonPrincipal", "BotonMapa1"}, {"VolverAMapas", "CerrarMapas"}},
+                             {"PanelTienda", {"BotonTienda"}, {"CerrarTienda"}},
+                             {"PanelAudio", {"MusicaYSonido"}, {"CerrarAudio"}}};
+    auto seCruzan = [](eng::Rect a, eng::Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (eng::Vec2 pantalla : {eng::Vec2{2340, 1080}, eng::Vec2{1280, 720}, eng::Vec2{1280, 800},
+                               eng::Vec2{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << pantalla.x << "x" << pantalla.y);
+        Start([pantalla](eng::Engine& e) {
+            e.renderer->OpenOffscreen(static_cast<int>(pantalla.x), static_cast<int>(pantalla.y));
+        });
+        for (const Panel& p : paneles) {
+            SCOPED_TRACE(p.nombre);
+            for (const char* b : p.abrir) Tap(b);
+            ASSERT_TRUE(Visible(p.nombre));
+            const eng::Rect ventana = Obj(p.nombre).transform().children()[0]->gameObject()
+                                          .GetComponent<eng::RectTransform>()->ScreenRect();
+            for (const char* contador : {"Coins", "EstrellasTotales"}) {
+                const eng::Rect r = Get<eng::RectTransform>(contador).ScreenRect();
+                EXPECT_FALSE(seCruzan(r, ventana)) << contador;
+                EXPECT_GE(r.x, 0) << contador;
+                EXPECT_GE(r.y, 0) << contador;
+                EXPECT_LE(r.x + r.width, pantalla.x) << contador;
+                EXPECT_GE(r.height, 36) << contador << ": still readable";
+            }
+            for (const char* b : p.cerrar) Tap(b);
+            ASSERT_FALSE(Visible(p.nombre));
+        }
+    }
+}
+
+// The stars earned are written in the dark ink of the map's number: they read on the grass of
+// the first map's picture and on the snow of the second's.
+TEST_F(MapsAndLevels, TheMapCardsWriteTheirStarsInDarkInk) {
+    Start();
+    for (const BotonMapas* b : lm().botonesMapas) {
+        if (!b) continue;
+        EXPECT_EQ(b->textStarts->color, b->textNumero->color);
+        EXPECT_LT(b->textStarts->color.r + b->textStarts->color.g + b->textStarts->color.b, 1.0f);
+    }
 }
 
 TEST_F(MapsAndLevels, ALockedMapCannotBeOpened) {

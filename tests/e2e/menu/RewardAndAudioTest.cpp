@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Script.h"
 #include "engine/ads/FailingRewardedVideo.h"
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioMixer.h"
@@ -54,6 +55,24 @@ TEST_F(RewardAndAudio, AWatchedVideoGrantsExactly50CoinsAndSavesThem) {
     Tap("BotonReward");
     Seconds(5.1);
     EXPECT_EQ(LevelManager::coins, 107);
+}
+
+// A script cannot reach beneath the video's cover either: its tap on the shop button fails.
+TEST_F(RewardAndAudio, AScriptTapUnderTheVideoCoverFails) {
+    Start();
+    Seconds(1.2);
+    Tap("BotonReward");
+    ASSERT_TRUE(Visible("PantallaVideo"));
+    app::ScriptPlayer script(*engine);
+    std::string error;
+    ASSERT_TRUE(script.Load(R"([{"at": 0, "type": "tap", "target": "BotonTienda"}])", "s.json", &error))
+        << error;
+    script.Update(engine->time.unscaledTime);
+    Frames(2);
+    EXPECT_FALSE(Visible("PanelTienda"));
+    ASSERT_EQ(script.runErrors().size(), 1u);
+    EXPECT_NE(script.runErrors()[0].find("\"BotonTienda\" is covered by"), std::string::npos)
+        << script.runErrors()[0];
 }
 
 TEST_F(RewardAndAudio, ARewardPressWithNoVideoLoadedAsksForANewLoad) {

@@ -4,10 +4,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/flow/Partida.h"
+#include "play/Ball.h"
 #include "play/Honda.h"
 
 using partida::Partida;
@@ -154,6 +158,54 @@ TEST(Reiniciar, FromThePausePanelClosesItAndPlaysTheClickTwice) {
     EXPECT_NEAR(gm.hud->anchoredPosition.x, 110, 1e-3);
 }
 
+// The reset gives every slot back its plain form, whatever an ability made of it: the
+// hedgehog's and the pig's tags, the pig's pushing trigger of radius 0, the hedgehog's trigger.
+TEST(Reiniciar, EverySlotComesBackAPlainCharacter) {
+    Partida p(3);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    const char* tags[] = {"Habilidad4", "Habilidad5"};
+    for (size_t i = 0; i < gm.pelotas.size(); ++i) {
+        Ball& b = *gm.pelotas[i];
+        b.gameObject().SetActive(true);
+        b.gameObject().tag = tags[i % 2];
+        b.col->SetIsTrigger(true);
+        b.col->SetRadius(0);
+        b.col->SetUsedByEffector(true);
+        b.col->SetEnabled(true);
+        b.activableHabilidad = true;
+        b.colHabilidad->SetEnabled(true);
+    }
+    gm.Reiniciar();
+    for (size_t i = 0; i < gm.pelotas.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Ball& b = *gm.pelotas[i];
+        EXPECT_EQ(b.gameObject().tag, "Explosiones");
+        EXPECT_FALSE(b.col->isTrigger());
+        EXPECT_FLOAT_EQ(b.col->radius(), 0.45f);
+        EXPECT_FALSE(b.col->usedByEffector());
+        EXPECT_FALSE(b.col->enabled());
+        EXPECT_FALSE(b.activableHabilidad);
+        EXPECT_FALSE(b.colHabilidad->enabled());
+        EXPECT_FALSE(b.gameObject().activeSelf());
+    }
+}
+
+// The ground sequence sets the tutorial picture for the level it brings in, once the old
+// ground is down: going on from a level with a picture to one without hides it.
+TEST(SiguienteNivel, TheGroundSequenceShowsTheNewLevelsTutorial) {
+    Partida p(2);
+    ASSERT_FALSE(p.catalogo().niveles[1].spriteTutorial.empty());
+    ASSERT_TRUE(p.catalogo().niveles[2].spriteTutorial.empty());
+    p.EsperarNivel();
+    ASSERT_TRUE(p.gm().spriteTutorial->enabled());
+    p.gm().SiguienteNivel();
+    p.SegundosDeJuego(0.9);
+    EXPECT_TRUE(p.gm().spriteTutorial->enabled()) << "still the old ground's";
+    p.SegundosDeJuego(0.2);
+    EXPECT_FALSE(p.gm().spriteTutorial->enabled());
+}
+
 TEST(PuntosBloques, CountOnlyAfterARestartAndNotAfterTheNextLevel) {
     Partida p(5);
     p.EsperarNivel();
@@ -184,8 +236,14 @@ TEST(SiguienteNivel, LaysOutTheNewLevelInTheSameScene) {
     EXPECT_EQ(Nublado(p), 0.0f);
     const int scene = p.e().world.activeSceneIndex();
     const int clicks = SonidoUI(p, 1);
+    ASSERT_NE(p.EnemigosNivel(), static_cast<int>(p.catalogo().niveles[41].posicionesEnemigos.size()))
+        << "the two levels need different enemy counts";
     gm.SiguienteNivel();
     EXPECT_EQ(LevelManager::nivel, 42);
+    // The points per enemy are drawn again for the new level's enemies.
+    EXPECT_EQ(gm.enemigosIniciales, p.EnemigosNivel());
+    EXPECT_GE(gm.sumarPuntos, 51000 / gm.enemigosIniciales);
+    EXPECT_LE(gm.sumarPuntos, 51999 / gm.enemigosIniciales);
     EXPECT_EQ(gm.textoMapaNivel->text, p.catalogo().niveles[41].nivelMapa);
     EXPECT_EQ(gm.score, 0);
     EXPECT_EQ(gm.textPuntuacion->text, "0");
@@ -220,8 +278,12 @@ TEST(Salir, BackToTheMenuWithAClearSky) {
     p.SegundosDeJuego(2);
     p.gm().SiguienteNivel();
     ASSERT_EQ(Nublado(p), 1.0f);
+    p.EsperarNivel();  // the new lay-out has set the physics running
     p.gm().PauseEntrar();
+    ASSERT_EQ(p.e().physics->simulationMode(), eng::SimulationMode::Automatic);
     p.gm().Salir();
+    EXPECT_EQ(p.e().physics->simulationMode(), eng::SimulationMode::Script)
+        << "the physics stands still until the next level's lay-out";
     EXPECT_EQ(LevelManager::nivel, 0);
     EXPECT_EQ(p.timeScale(), 1.0f);
     EXPECT_EQ(p.gm().musicFondo->volume, 1.0f);

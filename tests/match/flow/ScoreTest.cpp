@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/flow/Partida.h"
@@ -86,6 +89,44 @@ TEST(Tally, StarsAndCoinsByScore) {
         EXPECT_TRUE(p.Boton(3).interactable());
         EXPECT_EQ(SonidoUI(p, 5), 1);
         EXPECT_TRUE(std::filesystem::exists(p.folder.File("12122222.yin")));
+    }
+}
+
+// Before each tally every coin is back at its start place and opaque; the coins won fly off the
+// top of the screen, and those not won wait behind the result's panel, drawn over them.
+TEST(Tally, TheCoinsWonLeaveTheScreenAndTheOthersStayBehindThePanel) {
+    Partida p(7);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    for (eng::RectTransform* c : gm.coinsRect) {
+        c->anchoredPosition = {0, 900};  // as an earlier tally leaves them
+        c->gameObject().GetComponent<eng::Image>()->color.a = 0;
+    }
+    gm.score = 39999;  // one star, one coin
+    gm.botonActivables[2]->gameObject().SetActive(true);
+    gm.BotonSiguiente();
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(gm.coinsRect[i]->anchoredPosition, p.catalogo().posicionesCoinsIniciales[i]) << i;
+        EXPECT_EQ(gm.coinsRect[i]->gameObject().GetComponent<eng::Image>()->color.a, 1) << i;
+    }
+    p.SegundosDeJuego(1.3);
+    const eng::Rect ganada = gm.coinsRect[0]->ScreenRect();
+    EXPECT_LE(ganada.y + ganada.height, 0) << "above the top of the screen";
+    const eng::Transform& panel = gm.estrellas->transform();
+    const eng::Rect tabla = panel.gameObject().GetComponent<eng::RectTransform>()->ScreenRect();
+    const auto& hermanos = panel.parent()->children();
+    const auto orden = [&](const eng::Transform& t) {
+        return std::find(hermanos.begin(), hermanos.end(), &t) - hermanos.begin();
+    };
+    for (size_t i = 1; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Rect r = gm.coinsRect[i]->ScreenRect();
+        EXPECT_GE(r.x, tabla.x);
+        EXPECT_GE(r.y, tabla.y);
+        EXPECT_LE(r.x + r.width, tabla.x + tabla.width);
+        EXPECT_LE(r.y + r.height, tabla.y + tabla.height);
+        ASSERT_EQ(gm.coinsRect[i]->transform().parent(), panel.parent());
+        EXPECT_LT(orden(gm.coinsRect[i]->transform()), orden(panel)) << "drawn before the panel";
     }
 }
 

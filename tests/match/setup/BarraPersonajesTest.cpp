@@ -106,6 +106,24 @@ TEST_F(BarraPersonajesTest, AfterALaunchTheNextTapLoadsTheSlotBelowAndDisarmsThe
     EXPECT_FALSE(lanzado.colHabilidad->enabled());
 }
 
+// With a full queue of six the first character leaves from the top slot: loading the next one
+// switches its ability off too.
+TEST_F(BarraPersonajesTest, AFullQueueDisarmsTheFirstLaunchedFromTheTopSlot) {
+    Open(84);
+    Seconds(2.5);
+    ASSERT_EQ(gm->spawnTotal, 6);
+    Tap("BotonPersonaje1");
+    Seconds(0.4);
+    Launch();
+    Ball& lanzado = Slot(5);
+    lanzado.activableHabilidad = true;
+    lanzado.colHabilidad->SetEnabled(true);
+    Tap("BotonPersonaje2");
+    EXPECT_TRUE(Slot(4).gameObject().activeSelf());
+    EXPECT_FALSE(lanzado.activableHabilidad);
+    EXPECT_FALSE(lanzado.colHabilidad->enabled());
+}
+
 TEST_F(BarraPersonajesTest, LoadingTheLastCharacterSlidesTheBarAwayAndRemovesItsButton) {
     OpenLevel30();
     for (const char* boton : {"BotonPersonaje1", "BotonPersonaje3"}) {

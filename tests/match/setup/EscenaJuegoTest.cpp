@@ -36,8 +36,10 @@ TEST_F(EscenaJuegoTest, TheSlingshotsPartsHangFromItsFrame) {
     EXPECT_EQ(h.posicionRespawn->parent(), &cuero) << "the seat moves with the pouch";
     EXPECT_TRUE(h.posicionAnchor->IsChildOf(gm->honda->transform()));
     EXPECT_TRUE(h.rotacionHonda->IsChildOf(gm->honda->transform()));
-    EXPECT_TRUE(h.rotacionIzquierda->IsChildOf(cuero));
-    EXPECT_TRUE(h.rotacionDerecha->IsChildOf(cuero));
+    // The sides are tied to the fork: the return to rest levels them and the pouch's own turn
+    // back must not tilt them again.
+    EXPECT_EQ(h.rotacionIzquierda->parent(), &gm->honda->transform());
+    EXPECT_EQ(h.rotacionDerecha->parent(), &gm->honda->transform());
     EXPECT_NE(h.rotacionIzquierda, h.rotacionDerecha);
     EXPECT_TRUE(static_cast<bool>(h.prefapDots));
     auto* agarre = h.gameObject().GetComponent<eng::CircleCollider2D>();
@@ -93,6 +95,19 @@ TEST_F(EscenaJuegoTest, MusicLoopsThroughTheMusicGroupAndTheMixerNamesBothGroups
 }
 
 // Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.
+// A level opened from the command line plays at the stored volumes, as one opened from the
+// menu does: the menu is not the only scene that applies them.
+TEST_F(EscenaJuegoTest, ALevelOpenedFirstPlaysAtTheStoredVolumes) {
+    Open(1, 0x7A1C0FFEEULL, [](eng::Engine& e) {
+        e.settings.SetFloat("Musica", -60);
+        e.settings.SetFloat("Sonidos", -25.5f);
+    });
+    Frames(1);
+    const eng::AudioMixer& mixer = engine->audio->mixer();
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -60);
+    EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -25.5f);
+}
+
 TEST_F(EscenaJuegoTest, ButtonsHaveStableNamesInTheirListsOrder) {
     Open(1);
     const char* fin[] = {"BotonSiguienteNivel", "BotonReiniciar", "BotonContinuar", "BotonMenu"};

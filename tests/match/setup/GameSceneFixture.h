@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,12 +18,15 @@
 
 class GameSceneFixture : public ::testing::Test {
 protected:
-    void Open(int level, uint64_t seed = 0x7A1C0FFEEULL) {
+    // `antes` runs on the new engine before the scene is built (stored settings, say).
+    void Open(int level, uint64_t seed = 0x7A1C0FFEEULL,
+              const std::function<void(eng::Engine&)>& antes = {}) {
         eng::EngineOptions o;
         o.headless = true;
         o.seed = seed;
         o.assetFolder = std::string(TIRACHINAS_SOURCE_DIR) + "/assets";
         engine = std::make_unique<eng::Engine>(o);
+        if (antes) antes(*engine);
         app::Options options;
         options.level = level;
         app::RegisterScenes(*engine, options);

@@ -1,6 +1,6 @@
 // Draws every picture of the game into assets/sprites and the contact sheet into docs/.
 // Usage: art_generator <project root> [group...]; groups: characters enemies blocks props fx
-// scenery ui (all, and the contact sheet, when none is given; otherwise a preview sheet
+// scenery ui web (all, and the contact sheet, when none is given; otherwise a preview sheet
 // goes to build-art/preview.png).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   if (want("props")) art::makeProps(out);
   if (want("fx")) art::makeExplosions(out);
   if (want("scenery")) art::makeScenery(out);
+  if (want("web")) art::makeWebPage(out);
   if (want("ui")) { art::makeUiPieces(out); art::makeUiIcons(out); art::makeUiScenes(out); art::makeTitle(out); }
   art::makeContactSheet(out, groups.empty() ? "docs/art-contact-sheet.png" : "build-art/preview.png");
   size_t files = 0;
