@@ -202,8 +202,11 @@ Module.preRun.push(function () {
     if (String(to).indexOf(dataRoot + '/') === 0) writeBack();
     return result;
   };
-  // A page closed mid-write still gets the latest files stored.
+  // A page hidden or closed stores what the player has won first (a win before its tally), and
+  // still gets the latest files stored when it was closed mid-write.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') writeBack();
+    if (document.visibilityState !== 'hidden') return;
+    if (Module._tirachinas_page_hidden) Module._tirachinas_page_hidden();
+    writeBack();
   });
 });

@@ -358,7 +358,7 @@ void CrearAudio(eng::World& world, CanvasGameManager& gm, const ContenedorDatos&
     LevelManager::AplicarVolumenesGuardados(world.engine().audio->mixer(), world.engine().settings);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = world.engine().audio->LoadMusic(c.MusicaDelNivel(LevelManager::nivel));
+    fondo.clip = GameContent::Music(world.engine(), c.MusicaDelNivel(LevelManager::nivel));
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;

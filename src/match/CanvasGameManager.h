@@ -100,6 +100,13 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // The tally's stars for a won level's score (at least one), and the coins they give.
+    static int EstrellasDelTally(int puntuacion);
+    static int CoinsDelTally(int cantidadEstrellas);
+    // The program is closing or its page is being hidden: a won level whose tally has not run
+    // is stored as the tally would store it (coins, best score, unlock, save), and a tally whose
+    // coins are not saved yet is saved. What the player sees goes on as before.
+    void GuardarAntesDeSalir();
 
     // Play controls.
     void PauseEntrar();
@@ -127,4 +134,11 @@ private:
     void IniciarTerreno();
 
     eng::RoutineId m_terreno{};
+    // The last enemy died and no tally has run for it.
+    bool m_victoriaSinGuardar = false;
+    // That win was stored before the program closed or its page was hidden: its tally, if the
+    // player still runs it, shows the coins without adding them again.
+    bool m_victoriaGuardada = false;
+    // The tally added its coins and the progress is not saved yet.
+    bool m_coinsSinGuardar = false;
 };

@@ -185,6 +185,7 @@ void CanvasGameManager::Salir() {
     }
     LimpiarTweens();
     StopAllRoutines();
+    m_victoriaSinGuardar = m_victoriaGuardada = false;
     musicFondo->volume = 1;
     engine().time.timeScale = 1;
     LevelManager::nivel = 0;
@@ -194,6 +195,8 @@ void CanvasGameManager::Salir() {
 
 void CanvasGameManager::ReiniciarPelotas() {
     eng::TweenEngine& tweens = engine().tweens;
+    // A win left without its tally is given up, as the player chose.
+    m_victoriaSinGuardar = m_victoriaGuardada = false;
     if (pause->activeSelf()) PauseSalir();
     if (perdiste->gameObject().activeSelf()) {
         eng::RectTransform* panel = perdiste;

@@ -306,6 +306,15 @@ async function playShot(phone) {
     won ? `score ${won.game.score}` : `result ${(await phone.state()).game.result}`);
 }
 
+// The page was hidden on the won screen (checkHidden): like closing the program, that stored the
+// win before its tally. The tally run afterwards (collect) pays its coins once.
+async function checkWinStoredWhenHidden(phone) {
+  check('hidden on the won screen, the page stored the win: level 2 is unlocked',
+    (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
+  const s = await phone.state();
+  check('and the win\'s coins are counted', s.game.coins === WINNING_COINS, `${s.game.coins} coins`);
+}
+
 // The continue button brings up the tally: stars, coins, and level 2 unlocked in the store.
 async function collect(phone) {
   const { page } = phone;
@@ -424,6 +433,7 @@ async function main() {
       await pinch(phone, opened);
       if (await playShot(phone)) {
         await checkHidden(phone);
+        await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);
