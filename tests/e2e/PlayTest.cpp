@@ -168,7 +168,7 @@ TEST(Jugar, WinWithTwoCharactersLeftGivesThreeStarsAndSixCoinsAndSaves) {
 // The run ends on the won screen, the continue button never pressed: the win is stored as the
 // tally would store it before the program ends.
 TEST(Jugar, AWinLeftOnTheWonScreenIsStoredWhenTheRunEnds) {
-    Corrida c(1, {Evento(6, kTiroNivel1)}, {}, 11);
+    Corrida c(1, json::array({Evento(6, kTiroNivel1)}), {}, 11);
     ASSERT_EQ(c.exitCode, 0);
     json end = c.End()["game"];
     ASSERT_EQ(end["result"], "won");
