@@ -109,4 +109,5 @@ const worker = readFileSync(join(here, 'sw.js'), 'utf8')
   .replace('__TIRACHINAS_FILES__', JSON.stringify(['./', ...files]));
 writeFileSync(join(folder, 'sw.js'), worker);
 await Promise.all([PAGE, 'sw.js', 'manifest.webmanifest'].map((f) => precompress(join(folder, f))));
-console.log(`web page packed: version ${version}, ${files.length} files, ${contentFiles} in the content`);
+console.log(`web page packed: version ${version}, ${files.length} files, ` +
+  `${contentFiles} in the content`);

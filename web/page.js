@@ -71,7 +71,8 @@ Module.pageReady = function () {
           });
         }
       });
-      return new Response(counted, { headers: response.headers });
+      var type = response.headers.get('Content-Type');
+      return new Response(counted, { headers: { 'Content-Type': type } });
     });
   }
 
@@ -221,7 +222,8 @@ Module.pageReady = function () {
     });
   }
   Module.pageReadyHooks.push(function () {
-    if ('serviceWorker' in navigator && window.isSecureContext) Module.keptForOffline().then(register);
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    Module.keptForOffline().then(register);
   });
 })();
 

@@ -29,7 +29,10 @@ stage_file() {
   local from="$1/$3" to="$2/$3"
   mkdir -p "$(dirname "$to")"
   rm -f "$to"  # optipng would keep the old one beside it
-  encode_file "$from" "$to" "$3" || { rm -f "$to"; echo "stage-assets.sh: cannot stage $from" >&2; return 1; }
+  encode_file "$from" "$to" "$3" && return 0
+  rm -f "$to"
+  echo "stage-assets.sh: cannot stage $from" >&2
+  return 1
 }
 
 encode_file() {
@@ -38,7 +41,7 @@ encode_file() {
     # Quality 4 (about 128 kbit/s for stereo) keeps the effects' attacks clean; the serial
     # number is fixed so the same sound gives the same bytes.
     ./sounds/*.wav) oggenc --quiet -q 4 --serial 1 -o "$to" "$from" ;;
-    *.ogg) oggdec --quiet -o - "$from" | oggenc --quiet -q 0 --serial 1 -o "$to" - ;;
+    ./music/*.ogg) oggdec --quiet -o - "$from" | oggenc --quiet -q 0 --serial 1 -o "$to" - ;;
     */sky_*.png) optipng -quiet -o2 -strip all -clobber -out "$to" "$from" ;;
     *.png)
       pngquant --quality 80-98 --speed 1 --strip --skip-if-larger --force --output "$to" "$from" ||
@@ -56,7 +59,8 @@ wanted=$(cd "$src" && find . -type f ! -name '*.replay.json' | sort)
 
 while read -r rel; do
   [ -n "$rel" ] || continue
-  [ -f "$out/$rel" ] && [ ! "$src/$rel" -nt "$out/$rel" ] && [ ! "$script" -nt "$out/$rel" ] && continue
+  to="$out/$rel"
+  [ -f "$to" ] && [ ! "$src/$rel" -nt "$to" ] && [ ! "$script" -nt "$to" ] && continue
   printf '%s\0' "$rel"
 done <<<"$wanted" |
   xargs -0 -r -P "${WEB_JOBS:-4}" -I{} bash -o pipefail -c 'stage_file "$@"' _ "$src" "$out" {}

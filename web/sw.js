@@ -10,8 +10,9 @@ const CACHE = 'tirachinas-' + VERSION;
 // for again ("no-cache"): the browser's own cache answers with what the page has just
 // downloaded, after a short check that it is still this build.
 self.addEventListener('install', (event) => {
+  const fetchAgain = (file) => new Request(file, { cache: 'no-cache' });
   event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map((file) =>
-    cache.match(file).then((kept) => kept || cache.add(new Request(file, { cache: 'no-cache' })))))));
+    cache.match(file).then((kept) => kept || cache.add(fetchAgain(file)))))));
 });
 
 // Older builds go once this one takes over.
