@@ -1,39 +1,199 @@
 #pragma once
-// Counts the heap allocations a benchmark makes while counting is on, by replacing the global
-// operator new and delete. Include it in exactly one source file of a benchmark program.
+// Counts the heap allocations a benchmark makes while counting is on, through every way a program
+// asks the heap for memory: each form of operator new, and malloc, calloc, realloc, reallocarray,
+// aligned_alloc, posix_memalign, memalign, valloc and pvalloc (which Box2D, SDL and the C
+// libraries call). Box2D's own allocations, those made from inside libbox2d, are counted apart
+// from the game's. Include it in exactly one source file of a benchmark program.
+//
+// BENCH_ALLOCATION_TRACE=1 prints a backtrace of each counted allocation to stderr (raw
+// addresses: resolve them with `addr2line -f -C -e PROGRAM OFFSET`).
 
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
+#include <link.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* p, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* p);
+}
 
 namespace allocations {
 
-inline bool counting = false;
-inline long count = 0;
+struct Counts {
+    long game = 0;
+    long box2d = 0;
+    long gameBytes = 0;
+    long box2dBytes = 0;
+};
 
-inline void* Allocate(std::size_t size) {
-    if (counting) ++count;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+inline bool counting = false;
+inline Counts counts;
+
+namespace detail {
+
+inline uintptr_t box2dStart = 0, box2dEnd = 0;
+inline bool traceOn = false;
+inline thread_local bool inside = false;
+
+inline int FindBox2d(dl_phdr_info* info, size_t, void*) {
+    if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libbox2d")) return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+        if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_X)) continue;
+        box2dStart = info->dlpi_addr + ph.p_vaddr;
+        box2dEnd = box2dStart + ph.p_memsz;
+    }
+    return 1;
 }
 
-// The count is only worth reading if it sees an allocation that does happen.
+inline void Note(size_t size, void* caller) {
+    if (!counting || inside) return;
+    inside = true;
+    const auto at = reinterpret_cast<uintptr_t>(caller);
+    const bool box2d = at >= box2dStart && at < box2dEnd;
+    (box2d ? counts.box2d : counts.game) += 1;
+    (box2d ? counts.box2dBytes : counts.gameBytes) += static_cast<long>(size);
+    if (traceOn) {
+        void* frames[32];
+        const int n = backtrace(frames, 32);
+        char line[64];
+        const int len = std::snprintf(line, sizeof line, "-- %s allocation of %zu bytes\n",
+                                      box2d ? "Box2D" : "game", size);
+        if (write(2, line, static_cast<size_t>(len)) < 0) {}
+        backtrace_symbols_fd(frames, n, 2);
+    }
+    inside = false;
+}
+
+inline void* OrThrow(void* p) {
+    if (!p) throw std::bad_alloc();
+    return p;
+}
+
+}  // namespace detail
+
+inline void Reset() { counts = {}; }
+
+// Looks up where Box2D lies in memory (if the program loaded it) and readies the tracer; then
+// checks that the count sees an allocation that does happen, so that a zero is worth reading.
 inline bool CounterWorks() {
-    count = 0;
+    dl_iterate_phdr(detail::FindBox2d, nullptr);
+    const char* trace = std::getenv("BENCH_ALLOCATION_TRACE");
+    detail::traceOn = trace && *trace && *trace != '0';
+    if (detail::traceOn) {
+        void* frames[2];
+        backtrace(frames, 2);  // loads the unwinder now, not inside a counted allocation
+    }
+    Reset();
     counting = true;
     int* p = new int(1);
     benchmark::DoNotOptimize(p);
     delete p;
+    void* q = std::malloc(24);
+    benchmark::DoNotOptimize(q);
+    q = std::realloc(q, 4096);
+    benchmark::DoNotOptimize(q);
+    std::free(q);
     counting = false;
-    return count == 1;
+    const bool works = counts.game == 3;
+    Reset();
+    return works;
 }
 
 }  // namespace allocations
 
-void* operator new(std::size_t size) { return allocations::Allocate(size); }
-void* operator new[](std::size_t size) { return allocations::Allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#define ALLOCATION_CALLER __builtin_return_address(0)
+
+extern "C" {
+void* malloc(size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    return __libc_malloc(size);
+}
+void* calloc(size_t count, size_t size) {
+    allocations::detail::Note(count * size, ALLOCATION_CALLER);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    return __libc_realloc(p, size);
+}
+void* reallocarray(void* p, size_t count, size_t size) {
+    allocations::detail::Note(count * size, ALLOCATION_CALLER);
+    return __libc_realloc(p, count * size);
+}
+void free(void* p) { __libc_free(p); }
+void* aligned_alloc(size_t alignment, size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    return __libc_memalign(alignment, size);
+}
+void* memalign(size_t alignment, size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, size_t alignment, size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    void* p = __libc_memalign(alignment, size);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+void* valloc(size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    return __libc_memalign(static_cast<size_t>(sysconf(_SC_PAGESIZE)), size);
+}
+void* pvalloc(size_t size) {
+    allocations::detail::Note(size, ALLOCATION_CALLER);
+    const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return __libc_memalign(page, (size + page - 1) / page * page);
+}
+}
+
+namespace allocations::detail {
+inline void* New(size_t size, void* caller) {
+    Note(size, caller);
+    return __libc_malloc(size ? size : 1);
+}
+inline void* NewAligned(size_t size, std::align_val_t a, void* caller) {
+    Note(size, caller);
+    return __libc_memalign(static_cast<size_t>(a), size ? size : 1);
+}
+}  // namespace allocations::detail
+
+void* operator new(size_t n) { return allocations::detail::OrThrow(allocations::detail::New(n, ALLOCATION_CALLER)); }
+void* operator new[](size_t n) { return allocations::detail::OrThrow(allocations::detail::New(n, ALLOCATION_CALLER)); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept { return allocations::detail::New(n, ALLOCATION_CALLER); }
+void* operator new[](size_t n, const std::nothrow_t&) noexcept { return allocations::detail::New(n, ALLOCATION_CALLER); }
+void* operator new(size_t n, std::align_val_t a) {
+    return allocations::detail::OrThrow(allocations::detail::NewAligned(n, a, ALLOCATION_CALLER));
+}
+void* operator new[](size_t n, std::align_val_t a) {
+    return allocations::detail::OrThrow(allocations::detail::NewAligned(n, a, ALLOCATION_CALLER));
+}
+void* operator new(size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return allocations::detail::NewAligned(n, a, ALLOCATION_CALLER);
+}
+void* operator new[](size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
+    return allocations::detail::NewAligned(n, a, ALLOCATION_CALLER);
+}
+void operator delete(void* p) noexcept { __libc_free(p); }
+void operator delete[](void* p) noexcept { __libc_free(p); }
+void operator delete(void* p, size_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, size_t) noexcept { __libc_free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete[](void* p, size_t, std::align_val_t) noexcept { __libc_free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { __libc_free(p); }

@@ -5,6 +5,8 @@
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +17,14 @@
 #include "app/App.h"
 #include "app/AssetFolder.h"
 #include "app/CommandLine.h"
+#include "app/GameContent.h"
+#include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
+#include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "content/ContenedorDatos.h"
 #include "content/NivelesSo.h"
 #include "engine/core/Transform.h"
 #include "match/CanvasGameManager.h"
@@ -149,45 +155,40 @@ private:
     std::string m_folder;
 };
 
-// A fresh Box2D world holding copies of the enabled bodies of `from` as they are now: shapes,
-// materials, filters, masses, positions and velocities, with the same gravity.
-inline std::unique_ptr<b2World> CopyWorld(const b2World& from, int* bodies) {
-    auto to = std::make_unique<b2World>(from.GetGravity());
-    *bodies = 0;
-    for (const b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        if (!b->IsEnabled()) continue;
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.gravityScale = b->GetGravityScale();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.awake = b->IsAwake();
-        def.allowSleep = b->IsSleepingAllowed();
-        b2Body* copy = to->CreateBody(&def);
-        for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
-            copy->CreateFixture(&fd);
-        }
-        if (def.type == b2_dynamicBody) {
-            b2MassData mass;
-            b->GetMassData(&mass);
-            copy->SetMassData(&mass);
-        }
-        ++*bodies;
+// Replaces the first level of the run's catalogue with a wall of `blocks` wood squares, 1 by 1,
+// standing on the level's flat ground from x = 0 rightwards, at most 40 columns wide and as many
+// rows as that takes, with one enemy on the ground far beyond it. Call it before Open.
+inline void MakeWallLevel(GameRun& run, int blocks) {
+    auto& catalogue = const_cast<ContenedorDatos&>(*GameContent::Catalogue(*run.engine));
+    NivelesSo& level = catalogue.niveles.front();
+    const int columns = std::min(blocks, 40);
+    level.posicionesBloques.clear();
+    for (int i = 0; i < blocks; ++i) {
+        PosicionesBloques p;
+        p.posicionesBloques = {0.5f + static_cast<float>(i % columns),
+                               -7.5f + static_cast<float>(i / columns), 0};
+        p.tipoDeBloque = 0;
+        level.posicionesBloques.push_back(p);
     }
-    return to;
+    level.posicionesEnemigos.resize(1);
+    level.posicionesEnemigos[0].posicionesEnemigos = {43, -7.4f, 0};
+    level.posicionesTanques.clear();
+}
+
+// A full-power flat shot of the first character of the bar, from the usual moment of a first
+// shot; returns once the character has left the pouch.
+inline bool ShootFullPower(GameRun& run, std::string* error) {
+    const std::string shot =
+        R"([{"at": 6, "type": "shoot", "character": 1, "pull": [-3, 0], "hold": 0.5}])";
+    app::ScriptPlayer script(*run.engine);
+    app::RegisterGameScriptEvents(script);
+    if (!script.Load(shot, "full-power shot", error)) return false;
+    while (run.engine->time.unscaledTime < 6.6) {
+        script.Update(run.engine->time.unscaledTime);
+        run.Frame();
+    }
+    if (!script.runErrors().empty()) *error = script.runErrors().front();
+    return script.runErrors().empty();
 }
 
 }  // namespace bench_game

@@ -126,16 +126,20 @@ void BM_RestartAfterTheFirstLayOut(benchmark::State& state) {
     escena.pool->StartRoutine(escena.pool->LlamarInicio());
     escena.Run(4.0f);
     long primera = -1;
-    long total = 0;
+    long total = 0, box2d = 0;
     int reinicios = 0;
     for (auto _ : state) {
-        allocations::count = 0;
+        allocations::Reset();
         allocations::counting = true;
+        // As the match's restart does: every tween but the long-lived ones ends first, so the
+        // enemies' endless blinks do not pile up from one restart to the next.
+        escena.engine.tweens.CompleteAllExcept({0, 1, 3, 4});
         escena.pool->SiguienteNivelTodos();
         escena.Run(2.55f);
         allocations::counting = false;
-        if (primera < 0) primera = allocations::count;
-        total += allocations::count;
+        if (primera < 0) primera = allocations::counts.game;
+        total += allocations::counts.game;
+        box2d += allocations::counts.box2d;
         ++reinicios;
         state.PauseTiming();
         escena.Run(1.0f);  // play goes on a little before the next restart
@@ -143,6 +147,7 @@ void BM_RestartAfterTheFirstLayOut(benchmark::State& state) {
     }
     state.counters["allocs_first_restart"] = static_cast<double>(primera);
     state.counters["allocs_per_restart"] = static_cast<double>(total) / reinicios;
+    state.counters["box2d_allocs_per_restart"] = static_cast<double>(box2d) / reinicios;
     state.counters["blocks"] = static_cast<double>(escena.pool->listBloques.size());
     state.counters["level"] = LevelManager::nivel;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Release benchmarks in build/ and runs every one of them, then times the start-up
-# to the first menu frame, and prints the figures that docs/performance.md quotes.
+# to the first menu frame, and prints the figures that docs/performance.md quotes, with the
+# date and the machine.
 #   bench/run.sh            everything
 #   bench/run.sh frame draw only the named benchmarks (bench_<name>), no start-up timing
 # Drawing benchmarks use SDL's offscreen OpenGL driver (Mesa); the others run headless.
@@ -21,6 +22,7 @@ targets=()
 for n in "${names[@]}"; do targets+=("bench_$n"); done
 cmake --build "$build" -j "${BENCH_JOBS:-$(tirachinas_jobs)}" --target "${targets[@]}" tirachinas
 mkdir -p "$out"
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) cores of $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); load $(cut -d' ' -f1-3 /proc/loadavg)"
 export SDL_AUDIODRIVER=dummy
 for n in "${names[@]}"; do
   echo "== bench_$n"
@@ -30,8 +32,8 @@ for n in "${names[@]}"; do
     --benchmark_out_format=json
 done
 
-# The headline ratios, read back from the results.
-python3 - "$out" <<'EOF'
+# The headline figures, read back from the results.
+python3 - "$out" <<'PY'
 import json, os, sys
 def runs(name):
     path = os.path.join(sys.argv[1], name + ".json")
@@ -40,25 +42,52 @@ def runs(name):
     return {b["name"]: b for b in json.load(open(path))["benchmarks"]}
 def first(results, prefix):
     return next((b for name, b in results.items() if name.split("/")[0] == prefix), None)
-frame, draw = runs("frame"), runs("draw")
+def work(b):
+    return (f"awake bodies engine/bare {b['awake_engine_over_bare']:.3f}, "
+            f"touching contacts {b.get('contacts_engine_over_bare', 0):.3f}")
+frame, draw, physics = runs("frame"), runs("draw"), runs("physics")
 c = first(frame, "BM_CollapseFrame")
 if c:
-    print(f"collapse of level {c['level']:.0f}: engine {c['engine_ms_per_frame']:.4f} ms a frame, "
-          f"bare Box2D {c['bare_box2d_ms_per_frame']:.4f} ms, ratio {c['ratio']:.2f} (goal 1.3)")
+    print(f"collapse of level {c['level']:.0f} ({c['pieces']:.0f} pieces, {c['bodies']:.0f} bodies): "
+          f"engine {c['engine_ms_per_frame']:.4f} ms a frame, bare Box2D {c['bare_box2d_ms_per_frame']:.4f} ms, "
+          f"ratio {c['ratio']:.3f} (goal 1.3); {work(c)}")
 for b in frame.values():
     if b["name"].startswith("BM_Allocations"):
         print(f"allocations {b['name'].split(':')[1].split('/')[0]} "
-              f"(0 steady, 1 collapse, 2 restart, 3 next level): {b.get('allocations', 'error')} "
-              f"in {b.get('frames', 0):.0f} frames (goal 0)")
+              f"(0 steady, 1 collapse, 2 restart, 3 next level; level {b.get('level', 0):.0f}): "
+              f"game {b.get('allocations', 'error')} ({b.get('bytes', 0):.0f} bytes), "
+              f"Box2D {b.get('box2d_allocations', 'error')} ({b.get('box2d_bytes', 0):.0f} bytes) "
+              f"in {b.get('frames', 0):.0f} frames (goal 0 for the game)")
+for b in runs("scaling").values():
+    print(f"wall of {b['blocks']:.0f} blocks hit: engine {b['engine_ms_per_frame']:.4f} ms a frame, "
+          f"bare Box2D {b['bare_box2d_ms_per_frame']:.4f} ms, ratio {b['ratio']:.3f} (goal 1.15), "
+          f"engine's own {b['extra_ms_per_frame']:.4f} ms; Box2D allocations a step "
+          f"{b.get('box2d_allocations_per_step', 0):.2f}; {work(b)}")
+p = first(physics, "BM_PyramidFall")
+if p:
+    print(f"pyramid of 300 falling: engine {p['engine_us_per_step']:.1f} us a step, bare Box2D "
+          f"{p['bare_box2d_us_per_step']:.1f} us, ratio {p['engine_over_bare']:.3f}")
+p = first(physics, "BM_SettledStep")
+if p:
+    print(f"pyramid of 300 asleep: engine {p['engine_us_per_step']:.2f} us a step, bare Box2D "
+          f"{p['bare_box2d_us_per_step']:.2f} us, ratio {p['engine_over_bare']:.3f} (goal 1.2)")
 d = first(draw, "BM_Interleaved")
 if d:
-    print(f"drawing: engine {d['real_time']:.2f} ms, bare SDL {d['bare_ms']:.2f} ms, ratio "
-          f"{d['engine_over_bare']:.2f} (goal 1.3), draw calls {d['draw_calls']:.0f}")
+    print(f"drawing level {d['level']:.0f}: engine {d['real_time']:.2f} ms (CPU {d['engine_cpu_ms']:.2f}), "
+          f"replayed SDL calls {d['bare_ms']:.2f} ms (CPU {d['bare_cpu_ms']:.2f}), ratio wall "
+          f"{d['engine_over_bare']:.3f}, CPU {d['cpu_engine_over_bare']:.3f} (goal 1.3); engine's own "
+          f"{d['engine_extra_ms']:.3f} ms; draw calls {d['draw_calls']:.0f} engine, "
+          f"{d['bare_draw_calls']:.0f} replayed")
+for b in runs("layout").values():
+    if "allocs_per_restart" in b:
+        print(f"bench_layout restart: {b['allocs_first_restart']:.0f} allocations on the first, "
+              f"{b['allocs_per_restart']:.2f} a restart (Box2D {b['box2d_allocs_per_restart']:.2f})")
 play = first(runs("playspeed"), "BM_PlayEveryLevel")
 if play:
-    print(f"play speed: {play['times_real_time']:.0f}x real time over {play['levels']:.0f} levels "
-          f"(slowest {play['slowest_times_real_time']:.0f}x, level {play['slowest_level']:.0f}; goal 100x)")
-EOF
+    print(f"play speed: {play['times_real_time']:.0f}x real time over {play['levels']:.0f} levels, "
+          f"{play['replays']:.0f} replays (slowest {play['slowest_times_real_time']:.0f}x, level "
+          f"{play['slowest_level']:.0f}; goal 100x); opening a level {play['open_ms_per_level']:.0f} ms")
+PY
 
 if [ $# -eq 0 ]; then
   echo "== start-up to the first menu frame"

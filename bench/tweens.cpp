@@ -67,7 +67,7 @@ void BM_FrameOf300TweensAnd100Routines(benchmark::State& state) {
         routines.Start(nullptr, Waiting(0.5f + 0.05f * static_cast<float>(i)));
     }
     double now = 0;
-    allocations::count = 0;
+    allocations::Reset();
     allocations::counting = true;
     for (auto _ : state) {
         now += kFrame;
@@ -77,7 +77,7 @@ void BM_FrameOf300TweensAnd100Routines(benchmark::State& state) {
     allocations::counting = false;
     benchmark::DoNotOptimize(sprites.data());
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations::count), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations::counts.game), benchmark::Counter::kAvgIterations);
     state.counters["running"] = tweens.activeCount();
     state.counters["pool_growths"] = tweens.growths();
 }
@@ -91,7 +91,7 @@ void BM_MakeRunAndFinishAShotsTweens(benchmark::State& state) {
     tweens.SetCapacity(300, 100);
     std::vector<Sprite> sprites(16);
     int completions = 0;
-    allocations::count = 0;
+    allocations::Reset();
     for (auto _ : state) {
         allocations::counting = true;
         for (size_t i = 0; i < 10; ++i) {
@@ -129,7 +129,7 @@ void BM_MakeRunAndFinishAShotsTweens(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(completions);
     state.counters["allocs_per_shot"] =
-        benchmark::Counter(static_cast<double>(allocations::count), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations::counts.game), benchmark::Counter::kAvgIterations);
     state.counters["pool_growths"] = tweens.growths();
 }
 BENCHMARK(BM_MakeRunAndFinishAShotsTweens);

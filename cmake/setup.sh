@@ -33,8 +33,8 @@ tirachinas_jobs() { nproc 2>/dev/null || echo 2; }
 # The browser build (./run --web, ./test --web): each command it runs, with the Debian package
 # that brings it, and the files it packs into the page.
 TIRACHINAS_WEB_TOOLS=(emcc:emscripten node:nodejs npm:npm chromium:chromium
-  dpkg-source:dpkg-dev cmake:cmake make:make gzip:gzip oggenc:vorbis-tools
-  optipng:optipng)
+  dpkg-source:dpkg-dev cmake:cmake make:make gzip:gzip oggenc:vorbis-tools oggdec:vorbis-tools
+  optipng:optipng pngquant:pngquant)
 TIRACHINAS_WEB_PACKAGES=(fonts-dejavu-core nlohmann-json3-dev python3-fonttools)
 
 tirachinas_install_web_packages() {

@@ -1,19 +1,24 @@
 #pragma once
 // A temporary copy of the shipped content (the catalogue and its level files) that a fuzz target
-// overwrites one file of before each load. Removed when the program ends normally.
+// overwrites one file of before each load; with the art (pictures, sounds, music) linked in when
+// the game is to play it. Removed when the program ends normally.
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "content/CatalogueLoader.h"
 
 class ContentTree {
 public:
-    ContentTree() {
+    static constexpr bool kWithArt = true;
+
+    explicit ContentTree(bool withArt = false) {
         namespace fs = std::filesystem;
         m_dir = fs::temp_directory_path() / ("tirachinas-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
@@ -22,6 +27,10 @@ public:
         fs::copy_file(shipped / "catalogue.json", m_dir / "catalogue.json");
         for (const auto& entry : fs::directory_iterator(shipped / "levels"))
             fs::copy_file(entry.path(), m_dir / "levels" / entry.path().filename());
+        if (withArt) {
+            for (const char* art : {"sprites", "sounds", "music"})
+                fs::create_directory_symlink(shipped / art, m_dir / art);
+        }
     }
     ~ContentTree() {
         std::error_code ec;
@@ -29,6 +38,13 @@ public:
     }
     ContentTree(const ContentTree&) = delete;
     ContentTree& operator=(const ContentTree&) = delete;
+
+    std::string folder() const { return m_dir.string(); }
+    // "levels/<name>" of the catalogue's level i.
+    std::string LevelFile(size_t i) const {
+        std::ifstream in(m_dir / "catalogue.json");
+        return "levels/" + nlohmann::json::parse(in)["niveles"][i].get<std::string>();
+    }
 
     void Write(const std::string& relative, std::string_view bytes) const {
         std::ofstream(m_dir / relative, std::ios::binary | std::ios::trunc)

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -13,21 +12,16 @@
 #include "FuzzCheck.h"
 
 namespace {
-std::string LevelName(size_t i) {
-    std::ifstream in(std::string(TIRACHINAS_ASSET_DIR) + "/catalogue.json");
-    return "levels/" + nlohmann::json::parse(in)["niveles"][i].get<std::string>();
-}
-
 const ContentTree& Tree() {
     static const ContentTree tree;
-    static const bool secondEmptied = (tree.Write(LevelName(1), ""), true);
+    static const bool secondEmptied = (tree.Write(tree.LevelFile(1), ""), true);
     (void)secondEmptied;
     return tree;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string first = LevelName(0), second = LevelName(1);
+    static const std::string first = Tree().LevelFile(0), second = Tree().LevelFile(1);
     Tree().Write(first, std::string_view(reinterpret_cast<const char*>(data), size));
     const CatalogueLoad load = Tree().Load();
     FUZZ_CHECK(!load.ok() && !load.error.empty(), "the empty second level is always refused");

@@ -1,6 +1,8 @@
 // The script reader: any text is read as a script or refused with a message, and a script it
-// reads plays to its end without fault. Events that write files are checked by the real reader
-// but do nothing when played, so a fuzzed name never reaches the disk.
+// reads plays to its end without fault. The game's own events (shoot, tap_character) are read
+// as the game reads them; here, with no game scene, they only report that nothing is there to
+// shoot (fuzz_play plays them in the game). Events that write files are checked by the real
+// reader but do nothing when played, so a fuzzed name never reaches the disk.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
+#include "app/GameScriptEvents.h"
 #include "app/Script.h"
 #include "engine/Engine.h"
 
@@ -27,6 +30,7 @@ bool NamesAFile(const nlohmann::json& d) {
 
 void Play(eng::Engine& engine, const std::string& text) {
     app::ScriptPlayer player(engine);
+    app::RegisterGameScriptEvents(player);
     auto noFile = [](const nlohmann::json& d) {
         return NamesAFile(d) ? std::string() : std::string("needs \"file\"");
     };
@@ -50,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool loaded;
     {
         app::ScriptPlayer reader(engine);
+        app::RegisterGameScriptEvents(reader);
         loaded = reader.Load(text, "fuzz.json", &error);
     }
     if (!loaded) {

@@ -34,6 +34,7 @@ cmake --build "$game" --target web_page -j "$jobs"
 page="$game/src"
 echo "web build: done in $((SECONDS - start)) s; the page is $page/tirachinas.html"
 for f in tirachinas.wasm tirachinas.data tirachinas.js tirachinas.html; do
-  printf '  %-16s %8s bytes (%s sent as brotli)\n' "$f" "$(stat -c %s "$page/$f")" \
-    "$(stat -c %s "$page/$f.br")"
+  sent="sent as it is"
+  [ -f "$page/$f.br" ] && sent="$(stat -c %s "$page/$f.br") sent as brotli"
+  printf '  %-16s %8s bytes (%s)\n' "$f" "$(stat -c %s "$page/$f")" "$sent"
 done

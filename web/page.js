@@ -12,10 +12,13 @@ Module.pageReady = function () {
   Module.pageReadyHooks.forEach(function (hook) { hook(); });
 };
 
-// Loading. The wasm is fetched here so that its bytes can be counted as they arrive (and still
-// compiled while they do); the content's download is counted by emscripten's packager.
+// Loading. The wasm and the content are fetched here, side by side, so that their bytes can be
+// counted on the bar as they arrive (the wasm is still compiled while it downloads). A page that
+// the service worker does not answer for yet (the first visit) keeps what it downloaded in the
+// worker's cache for this build, so the worker need not download it again.
 (function () {
-  var downloads = typeof TIRACHINAS_DOWNLOADS === 'object' ? TIRACHINAS_DOWNLOADS : {};
+  var build = typeof TIRACHINAS_BUILD === 'object' ? TIRACHINAS_BUILD : {};
+  var downloads = build.downloads || {};
   var got = { wasm: 0, data: 0 };
   var screen = document.getElementById('loading');
   var fill = document.getElementById('bar-fill');
@@ -33,19 +36,28 @@ Module.pageReady = function () {
     if (bar) bar.setAttribute('aria-valuenow', String(percent));
   }
 
-  // Emscripten reports the content's download through setStatus (its text is not shown).
-  Module.setStatus = function () {
-    var files = Module.dataFileDownloads || {};
-    var loaded = 0, total = 0;
-    for (var url in files) { loaded += files[url].loaded; total += files[url].total; }
-    if (total) got.data = loaded / total;
-    draw();
-  };
+  var keeping = [];
+  function keep(file, response) {
+    var worker = navigator.serviceWorker;
+    if (!build.version || !window.caches || !worker || worker.controller) return;
+    var copy = response.clone();
+    keeping.push(caches.open('tirachinas-' + build.version).then(function (cache) {
+      return cache.put(file, copy);
+    }).catch(function (e) {
+      console.warn('tirachinas: ' + file + ' could not be kept for offline play: ' + e);
+    }));
+  }
+  // Resolves once what this page downloaded is in the worker's cache.
+  Module.keptForOffline = function () { return Promise.all(keeping); };
 
-  Module.instantiateWasm = function (imports, receive) {
-    var expected = downloads.wasm ? downloads.wasm.bytes : 0;
-    fetch('tirachinas.wasm', { credentials: 'same-origin' }).then(function (response) {
-      if (!response.ok) throw new Error('tirachinas.wasm: HTTP ' + response.status);
+  // Fetches tirachinas.KIND and counts its bytes on the bar; resolves with a response that reads
+  // the same bytes as they are counted.
+  function download(kind) {
+    var file = 'tirachinas.' + kind;
+    var expected = downloads[kind] ? downloads[kind].bytes : 0;
+    return fetch(file, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      keep(file, response);
       var reader = response.body.getReader();
       var received = 0;
       var counted = new ReadableStream({
@@ -53,21 +65,74 @@ Module.pageReady = function () {
           return reader.read().then(function (part) {
             if (part.done) { controller.close(); return; }
             received += part.value.length;
-            got.wasm = expected ? received / expected : 0;
+            got[kind] = expected ? received / expected : 0;
             draw();
             controller.enqueue(part.value);
           });
         }
       });
-      return WebAssembly.instantiateStreaming(
-        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }), imports);
+      var type = response.headers.get('Content-Type');
+      return new Response(counted, { headers: { 'Content-Type': type } });
+    });
+  }
+
+  function failed(e) { Module.onAbort('the game could not be loaded: ' + e); }
+
+  // The content (see web/pack.mjs): a little-endian 32-bit length, that many bytes of JSON
+  // listing [path, size] for each file, then the files' bytes one after another. The files are
+  // made in the game's file system over the downloaded bytes, without a copy.
+  function unpack(buffer) {
+    var bytes = new Uint8Array(buffer);
+    var length = bytes.length >= 4 ? new DataView(buffer).getUint32(0, true) : 0;
+    var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
+    var at = 4 + length;
+    index.forEach(function (entry) {
+      var path = entry[0], size = entry[1];
+      var folder = path.slice(0, path.lastIndexOf('/'));
+      FS.mkdirTree(folder);
+      FS.createDataFile(folder, path.slice(folder.length + 1), bytes.subarray(at, at + size),
+        true, true, true);
+      at += size;
+    });
+    if (at !== bytes.length) {
+      throw new Error('tirachinas.data: its list of files accounts for ' + at + ' of its ' +
+        bytes.length + ' bytes');
+    }
+  }
+
+  var content = download('data').then(function (response) {
+    return response.arrayBuffer();
+  }).then(function (buffer) {
+    got.data = 1;
+    draw();
+    return buffer;
+  }).catch(function (e) {
+    failed(e);
+    return null;
+  });
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function () {
+    addRunDependency('tirachinas-content');
+    content.then(function (buffer) {
+      if (!buffer) return;
+      try {
+        unpack(buffer);
+      } catch (e) {
+        failed(e);
+        return;
+      }
+      removeRunDependency('tirachinas-content');
+    });
+  });
+
+  Module.instantiateWasm = function (imports, receive) {
+    download('wasm').then(function (response) {
+      return WebAssembly.instantiateStreaming(response, imports);
     }).then(function (result) {
       got.wasm = 1;
       draw();
       receive(result.instance, result.module);
-    }, function (e) {
-      Module.onAbort('the game could not be loaded: ' + e);
-    });
+    }, failed);
     return {};
   };
 
@@ -136,16 +201,15 @@ Module.pageReady = function () {
   Module.pageReadyHooks.push(follow);
 })();
 
-// The service worker. A newer build it finds waits until this page has all it loads (its first
-// frame), then takes over for the next visit.
+// The service worker. It is registered once the game has drawn (everything it loads is here by
+// then) and what the page downloaded is in its cache. A newer build it finds waits until this
+// page has drawn too, then takes over for the next visit.
 (function () {
-  var ready = false;
   function takeOver(worker) {
-    if (worker && ready) worker.postMessage('tirachinas-take-over');
+    if (worker) worker.postMessage('tirachinas-take-over');
   }
-  if ('serviceWorker' in navigator && window.isSecureContext) {
+  function register() {
     navigator.serviceWorker.register('sw.js').then(function (registration) {
-      Module.serviceWorker = registration;
       takeOver(registration.waiting);
       registration.addEventListener('updatefound', function () {
         var worker = registration.installing;
@@ -158,8 +222,8 @@ Module.pageReady = function () {
     });
   }
   Module.pageReadyHooks.push(function () {
-    ready = true;
-    if (Module.serviceWorker) takeOver(Module.serviceWorker.waiting);
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    Module.keptForOffline().then(register);
   });
 })();
 
@@ -202,8 +266,11 @@ Module.preRun.push(function () {
     if (String(to).indexOf(dataRoot + '/') === 0) writeBack();
     return result;
   };
-  // A page closed mid-write still gets the latest files stored.
+  // A page hidden or closed stores what the player has won first (a win before its tally), and
+  // still gets the latest files stored when it was closed mid-write.
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') writeBack();
+    if (document.visibilityState !== 'hidden') return;
+    if (Module._tirachinas_page_hidden) Module._tirachinas_page_hidden();
+    writeBack();
   });
 });

@@ -37,18 +37,19 @@ function accepts(req, encoding) {
 }
 
 // Resolves with { server, url, traffic } once listening; `index` is the page "/" shows.
-// `traffic` counts what was sent: { requests, bodyBytes, notModified }, reset by traffic.reset().
+// `traffic` counts what was sent: { requests, bodyBytes, notModified, bodies }, reset by
+// traffic.reset(); `bodies` counts the answers with a body for each address asked for.
 export function serve(folder, port = 0, index = 'tirachinas.html') {
   const root = resolve(folder);
   const traffic = {
-    requests: 0, bodyBytes: 0, notModified: 0,
-    reset() { this.requests = 0; this.bodyBytes = 0; this.notModified = 0; },
+    requests: 0, bodyBytes: 0, notModified: 0, bodies: {},
+    reset() { this.requests = 0; this.bodyBytes = 0; this.notModified = 0; this.bodies = {}; },
   };
   const sockets = new Set();
   const server = createServer((req, res) => {
     traffic.requests++;
-    let path = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    if (path === '/') path = '/' + index;
+    const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const path = asked === '/' ? '/' + index : asked;
     const file = normalize(join(root, path));
     const plain = file.startsWith(root + '/') ? fileSize(file) : null;
     if (!plain) {
@@ -85,6 +86,7 @@ export function serve(folder, port = 0, index = 'tirachinas.html') {
       return;
     }
     traffic.bodyBytes += sent.size;
+    traffic.bodies[asked] = (traffic.bodies[asked] || 0) + 1;
     createReadStream(sent.file).pipe(res);
   });
   server.on('connection', (socket) => {

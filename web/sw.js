@@ -5,11 +5,14 @@ const VERSION = '__TIRACHINAS_VERSION__';
 const FILES = __TIRACHINAS_FILES__;
 const CACHE = 'tirachinas-' + VERSION;
 
-// The files are asked for again ("no-cache"): the browser's own cache answers with what the page
-// has just downloaded, after a short check that it is still this build.
+// On a first visit the page has put what it downloaded itself (the wasm and the content) into
+// this cache before it registers the worker: those are not downloaded again. The others are asked
+// for again ("no-cache"): the browser's own cache answers with what the page has just
+// downloaded, after a short check that it is still this build.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) =>
-    cache.addAll(FILES.map((file) => new Request(file, { cache: 'no-cache' })))));
+  const fetchAgain = (file) => new Request(file, { cache: 'no-cache' });
+  event.waitUntil(caches.open(CACHE).then((cache) => Promise.all(FILES.map((file) =>
+    cache.match(file).then((kept) => kept || cache.add(fetchAgain(file)))))));
 });
 
 // Older builds go once this one takes over.

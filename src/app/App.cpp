@@ -10,9 +10,9 @@
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
-#include "app/WindowMemory.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
+#include "app/WindowMemory.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioStateJson.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +20,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/Renderer.h"
+#include "match/CanvasGameManager.h"
 
 namespace app {
 
@@ -105,6 +106,11 @@ bool Step(Loop& l) {
 
 }  // namespace
 
+void StoreBeforeLeaving(eng::Engine& engine) {
+    if (CanvasGameManager* gm = CanvasGameManager::gm) gm->GuardarAntesDeSalir();
+    engine.settings.Flush();
+}
+
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
@@ -173,6 +179,7 @@ int Run(const Options& o) {
             auto* l = static_cast<Loop*>(state);
             if (Step(*l)) return;
             emscripten_cancel_main_loop();
+            StoreBeforeLeaving(*l->engine);
             Finish(*l->engine, l->options, l->script.get());
         },
         loop, 0, 1);
@@ -181,6 +188,7 @@ int Run(const Options& o) {
     Loop loop{std::move(engine), std::move(script), o, windowed, eng::WallSeconds()};
     while (Step(loop)) {
     }
+    StoreBeforeLeaving(*loop.engine);
     if (windowed) RememberWindow(*loop.engine);
     return Finish(*loop.engine, o, loop.script.get());
 #endif

@@ -18,6 +18,10 @@ namespace app {
 // `assetFolder` is where the content was found (see FindAssetFolder).
 std::unique_ptr<eng::Engine> MakeEngine(const Options& options, const std::string& assetFolder);
 
+// The program is closing, or its page is being hidden: what the player has won and not stored
+// yet (a won level before its tally, a tally's coins) is stored now, and the settings written.
+void StoreBeforeLeaving(eng::Engine& engine);
+
 // The whole run; returns the process exit code. In the browser it starts the page's frame loop
 // and returns at once.
 int Run(const Options& options);

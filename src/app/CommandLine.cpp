@@ -9,6 +9,8 @@ namespace app {
 
 namespace {
 
+constexpr double kShortestFrame = 0.0001;
+
 template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     if (text.empty()) return false;
@@ -45,7 +47,7 @@ Options:
   --script FILE        play the timed input events of FILE (see )" + docsFolder + R"(/script-format.md)
   --frames N           stop after N frames
   --seconds S          stop after S seconds (unscaled frame time)
-  --frame-time S       headless frame time in seconds (default 1/60)
+  --frame-time S       headless frame time in seconds, 0.0001 to 1 (default 1/60)
   --dump-state FILE    write what the player would see to FILE (JSON) when the run ends
   --screenshot FILE    render the last frame to FILE (PNG), also headless
   --data-dir DIR       keep saves and settings in DIR instead of the usual data folder
@@ -92,8 +94,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             if (!value(v) || !ParseNumber(v, o.seconds) || o.seconds < 0)
                 return fail("--seconds needs a number of 0 or more");
         } else if (arg == "--frame-time") {
-            if (!value(v) || !ParseNumber(v, o.frameTime) || o.frameTime <= 0 || o.frameTime > 1)
-                return fail("--frame-time needs seconds between 0 and 1");
+            // Frames advance the clock in floats: a shorter frame would add nothing to it and the
+            // run would never end.
+            if (!value(v) || !ParseNumber(v, o.frameTime) || o.frameTime < kShortestFrame ||
+                o.frameTime > 1)
+                return fail("--frame-time needs seconds from 0.0001 to 1");
         } else if (arg == "--dump-state") {
             if (!value(v) || v.empty()) return fail("--dump-state needs a file");
             o.dumpStateFile = v;

@@ -1,7 +1,9 @@
 #include "app/GameContent.h"
 
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,9 +55,89 @@ void SetUpMaterial(eng::Material& m, const MaterialDesc& desc) {
         m.tintProperty = eng::Material::PropertyToId("_ColorDiaYNoche");
 }
 
-const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name) {
-    if (const eng::AudioClip* clip = audio.LoadSound(name)) return clip;
-    return audio.LoadMusic(name);
+// A content sound is sounds/<name>.wav or, failing that, music/<name>.ogg; the reason given is
+// that of the file that is there.
+const eng::AudioClip* LoadClip(eng::AudioSystem& audio, const std::string& name,
+                               std::string* error) {
+    std::string soundError;
+    if (const eng::AudioClip* clip = audio.LoadSound(name, &soundError)) return clip;
+    const eng::AudioClip* music = audio.LoadMusic(name, error);
+    if (!music && soundError.find("no such file") == std::string::npos) *error = soundError;
+    return music;
+}
+
+// The files of content fields that could not be loaded, each with the fields that name it, said
+// once per file when the catalogue is resolved.
+class LoadFaults {
+public:
+    explicit LoadFaults(const ContenedorDatos& c) : m_catalogue(c) {}
+    void Add(const std::string& why, const std::string& path) {
+        auto& fields = m_faults[why];
+        if (fields.empty()) m_order.push_back(why);
+        fields.push_back(FileOf(path) + ": " + path);
+    }
+    void Report() const {
+        for (const std::string& why : m_order) {
+            const auto& fields = m_faults.at(why);
+            std::string more;
+            if (fields.size() > 1) more = " and " + std::to_string(fields.size() - 1) + " more";
+            std::fprintf(stderr, "tirachinas: %s (named by %s%s)\n", why.c_str(), fields[0].c_str(),
+                         more.c_str());
+        }
+    }
+
+private:
+    // "niveles[3]..." lives in the level's own file, everything else in the catalogue.
+    std::string FileOf(const std::string& path) const {
+        size_t i = 0;
+        if (std::sscanf(path.c_str(), "niveles[%zu]", &i) == 1 &&
+            i < m_catalogue.nivelesArchivos.size())
+            return "levels/" + m_catalogue.nivelesArchivos[i];
+        return "catalogue.json";
+    }
+
+    const ContenedorDatos& m_catalogue;
+    std::map<std::string, std::vector<std::string>> m_faults;
+    std::vector<std::string> m_order;
+};
+
+void ResolveSprites(Entry& e, LoadFaults& faults) {
+    auto& assets = e.engine->renderer->assets;
+    e.catalogue->ForEachSprite([&](SpriteRef& ref, const std::string& path) {
+        ref.sprite = nullptr;
+        if (ref.name.empty()) return;
+        std::string error;
+        ref.sprite = assets.LoadSprite(ref.name, &error);
+        if (ref.sprite) return;
+        faults.Add(error, path);
+        ref.sprite = assets.fallback();
+    });
+}
+
+void ResolveSounds(Entry& e, LoadFaults& faults) {
+    e.catalogue->ForEachSound([&](SoundRef& ref, const std::string& path) {
+        ref.clip = nullptr;
+        if (ref.name.empty()) return;
+        std::string error;
+        ref.clip = LoadClip(*e.engine->audio, ref.name, &error);
+        if (!ref.clip) faults.Add(error, path);
+    });
+}
+
+// The mixer's view of the catalogue's sounds: priorities, and the further recordings of a sound
+// as takes of its clip. A take that cannot be loaded is named and left out; the sound still plays.
+void ResolveMix(eng::AudioSystem& audio, const ContenedorDatos& c) {
+    for (const auto& [name, mezcla] : c.sonidos) {
+        std::string missing;  // a sound that is not there was named when the lists were resolved
+        const eng::AudioClip* clip = LoadClip(audio, name, &missing);
+        if (!clip) continue;
+        audio.SetPriority(*clip, mezcla.prioridad);
+        for (const std::string& variante : mezcla.variantes) {
+            std::string error;
+            if (!audio.AddTake(*clip, "sounds/" + variante + ".wav", &error))
+                std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        }
+    }
 }
 
 // The edge height that the ground template gives its shapes.
@@ -91,8 +173,11 @@ void Resolve(Entry& e) {
     eng::Engine& engine = *e.engine;
     ContenedorDatos& c = *e.catalogue;
     auto& assets = engine.renderer->assets;
-    c.ResolveSprites([&](const std::string& name) { return assets.GetSprite(name); });
-    c.ResolveSounds([&](const std::string& name) { return LoadClip(*engine.audio, name); });
+    LoadFaults faults(c);
+    ResolveSprites(e, faults);
+    ResolveSounds(e, faults);
+    faults.Report();
+    ResolveMix(*engine.audio, c);
     for (const MaterialDesc& m : c.materials) SetUpMaterial(assets.GetMaterial(m.name), m);
     c.ResolveMaterials([&](const MaterialDesc& m) { return &assets.GetMaterial(m.name); });
     ResolveProfiles(e);
@@ -152,3 +237,17 @@ const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
 }
 
 TemplateFactory& GameContent::Factory(eng::Engine& engine) { return *EntryFor(engine).factory; }
+
+void GameContent::Forget(const std::string& folder) {
+    std::erase_if(Entries(),
+                  [&](const auto& e) { return e->folder == folder && e->alive.expired(); });
+}
+
+const eng::AudioClip* GameContent::Music(eng::Engine& engine, const std::string& name) {
+    std::string error;
+    const eng::AudioClip* clip = engine.audio->LoadMusic(name, &error);
+    // The audio system keeps what it loaded but not what it could not: say it once per run.
+    static std::set<std::string> told;
+    if (!clip && told.insert(error).second) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    return clip;
+}

@@ -4,11 +4,16 @@
 // picture, sound, material, ground-shape look and object template resolved against that
 // engine. Every holder (progress store, menu, match controller, level builder, camera) gets the
 // same pointer. It lives until the engine goes; a later engine gets its references resolved
-// afresh.
+// afresh. A picture or sound that exists but cannot be loaded is reported once, naming the file,
+// why, and the content fields that name it; a picture then shows the magenta stand-in, a sound
+// stays silent.
+
+#include <string>
 
 #include "content/ContenedorDatos.h"
 
 namespace eng {
+struct AudioClip;
 class Engine;
 struct SpriteShapeProfile;
 }  // namespace eng
@@ -28,4 +33,12 @@ public:
 
     // The factory that made the catalogue's templates; other templates can be added through it.
     static TemplateFactory& Factory(eng::Engine& engine);
+
+    // Forgets the parsed content of `folder`, for a folder whose files changed; the engines that
+    // used it must be gone.
+    static void Forget(const std::string& folder);
+
+    // A scene's music, music/<name>.ogg; null (the scene plays silent) when it cannot be loaded,
+    // with the reason on stderr once.
+    static const eng::AudioClip* Music(eng::Engine& engine, const std::string& name);
 };

@@ -352,13 +352,13 @@ ObjectPool& CrearConstructor(eng::World& world, const ContenedorDatos& c, eng::T
     return pool;
 }
 
-void CrearAudio(eng::World& world, CanvasGameManager& gm) {
+void CrearAudio(eng::World& world, CanvasGameManager& gm, const ContenedorDatos& c) {
     // A level opened first (from the command line) plays at the stored volumes too; after the
     // menu they are the values it has applied already.
     LevelManager::AplicarVolumenesGuardados(world.engine().audio->mixer(), world.engine().settings);
     eng::GameObject& musica = world.CreateObject("MusicaFondo");
     auto& fondo = musica.AddComponent<eng::AudioSource>();
-    fondo.clip = world.engine().audio->LoadMusic("game");
+    fondo.clip = GameContent::Music(world.engine(), c.MusicaDelNivel(LevelManager::nivel));
     fondo.loop = true;
     fondo.output = eng::AudioGroup::Music;
     fondo.playOnEnable = true;
@@ -399,7 +399,7 @@ void BuildGameScene(eng::World& world) {
     gm.explosioneshabilidad = c.FindFondos("explosion_pig");
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
-    CrearAudio(world, gm);
+    CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }
 

@@ -1,6 +1,5 @@
 #include "app/GameScriptEvents.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/Script.h"
@@ -24,19 +23,19 @@ constexpr float kEsperaTrasBoton = 0.1f;
 // The release comes one frame after the last move, so the pouch has reached the end of the pull.
 constexpr float kUnFotograma = 1e-4f;
 
-bool IsNumber(const json& j) {
-    return j.is_number() && std::isfinite(j.get<double>());
-}
+// The pouch stops 3 units from the anchor: a longer pull only gives the direction, and one far
+// beyond the play area is a mistake.
+constexpr double kTironMaximo = 100;
 
 std::string CheckShoot(const json& d) {
+    auto pullPart = [](const json& j) { return IsNumberIn(j, -kTironMaximo, kTironMaximo); };
     if (!d.contains("pull") || !d["pull"].is_array() || d["pull"].size() != 2 ||
-        !IsNumber(d["pull"][0]) || !IsNumber(d["pull"][1]))
-        return "needs \"pull\": [dx, dy] (world units from the slingshot's anchor)";
-    if (!d.contains("hold") || !IsNumber(d["hold"]) || d["hold"].get<double>() < 0 ||
-        d["hold"].get<double>() > 60)
+        !pullPart(d["pull"][0]) || !pullPart(d["pull"][1]))
+        return "needs \"pull\": [dx, dy] (world units from the slingshot's anchor, each from -100 "
+               "to 100)";
+    if (!d.contains("hold") || !IsNumberIn(d["hold"], 0, 60))
         return "needs \"hold\" (seconds from 0 to 60)";
-    if (d.contains("character") && (!d["character"].is_number_integer() ||
-                                    d["character"].get<int>() < 1 || d["character"].get<int>() > 6))
+    if (d.contains("character") && !IsWholeNumberIn(d["character"], 1, 6))
         return "has \"character\" out of range (a bar button number from 1 to 6)";
     return {};
 }

@@ -22,10 +22,6 @@ bool BotonesListos(const CanvasGameManager& gm) {
     return gm.botonActivables.size() > 3 && gm.botonActivables[3]->interactable();
 }
 
-// The tally's stars by the same limits as the tally itself; a won level has at least one.
-int EstrellasTally(int score) { return score >= 50000 ? 3 : score >= 40000 ? 2 : 1; }
-int CoinsTally(int estrellas) { return estrellas == 3 ? 6 : estrellas == 2 ? 3 : 1; }
-
 std::string Texto(const eng::Text* t) { return t ? t->text : std::string(); }
 
 }  // namespace
@@ -51,12 +47,12 @@ nlohmann::json GameStateJson(const eng::Engine& engine) {
     if (!gm) return game;
     const std::string result = MatchResult(*gm, engine);
     const bool tally = result == "tally" || (result == "result" && Activo(gm->estrellas));
-    const int estrellas = tally ? EstrellasTally(gm->score) : 0;
+    const int estrellas = tally ? CanvasGameManager::EstrellasDelTally(gm->score) : 0;
     game["score"] = gm->score;
     game["scoreText"] = Texto(gm->textPuntuacion);
     game["result"] = result;
     game["stars"] = estrellas;
-    game["coinsWon"] = tally ? CoinsTally(estrellas) : 0;
+    game["coinsWon"] = tally ? CanvasGameManager::CoinsDelTally(estrellas) : 0;
     game["coinsText"] = Texto(gm->coinsText);
     game["caption"] = Texto(gm->textoMapaNivel);
     game["charactersLeft"] = gm->spawn;

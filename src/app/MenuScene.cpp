@@ -285,7 +285,7 @@ void BuildMenuScene(eng::World& world) {
         BuildFondo(world, c);
 
         auto& musica = world.CreateObject("Musica").AddComponent<eng::AudioSource>();
-        musica.clip = engine.audio->LoadMusic("menu");
+        musica.clip = GameContent::Music(engine, c.musicaMenu);
         musica.loop = true;
         musica.output = eng::AudioGroup::Music;
         musica.playOnEnable = true;

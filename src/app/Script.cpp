@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "app/TapTarget.h"
 #include "engine/Engine.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
 
@@ -17,8 +18,12 @@ namespace {
 
 bool IsNumber(const json& j) { return j.is_number() && std::isfinite(j.get<double>()); }
 
+bool IsCoordinate(const json& j) {
+    return IsNumberIn(j, -kScriptMaxCoordinate, kScriptMaxCoordinate);
+}
+
 bool IsPair(const json& j) {
-    return j.is_array() && j.size() == 2 && IsNumber(j[0]) && IsNumber(j[1]);
+    return j.is_array() && j.size() == 2 && IsCoordinate(j[0]) && IsCoordinate(j[1]);
 }
 
 std::string NeedString(const json& data, const char* field) {
@@ -37,6 +42,18 @@ std::string NeedNumber(const json& data, const char* field, double min, double m
 
 }  // namespace
 
+bool IsNumberIn(const json& j, double min, double max) {
+    return IsNumber(j) && j.get<double>() >= min && j.get<double>() <= max;
+}
+
+bool IsWholeNumberIn(const json& j, int64_t min, int64_t max) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return false;
+    const int64_t v = j.get<int64_t>();
+    return v >= min && v <= max;
+}
+
 std::string CheckPoint(const json& object, const char* field) {
     const json* p = &object;
     if (field) {
@@ -48,7 +65,8 @@ std::string CheckPoint(const json& object, const char* field) {
     bool world = p->contains("world") && IsPair((*p)["world"]);
     if (screen == world)
         return std::string("needs ") + (field ? std::string("\"") + field + "\" with " : "") +
-               "exactly one of \"screen\": [x, y] or \"world\": [x, y]";
+               "exactly one of \"screen\": [x, y] or \"world\": [x, y] (each from -1000000 to "
+               "1000000)";
     return {};
 }
 
@@ -88,7 +106,7 @@ void ScriptPlayer::RegisterEngineKinds() {
                      p.engine().input.MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     auto finger = [](const json& d) {
-        if (!d.contains("finger") || !d["finger"].is_number_integer())
+        if (!d.contains("finger") || !IsWholeNumberIn(d["finger"], INT64_MIN, INT64_MAX))
             return std::string("needs \"finger\" (a whole number)");
         return CheckPoint(d, nullptr);
     };
@@ -159,6 +177,9 @@ bool ScriptPlayer::Load(const std::string& text, const std::string& fileName, st
         if (error) *error = fileName + ": " + what;
         return false;
     };
+    // Checked before parsing: every event is copied, and a copy recurses once per level.
+    if (eng::JsonDepth(text, kScriptMaxDepth) > kScriptMaxDepth)
+        return fail("nested more than " + std::to_string(kScriptMaxDepth) + " deep");
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) return fail("not valid JSON");
     const json* list = &doc;

@@ -3,6 +3,8 @@
 // documented in docs/script-format.md. Each event kind says how it is checked when the script
 // is read and what it does when its time comes; the game adds its own kinds (shots, taps).
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +35,16 @@ struct ScriptEventKind {
     std::function<std::string(const nlohmann::json&)> check;
     std::function<void(const ScriptEvent&, ScriptPlayer&)> run;
 };
+
+// Scripts nest no deeper than this; a deeper one is refused before it is parsed.
+inline constexpr size_t kScriptMaxDepth = 64;
+// Script coordinates (pixels or world units) lie within plus or minus this.
+inline constexpr double kScriptMaxCoordinate = 1e6;
+
+// A finite number from `min` to `max`.
+bool IsNumberIn(const nlohmann::json& j, double min, double max);
+// A whole number from `min` to `max` (a number too big for 64 bits is none).
+bool IsWholeNumberIn(const nlohmann::json& j, int64_t min, int64_t max);
 
 // A point given in a script: {"screen": [x, y]} or {"world": [x, y]}.
 struct ScriptPoint {

@@ -42,3 +42,9 @@ void AssetFiles::RequireSound(const std::string& name, const std::string& path) 
         !eng::FileExists(m_dir + "/music/" + name + ".ogg"))
         Fault(path, "no sound sounds/" + name + ".wav or music/" + name + ".ogg in the assets folder");
 }
+
+void AssetFiles::RequireMusic(const std::string& name, const std::string& path) const {
+    if (auto problem = ContentNameProblem(name); !problem.empty()) Fault(path, problem);
+    if (m_checkFiles && !eng::FileExists(m_dir + "/music/" + name + ".ogg"))
+        Fault(path, "no music music/" + name + ".ogg in the assets folder");
+}

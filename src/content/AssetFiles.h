@@ -18,6 +18,8 @@ public:
     void RequireSprite(const std::string& name, const std::string& path, bool mayBeEmpty) const;
     // sounds/<name>.wav or music/<name>.ogg.
     void RequireSound(const std::string& name, const std::string& path) const;
+    // music/<name>.ogg only.
+    void RequireMusic(const std::string& name, const std::string& path) const;
 
 private:
     std::string m_dir;

@@ -14,19 +14,35 @@
 #include "content/LevelParser.h"
 #include "content/LevelValidator.h"
 #include "engine/core/Files.h"
+#include "engine/core/JsonDepth.h"
 
 namespace {
+// Far beyond any catalogue or level (the shipped ones are below 40 KB and nest 11 deep).
+constexpr size_t kMaxContentFileBytes = 4u << 20;
+constexpr size_t kMaxContentDepth = 64;
+
 struct FileFault {
     std::string message;
 };
 
 nlohmann::json ReadJson(const std::string& file) {
-    auto text = eng::ReadFile(file);
-    if (!text) throw FileFault{file + ": cannot read the file"};
+    const eng::StoredFile read = eng::ReadStoredFile(file, kMaxContentFileBytes);
+    switch (read.kind) {
+        case eng::StoredFile::Kind::Read:
+            break;
+        case eng::StoredFile::Kind::Missing:
+            throw FileFault{file + ": cannot read the file"};
+        case eng::StoredFile::Kind::TooLarge:
+            throw FileFault{file + ": " + read.why + " (no content file is that long)"};
+        default:
+            throw FileFault{file + ": cannot read the file (" + read.why + ")"};
+    }
+    if (eng::JsonDepth(read.bytes, kMaxContentDepth) > kMaxContentDepth)
+        throw FileFault{file + ": nested more than " + std::to_string(kMaxContentDepth) + " deep"};
     JsonDuplicateKeys duplicates;
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(*text, std::ref(duplicates));
+        j = nlohmann::json::parse(read.bytes, std::ref(duplicates));
     } catch (const nlohmann::json::exception& e) {
         throw FileFault{file + ": not valid JSON: " + e.what()};
     }

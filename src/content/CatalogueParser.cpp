@@ -111,6 +111,29 @@ void ParseMejoras(JsonObject& o, ContenedorDatos& c) {
     laser.Finish();
 }
 
+std::map<std::string, MezclaSonido> ParseSonidos(JsonObject& o) {
+    const json& all = o.Get("sonidos");
+    if (!all.is_object()) Fault("sonidos", "expected an object of sound names");
+    std::map<std::string, MezclaSonido> out;
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        JsonObject s(it.value(), "sonidos." + it.key());
+        MezclaSonido& m = out[it.key()];
+        m.prioridad = s.Int("prioridad");
+        if (s.Has("variantes")) m.variantes = s.Array("variantes", JsonString);
+        s.Finish();
+    }
+    return out;
+}
+
+void ParseSounds(JsonObject& o, ContenedorDatos& c) {
+    c.audios = o.Array("audios", ParseSound);
+    c.audiosEfectos = o.Array("audiosEfectos", ParseSound);
+    c.audiosVictoria = o.Array("audiosVictoria", ParseSound);
+    c.musicaMenu = o.String("musicaMenu");
+    c.musicaMapas = o.Array("musicaMapas", JsonString);
+    c.sonidos = ParseSonidos(o);
+}
+
 void ParseSections(JsonObject& o, ContenedorDatos& c) {
     c.materials = o.Array("materials", ParseMaterialDesc);
     c.templates = o.Array("templates", ParseTemplateDesc);
@@ -123,8 +146,7 @@ void ParseSections(JsonObject& o, ContenedorDatos& c) {
 
 void ParseContenedorDatos(const json& j, ContenedorDatos& c) {
     JsonObject o(j, "");
-    c.audios = o.Array("audios", ParseSound);
-    c.audiosEfectos = o.Array("audiosEfectos", ParseSound);
+    ParseSounds(o, c);
     c.spritesBotones = o.Array("spritesBotones", JsonSprite);
     c.spritesBotonesAudio = o.Array("spritesBotonesAudio", JsonSprite);
     c.prefaps = o.Array("prefaps", ParseTemplateRef);

@@ -137,6 +137,30 @@ void CheckBlocks(const ContenedorDatos& c) {
     }
 }
 
+void CheckMusic(const ContenedorDatos& c, const AssetFiles& files) {
+    c.ForEachMusic([&](const std::string& name, const std::string& path) { files.RequireMusic(name, path); });
+    if (c.musicaMapas.size() != c.botones.size())
+        Fault("musicaMapas", "needs one music for each of the " + N(c.botones.size()) +
+                                 " maps in botones, lists " + N(c.musicaMapas.size()));
+}
+
+// Every entry of sonidos belongs to a sound that a list plays, so a misspelt name is caught.
+void CheckMix(ContenedorDatos& c, const AssetFiles& files) {
+    std::set<std::string> played;
+    c.ForEachSound([&](SoundRef& s, const std::string&) { played.insert(s.name); });
+    for (const auto& [name, mezcla] : c.sonidos) {
+        const std::string path = "sonidos." + name;
+        if (!played.count(name)) Fault(path, "no sound list plays a sound named \"" + name + "\"");
+        if (mezcla.prioridad < 0 || mezcla.prioridad > 3)
+            Fault(path + ".prioridad", "priorities are 0 (gives way first) to 3");
+        for (size_t i = 0; i < mezcla.variantes.size(); ++i) {
+            const std::string at = ElementPath(path + ".variantes", i);
+            files.RequireSound(mezcla.variantes[i], at);
+            if (mezcla.variantes[i] == name) Fault(at, "a sound is not a further recording of itself");
+        }
+    }
+}
+
 void CheckEnemies(const ContenedorDatos& c) {
     AtLeast(c.contenedorTipoEnemigos, 1, "contenedorTipoEnemigos");
     for (size_t i = 0; i < c.contenedorTipoEnemigos.size(); ++i) {
@@ -153,6 +177,7 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     c.ForEachSound([&](SoundRef& s, const std::string& path) { files.RequireSound(s.name, path); });
     AtLeast(c.audios, 6, "audios");
     AtLeast(c.audiosEfectos, 22, "audiosEfectos");
+    Exactly(c.audiosVictoria, 3, "audiosVictoria", "one, two and three stars");
     Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
     Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");
     if (c.botones.size() < 2)
@@ -171,6 +196,8 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     CheckPool(c);
     CheckBlocks(c);
     CheckEnemies(c);
+    CheckMusic(c, files);
+    CheckMix(c, files);
     ValidatePersonajes(c);
     CheckText(c.nivelString, "nivelString");
     CheckText(c.scoreString, "scoreString");

@@ -1,5 +1,7 @@
 #include "content/ContenedorDatos.h"
 
+#include <algorithm>
+
 #include "content/ContentFault.h"
 
 using SpriteVisitor = std::function<void(SpriteRef&, const std::string&)>;
@@ -72,6 +74,21 @@ void ContenedorDatos::ForEachSound(const std::function<void(SoundRef&, const std
     for (size_t i = 0; i < audios.size(); ++i) fn(audios[i], ElementPath("audios", i));
     for (size_t i = 0; i < audiosEfectos.size(); ++i)
         fn(audiosEfectos[i], ElementPath("audiosEfectos", i));
+    for (size_t i = 0; i < audiosVictoria.size(); ++i)
+        fn(audiosVictoria[i], ElementPath("audiosVictoria", i));
+}
+
+void ContenedorDatos::ForEachMusic(
+    const std::function<void(const std::string&, const std::string&)>& fn) const {
+    fn(musicaMenu, "musicaMenu");
+    for (size_t i = 0; i < musicaMapas.size(); ++i) fn(musicaMapas[i], ElementPath("musicaMapas", i));
+}
+
+// Levels come 42 to a map; level 0 (the menu's "no level") and anything past the last map keep
+// to the nearest map.
+const std::string& ContenedorDatos::MusicaDelNivel(int nivel) const {
+    const int mapa = std::clamp((nivel - 1) / 42, 0, static_cast<int>(musicaMapas.size()) - 1);
+    return musicaMapas[static_cast<size_t>(mapa)];
 }
 
 void ContenedorDatos::ResolveSprites(

@@ -15,6 +15,7 @@
 #include "content/FondosSo.h"
 #include "content/MaterialDesc.h"
 #include "content/MaterialRef.h"
+#include "content/MezclaSonido.h"
 #include "content/MejorasLaser.h"
 #include "content/MejorasPotenciaHonda.h"
 #include "content/NivelesSo.h"
@@ -35,6 +36,14 @@ struct ContenedorDatos {
 
     std::vector<SoundRef> audios;
     std::vector<SoundRef> audiosEfectos;
+    // The "level cleared" sting when the win is declared, by the stars the score gives then.
+    std::vector<SoundRef> audiosVictoria;
+    // The music of the menu and of each map (in the order of botones), by name: a music loop is
+    // decoded when a scene first plays it, not with the other sounds.
+    std::string musicaMenu;
+    std::vector<std::string> musicaMapas;
+    // Priorities and further recordings of the sounds above, by sound name.
+    std::map<std::string, MezclaSonido> sonidos;
     std::vector<SpriteRef> spritesBotones;
     std::vector<SpriteRef> spritesBotonesAudio;
     std::vector<TemplateRef> prefaps;
@@ -66,11 +75,15 @@ struct ContenedorDatos {
     const TemplateDesc* FindTemplate(const std::string& name) const;
     const MaterialDesc* FindMaterial(const std::string& name) const;
     const FondosSo* FindFondos(const std::string& name) const;
+    // The music of the map that holds level `nivel` (counted from 1).
+    const std::string& MusicaDelNivel(int nivel) const;
 
     // Every sprite field of the catalogue, its frame sets and its levels, with its JSON path
     // (levels as "niveles[i]..."). Empty pictures are visited too.
     void ForEachSprite(const std::function<void(SpriteRef&, const std::string& path)>& fn);
+    // Every sound field (not the further recordings of `sonidos`, nor the music).
     void ForEachSound(const std::function<void(SoundRef&, const std::string& path)>& fn);
+    void ForEachMusic(const std::function<void(const std::string& name, const std::string& path)>& fn) const;
 
     // Hooks for the game's start-up: give every named reference its loaded counterpart.
     // Empty names are left null.

@@ -1,10 +1,13 @@
 #pragma once
 // JSON itself lets an object name a key twice and keeps the last value; in content that is
 // always a mistake (two values for one field, one silently lost), so the loader parses with
-// this watcher and rejects the file.
+// this watcher and rejects the file. It keeps only what each open array or object needs (its
+// place in its parent and the keys seen so far) and writes a path out only for the duplicate,
+// so a file costs time and memory in proportion to its size, however deeply it nests.
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class JsonDuplicateKeys {
@@ -18,11 +21,15 @@ public:
 private:
     struct Level {
         bool isArray = false;
-        std::string path;
-        std::vector<std::string> keys;
-        size_t index = 0;
+        // Where this level stands in its parent: an element index or a key.
+        size_t indexInParent = 0;
+        std::string keyInParent;
+        // Arrays: the index of the next element. Objects: the last key and every key seen.
+        size_t nextIndex = 0;
+        std::string lastKey;
+        std::unordered_set<std::string> keys;
     };
-    std::string ChildPath();
+    std::string PathOf(const std::string& key) const;
 
     std::vector<Level> m_stack;
     std::string m_duplicate;

@@ -20,6 +20,7 @@ Engine::Engine(const EngineOptions& options)
       m_options(options) {
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
     audio->SetAssetFolder(options.assetFolder);
+    audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
     // The collider view (--debug-physics) draws what the physics world reports, when asked.
     renderer->AddDebugDrawer([this](DebugDraw& draw) {

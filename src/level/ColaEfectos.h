@@ -48,20 +48,25 @@ public:
     Iterador begin() const { return {this, 0}; }
     Iterador end() const { return {this, m_count}; }
 
+    // Room for n objects, so that growing to n later allocates nothing.
+    void reserve(size_t n) {
+        if (n > m_slots.size()) Crecer(n);
+    }
+
     void pop_front() {
         m_head = (m_head + 1) % m_slots.size();
         --m_count;
     }
     void push_back(eng::GameObject* object) {
-        if (m_count == m_slots.size()) Crecer();
+        if (m_count == m_slots.size()) Crecer(m_slots.empty() ? 4 : m_slots.size() * 2);
         m_slots[(m_head + m_count) % m_slots.size()] = object;
         ++m_count;
     }
 
 private:
-    // Lays the queue out from slot 0 in a ring twice as large.
-    void Crecer() {
-        std::vector<eng::GameObject*> slots(m_slots.empty() ? 4 : m_slots.size() * 2, nullptr);
+    // Lays the queue out from slot 0 in a ring of `size` slots.
+    void Crecer(size_t size) {
+        std::vector<eng::GameObject*> slots(size, nullptr);
         for (size_t i = 0; i < m_count; ++i) slots[i] = (*this)[i];
         m_slots.swap(slots);
         m_head = 0;

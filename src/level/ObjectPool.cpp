@@ -1,5 +1,7 @@
 #include "level/ObjectPool.h"
 
+#include <algorithm>
+
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -21,12 +23,17 @@ constexpr int kTanque = 2;
 constexpr int kBananas = 2;
 constexpr int kEscombros = 3;
 constexpr int kPersonajes = 4;
+// The fourth kind of reserved object besides blocks, enemies and tanks.
+constexpr int kReservaEscombros = 3;
 
 size_t Indice(int i) { return static_cast<size_t>(i); }
 
 }  // namespace
 
-void ObjectPool::OnCreate() { PoolParticulas(); }
+void ObjectPool::OnCreate() {
+    PoolParticulas();
+    Reservar();
+}
 
 const NivelesSo& ObjectPool::NivelActual() const {
     return niveles->niveles[Indice(LevelManager::nivel - 1)];
@@ -38,18 +45,78 @@ eng::Vec3 ObjectPool::PosicionAparcada() {
 
 void ObjectPool::Aparcar(eng::Transform& t) { t.SetPosition(PosicionAparcada()); }
 
-eng::GameObject& ObjectPool::CrearAparcado(const eng::ObjectTemplate& plantilla) {
-    eng::GameObject* o = nullptr;
-    {
-        // Its handlers run once it stands at its parking place, as if made there.
-        eng::ConstructionScope scope(world());
-        o = &world().Instantiate(plantilla);
-        o->transform().SetPosition(PosicionAparcada());
-        o->transform().SetRotation(0);
+// The largest placement counts of the catalogue's levels: blocks, enemies, tanks, and the debris
+// queue, which grows to the block count.
+void ObjectPool::Reservar() {
+    size_t mayor[kReservas] = {};
+    for (const NivelesSo& n : niveles->niveles) {
+        mayor[kBloque] = std::max(mayor[kBloque], n.posicionesBloques.size());
+        mayor[kEnemigo] = std::max(mayor[kEnemigo], n.posicionesEnemigos.size());
+        mayor[kTanque] = std::max(mayor[kTanque], n.posicionesTanques.size());
     }
-    o->transform().SetParent(posicionRespawn, true);
-    o->SetActive(false);
-    return *o;
+    ColaEfectos& escombros = poolP[kEscombros];
+    mayor[kReservaEscombros] = mayor[kBloque] > escombros.size() ? mayor[kBloque] - escombros.size() : 0;
+    escombros.reserve(escombros.size() + mayor[kReservaEscombros]);
+    listBloques.reserve(mayor[kBloque]);
+    listEnemigos.reserve(mayor[kEnemigo]);
+    listaTanques.reserve(mayor[kTanque]);
+    posicionRespawn->ReserveChildren(mayor[kBloque] + mayor[kTanque]);
+    respawnEnemigos->ReserveChildren(mayor[kEnemigo]);
+    for (int tipo = 0; tipo < kReservas; ++tipo) {
+        auto& reserva = m_reserva[tipo];
+        reserva.reserve(mayor[tipo]);
+        while (reserva.size() < mayor[tipo]) {
+            eng::GameObject& o = Preparar(tipo);
+            ReservarParticulas(o);
+            reserva.push_back(&o);
+        }
+    }
+}
+
+// Every particle system of the object and below it takes its room now, not when first shown.
+void ObjectPool::ReservarParticulas(eng::GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (auto* p = dynamic_cast<eng::ParticleSystem*>(c.get())) p->ReserveParticles();
+    }
+    for (eng::Transform* hijo : o.transform().children()) ReservarParticulas(hijo->gameObject());
+}
+
+// Switched off before the construction scope closes, so no handler runs yet.
+eng::GameObject& ObjectPool::Preparar(int tipo) {
+    const eng::ObjectTemplate& plantilla = tipo == kReservaEscombros
+                                               ? *niveles->ObjectDictonary[kEscombros].prefap.tmpl
+                                               : *niveles->prefapsObjectos[Indice(tipo)].tmpl;
+    eng::ConstructionScope scope(world());
+    eng::GameObject& o = world().Instantiate(plantilla);
+    o.SetActive(false);
+    return o;
+}
+
+// The next object made ahead, or a new one when a level needs more than the catalogue's largest
+// (a catalogue changed under a running scene). Either way it stands where its template puts it,
+// inactive and with no handler run.
+eng::GameObject& ObjectPool::Sacar(int tipo) {
+    auto& reserva = m_reserva[tipo];
+    if (m_sacados[tipo] < reserva.size()) return *reserva[m_sacados[tipo]++];
+    return Preparar(tipo);
+}
+
+// Its handlers run once it stands at its parking place, as if made there.
+eng::GameObject& ObjectPool::CrearAparcado(int tipo) {
+    eng::GameObject& o = Sacar(tipo);
+    o.transform().SetPosition(PosicionAparcada());
+    o.transform().SetRotation(0);
+    o.SetActive(true);
+    o.transform().SetParent(posicionRespawn, true);
+    o.SetActive(false);
+    return o;
+}
+
+eng::GameObject& ObjectPool::Crear(int tipo) {
+    eng::GameObject& o = Sacar(tipo);
+    o.SetActive(true);
+    o.SetActive(false);
+    return o;
 }
 
 // ---- public operations ---------------------------------------------------------------------
@@ -100,9 +167,7 @@ void ObjectPool::PoolingBloques() {
         ForBloques();
         return;
     }
-    const eng::ObjectTemplate& plantilla = *niveles->prefapsObjectos[kBloque].tmpl;
-    while (listBloques.size() < n)
-        listBloques.push_back(CrearAparcado(plantilla).GetComponent<Bloques>());
+    while (listBloques.size() < n) listBloques.push_back(CrearAparcado(kBloque).GetComponent<Bloques>());
     ForBloques();
     ActualizarParticulasBloques();
 }
@@ -127,14 +192,7 @@ void ObjectPool::DesactivarPoolingBloques() {
 
 void ObjectPool::PoolingEnemigos() {
     const size_t n = NivelActual().posicionesEnemigos.size();
-    if (listEnemigos.size() < n) {
-        const eng::ObjectTemplate& plantilla = *niveles->prefapsObjectos[kEnemigo].tmpl;
-        while (listEnemigos.size() < n) {
-            eng::GameObject& o = world().Instantiate(plantilla);
-            listEnemigos.push_back(o.GetComponent<Enemy>());
-            o.SetActive(false);
-        }
-    }
+    while (listEnemigos.size() < n) listEnemigos.push_back(Crear(kEnemigo).GetComponent<Enemy>());
     ForEnemigos();
 }
 
@@ -161,11 +219,8 @@ void ObjectPool::DesactivarEnemigos() {
 
 void ObjectPool::PoolingTanques() {
     const size_t n = NivelActual().posicionesTanques.size();
-    if (listaTanques.size() < n) {
-        const eng::ObjectTemplate& plantilla = *niveles->prefapsObjectos[kTanque].tmpl;
-        while (listaTanques.size() < n)
-            listaTanques.push_back(CrearAparcado(plantilla).GetComponent<TanqueExplosivo>());
-    }
+    while (listaTanques.size() < n)
+        listaTanques.push_back(CrearAparcado(kTanque).GetComponent<TanqueExplosivo>());
     ForTanques();
 }
 
@@ -246,12 +301,7 @@ void ObjectPool::SpawnHabilidad3(eng::Vec3 posicion, float y) {
 void ObjectPool::ActualizarParticulasBloques() {
     const size_t n = NivelActual().posicionesBloques.size();
     ColaEfectos& cola = poolP[kEscombros];
-    const eng::ObjectTemplate& plantilla = *niveles->ObjectDictonary[kEscombros].prefap.tmpl;
-    while (cola.size() < n) {
-        eng::GameObject& o = world().Instantiate(plantilla);
-        o.SetActive(false);
-        cola.push_back(&o);
-    }
+    while (cola.size() < n) cola.push_back(&Crear(kReservaEscombros));
 }
 
 // Queue 2 never grows, so each banana is visited once and the queue keeps its order.

@@ -69,5 +69,20 @@ private:
     void Encolar(int tipo, eng::GameObject& objeto);
     void Aparcar(eng::Transform& t);
     // A new block or tank, made at a parking place under the spawn anchor, inactive.
-    eng::GameObject& CrearAparcado(const eng::ObjectTemplate& plantilla);
+    eng::GameObject& CrearAparcado(int tipo);
+    // A new enemy or debris object where its template puts it, inactive.
+    eng::GameObject& Crear(int tipo);
+    // Makes, when the game scene is made, every object that the largest level of the catalogue
+    // will take from the pools, with their handlers not yet run: a lay-out later takes them
+    // instead of asking the heap, and runs their handlers then, as if it made them.
+    void Reservar();
+    eng::GameObject& Sacar(int tipo);
+    // A new object of that kind from its template, inactive, its handlers not run.
+    eng::GameObject& Preparar(int tipo);
+    static void ReservarParticulas(eng::GameObject& o);
+
+    // Made ahead by Reservar and not yet taken, by kind (block, enemy, tank, debris).
+    static constexpr int kReservas = 4;
+    std::vector<eng::GameObject*> m_reserva[kReservas];
+    size_t m_sacados[kReservas] = {};
 };

@@ -66,6 +66,7 @@ void CanvasGameManager::OnCreate() {
         o.transform().SetPosition({0, -25, 0});
         o.SetActive(false);
     }
+    ReservarFormas();
     dissolve = eng::Material::PropertyToId("_Dissolve");
     contenedorInfo->materialDissolve.material->SetFloat(dissolve, 0);
     Ads::instance->CambioClima();
@@ -209,8 +210,8 @@ void CanvasGameManager::SacarHudPersonajes() {
     }
 }
 
-void CanvasGameManager::AudioEfectos(int numero) {
-    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip);
+void CanvasGameManager::AudioEfectos(int numero, float volumen) {
+    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip, volumen);
 }
 
 void CanvasGameManager::AudiosUI(int numero) {

@@ -64,6 +64,9 @@ public:
     PuntosFlotantes* puntosFlotantes = nullptr;  // where the points won are shown rising
 
     void OnCreate() override;
+    // Room in the ground shapes for the largest of the catalogue's levels, taken when the scene
+    // is made, so that rebuilding them for a restart or the next level allocates nothing.
+    void ReservarFormas();
     void OnStart() override;
     void OnDestroy() override;
 
@@ -75,7 +78,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    void AudioEfectos(int numero);
+    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 
     // Ground shapes.
@@ -96,6 +100,13 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // The tally's stars for a won level's score (at least one), and the coins they give.
+    static int EstrellasDelTally(int puntuacion);
+    static int CoinsDelTally(int cantidadEstrellas);
+    // The program is closing or its page is being hidden: a won level whose tally has not run
+    // is stored as the tally would store it (coins, best score, unlock, save), and a tally whose
+    // coins are not saved yet is saved. What the player sees goes on as before.
+    void GuardarAntesDeSalir();
 
     // Play controls.
     void PauseEntrar();
@@ -113,6 +124,8 @@ private:
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);
     void Perdiste1();
+    void AudioVictoria();
+    void MusicaDelMapa();
     void AnimacionesCoins(int cantidadCoins, int cantidadEstrellas);
     void ActivarBotones();
     void ReiniciarPelotas();
@@ -121,4 +134,11 @@ private:
     void IniciarTerreno();
 
     eng::RoutineId m_terreno{};
+    // The last enemy died and no tally has run for it.
+    bool m_victoriaSinGuardar = false;
+    // That win was stored before the program closed or its page was hidden: its tally, if the
+    // player still runs it, shows the coins without adding them again.
+    bool m_victoriaGuardada = false;
+    // The tally added its coins and the progress is not saved yet.
+    bool m_coinsSinGuardar = false;
 };

@@ -7,6 +7,7 @@
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -155,6 +156,7 @@ void CanvasGameManager::SiguienteNivel() {
     IniciarTerreno();
     LevelManager::nivel += 1;
     Ads::instance->CambioClima();
+    MusicaDelMapa();
     objectPooling->SiguienteNivelTodos();
     score = 0;
     ActualizacionPuntos();
@@ -166,6 +168,15 @@ void CanvasGameManager::SiguienteNivel() {
     AudiosUI(1);
 }
 
+// Crossing into another map brings in that map's music, from its start; within a map the music
+// goes on as it was.
+void CanvasGameManager::MusicaDelMapa() {
+    const eng::AudioClip* musica = engine().audio->LoadMusic(contenedorInfo->MusicaDelNivel(LevelManager::nivel));
+    if (musicFondo->clip == musica) return;
+    musicFondo->clip = musica;
+    musicFondo->Play();
+}
+
 void CanvasGameManager::Salir() {
     engine().physics->SetSimulationMode(eng::SimulationMode::Script);
     if (Camara::camara) {
@@ -174,6 +185,7 @@ void CanvasGameManager::Salir() {
     }
     LimpiarTweens();
     StopAllRoutines();
+    m_victoriaSinGuardar = m_victoriaGuardada = false;
     musicFondo->volume = 1;
     engine().time.timeScale = 1;
     LevelManager::nivel = 0;
@@ -183,6 +195,8 @@ void CanvasGameManager::Salir() {
 
 void CanvasGameManager::ReiniciarPelotas() {
     eng::TweenEngine& tweens = engine().tweens;
+    // A win left without its tally is given up, as the player chose.
+    m_victoriaSinGuardar = m_victoriaGuardada = false;
     if (pause->activeSelf()) PauseSalir();
     if (perdiste->gameObject().activeSelf()) {
         eng::RectTransform* panel = perdiste;

@@ -69,7 +69,17 @@ void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_s
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() == 0) StartRoutine(Ganaste());
+    if (enemigos->childCount() != 0) return;
+    m_victoriaSinGuardar = true;
+    StartRoutine(Ganaste());
+    AudioVictoria();
+}
+
+// The moment the win is declared has a sound of its own: the sting that the score would give
+// in stars now (the tally, later, gives at least one).
+void CanvasGameManager::AudioVictoria() {
+    const int cuantas = std::max(1, EstrellasDePuntuacion(score));
+    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }
@@ -110,14 +120,34 @@ void CanvasGameManager::Perdiste1() {
     eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
 }
 
+// A won level earns one star at least, whatever its score; the coins follow the stars.
+int CanvasGameManager::EstrellasDelTally(int puntuacion) {
+    return std::max(1, EstrellasDePuntuacion(puntuacion));
+}
+
+int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
+    return kCoinsPorEstrellas[static_cast<size_t>(cantidadEstrellas)];
+}
+
 void CanvasGameManager::Puntuacion() {
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
-    // A won level earns one star at least, whatever its score; the coins follow the stars.
-    const int ganadas = std::max(1, EstrellasDePuntuacion(score));
-    AnimacionesCoins(kCoinsPorEstrellas[static_cast<size_t>(ganadas)], ganadas);
-    GuardadoStart();
+    const int cantidadEstrellas = EstrellasDelTally(score);
+    AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
+    if (!m_victoriaGuardada) GuardadoStart();
+    m_victoriaSinGuardar = false;
     AudiosUI(3);
+}
+
+void CanvasGameManager::GuardarAntesDeSalir() {
+    if (m_victoriaSinGuardar) {
+        Ads::SumarCoins(CoinsDelTally(EstrellasDelTally(score)));
+        GuardadoStart();
+        m_victoriaSinGuardar = false;
+        m_victoriaGuardada = true;
+        m_coinsSinGuardar = true;
+    }
+    if (m_coinsSinGuardar && Ads::Guardar()) m_coinsSinGuardar = false;
 }
 
 void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrellas) {
@@ -137,7 +167,10 @@ void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrella
                 .SetTarget(&coin.gameObject());
         }
     }
-    LevelManager::coins += cantidadCoins;
+    if (!m_victoriaGuardada) {
+        Ads::SumarCoins(cantidadCoins);
+        m_coinsSinGuardar = true;
+    }
     eng::LocalScaleXY(tweens, coinsRectFija->gameObject().transform(), {1.5f, 1.5f}, 0.25f)
         .SetLoops(2, eng::LoopType::Yoyo)
         .SetDelay(0.7f)
@@ -146,7 +179,7 @@ void CanvasGameManager::AnimacionesCoins(int cantidadCoins, int cantidadEstrella
 
 void CanvasGameManager::ActivarBotones() {
     coinsText->text = std::to_string(LevelManager::coins);
-    Ads::Guardar();
+    if (Ads::Guardar()) m_coinsSinGuardar = false;
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);

@@ -1,5 +1,7 @@
 #include "match/CanvasGameManager.h"
 
+#include <algorithm>
+
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +113,20 @@ eng::Routine CanvasGameManager::CorutinaSpriteShape() {
 
     // Step 3.
     Disolver(*this, 1);
+}
+
+void CanvasGameManager::ReservarFormas() {
+    for (size_t i = 0; i < spriteShape.size(); ++i) {
+        size_t puntos = 0, bordes = 0;
+        for (const NivelesSo& n : contenedorInfo->niveles) {
+            if (i < n.posicionesSpriteShapePoints.size())
+                puntos = std::max(puntos, n.posicionesSpriteShapePoints[i].posiciones.size());
+            if (i < n.posicionesSpriteShapes.size())
+                bordes = std::max(bordes, n.posicionesSpriteShapes[i].colliderEdges.size());
+        }
+        spriteShape[i]->ReservePoints(puntos);
+        spriteShapeEdgesColliders[i]->Reserve(bordes);
+    }
 }
 
 void CanvasGameManager::AnimacionesSpriteShapeArriba() { IniciarTerreno(); }

@@ -1,7 +1,8 @@
 #include "progress/Ads.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <limits>
+#include <optional>
 
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
@@ -18,16 +19,7 @@ namespace {
 constexpr int kNivelMaximo = 3;
 constexpr int kCoinsPorVideo = 50;
 constexpr int kSonidoCoins = 2;
-
-// A file that is not our record is never overwritten blindly nor deleted: it is moved aside so
-// that the player's progress can still be recovered by hand.
-void KeepAside(const std::string& path, const std::string& why) {
-    const std::string aside = path + ".damaged";
-    std::error_code ec;
-    std::filesystem::rename(path, aside, ec);
-    std::fprintf(stderr, "progress: the save file %s cannot be read (%s); progress not loaded%s\n",
-                 path.c_str(), why.c_str(), ec ? "" : ("; the file is kept as " + aside).c_str());
-}
+using Kind = eng::StoredFile::Kind;
 }  // namespace
 
 std::string Ads::RutaArchivo() {
@@ -35,29 +27,96 @@ std::string Ads::RutaArchivo() {
     return instance->engine().dataFolder() + "/12122222.yin";
 }
 
+void Ads::Avisar(const std::string& texto) {
+    if (m_avisos.insert(texto).second) std::fprintf(stderr, "progress: %s\n", texto.c_str());
+}
+
 void Ads::Cargar() {
     const std::string path = RutaArchivo();
-    if (path.empty() || !eng::FileExists(path)) return;
-    std::string why = "the file cannot be read";
-    auto bytes = eng::ReadFile(path);
-    auto datos = bytes ? SaveFileFormat::Decode(*bytes, &why) : std::nullopt;
+    if (path.empty()) return;
+    eng::RemoveStaleTemporaries(path);
+    const eng::StoredFile file = eng::ReadStoredFile(path, SaveFileFormat::kSize);
+    instance->m_noGuardar.clear();
+    switch (file.kind) {
+        case Kind::Missing:
+            return;
+        case Kind::Unreadable:
+            // Most likely its permissions: the progress in it is still there, so it is left alone.
+            instance->m_noGuardar = "the save file " + path + " could not be read at start";
+            instance->Avisar("the save file " + path + " cannot be read (" + file.why +
+                             "); progress not loaded, and nothing is saved over the file until "
+                             "it can be read");
+            return;
+        case Kind::NotAFile:
+        case Kind::TooLarge:
+            Apartar(path, file.why);
+            return;
+        case Kind::Read:
+            break;
+    }
+    std::string why;
+    std::optional<DatosAGuardar> datos = SaveFileFormat::Decode(file.bytes, &why);
     if (!datos) {
-        KeepAside(path, why);
+        Apartar(path, why);
         return;
     }
-    LevelManager::coins = datos->coins;
-    instance->potenciaHondaMaxima = datos->potenciaMejora;
-    instance->potenciaMassPersonaje = datos->potenciaMassPersonaje;
-    instance->nivelMejoraPotencia = datos->nivelMejoraPotencia;
-    instance->nivelMejoraLaser = datos->nivelMejoraLaser;
-    instance->nivelPersonaje = {datos->nivelPersonaje1, datos->nivelPersonaje2,
-                                datos->nivelPersonaje3, datos->nivelPersonaje4,
-                                datos->nivelPersonaje5};
+    const std::vector<std::string> fuera = SaveFileFormat::Repair(*datos);
+    Aplicar(*datos);
+    if (!fuera.empty()) Reparar(path, file.bytes, fuera);
+}
+
+void Ads::Aplicar(const DatosAGuardar& datos) {
+    LevelManager::coins = datos.coins;
+    instance->potenciaHondaMaxima = datos.potenciaMejora;
+    instance->potenciaMassPersonaje = datos.potenciaMassPersonaje;
+    instance->nivelMejoraPotencia = datos.nivelMejoraPotencia;
+    instance->nivelMejoraLaser = datos.nivelMejoraLaser;
+    instance->nivelPersonaje = {datos.nivelPersonaje1, datos.nivelPersonaje2, datos.nivelPersonaje3,
+                                datos.nivelPersonaje4, datos.nivelPersonaje5};
+}
+
+// Nothing of it can be loaded. It is never overwritten blindly nor deleted: it is moved aside so
+// that the player's progress can still be recovered by hand.
+void Ads::Apartar(const std::string& path, const std::string& why) {
+    std::string error;
+    const std::string aside = eng::MoveAside(path, &error);
+    std::string texto =
+        "the save file " + path + " cannot be read (" + why + "); progress not loaded";
+    if (aside.empty()) {
+        instance->m_noGuardar = "the save file " + path + " could not be kept aside";
+        texto += ", and " + error + ", so nothing is saved over it";
+    } else {
+        texto += "; the file is kept as " + aside;
+    }
+    instance->Avisar(texto);
+}
+
+// The good values are loaded; a copy of the file as it was is kept, and the repaired record
+// replaces it at once, so that a crash before the next save loses nothing.
+void Ads::Reparar(const std::string& path, const std::string& bytes,
+                  const std::vector<std::string>& fuera) {
+    std::string texto = "the save file " + path + " has values out of range:";
+    for (const std::string& f : fuera) texto += " " + f + ";";
+    texto += " the other values are loaded";
+    std::string error;
+    const std::string aside = eng::CopyAside(path, bytes, &error);
+    if (aside.empty()) {
+        instance->m_noGuardar = "the save file " + path + " could not be kept aside";
+        instance->Avisar(texto + ", but " + error + ", so nothing is saved over it");
+        return;
+    }
+    instance->Avisar(texto + "; the file as it was is kept as " + aside);
+    Guardar();
 }
 
 bool Ads::Guardar() {
     const std::string path = RutaArchivo();
     if (path.empty()) return false;
+    if (!instance->m_noGuardar.empty()) {
+        instance->Avisar("the progress is not saved: " + instance->m_noGuardar +
+                         " and is left as it is");
+        return false;
+    }
     DatosAGuardar d;
     d.coins = LevelManager::coins;
     d.nivelMejoraPotencia = instance->nivelMejoraPotencia;
@@ -72,8 +131,14 @@ bool Ads::Guardar() {
     std::string error;
     eng::MakeFolders(instance->engine().dataFolder());
     if (eng::WriteFileAtomic(path, SaveFileFormat::Encode(d), &error)) return true;
-    std::fprintf(stderr, "progress: the progress could not be saved: %s\n", error.c_str());
+    instance->Avisar("the progress could not be saved: " + error);
     return false;
+}
+
+void Ads::SumarCoins(int cantidad) {
+    constexpr int kTope = std::numeric_limits<int>::max();
+    LevelManager::coins =
+        LevelManager::coins > kTope - cantidad ? kTope : LevelManager::coins + cantidad;
 }
 
 void Ads::OnCreate() {
@@ -165,7 +230,7 @@ void Ads::MostrarReward() {
 
 void Ads::HandleRewardBasedVideoRewarded(const eng::Reward& /*reward*/) {
     // The reward is the game's own, whatever amount the video reports.
-    LevelManager::coins += kCoinsPorVideo;
+    SumarCoins(kCoinsPorVideo);
     if (LevelManager* menu = LevelManager::levelManager) menu->ActualizarTextosCoins();
     Guardar();
     if (LevelManager* menu = LevelManager::levelManager) menu->SonidoAtrasYSonidoClick(kSonidoCoins);

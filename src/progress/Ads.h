@@ -7,11 +7,14 @@
 // scrolls of the shared background materials; it also sells the slingshot upgrades.
 
 #include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 
 struct ContenedorDatos;
+struct DatosAGuardar;
 
 namespace eng {
 class Material;
@@ -42,12 +45,20 @@ public:
     static constexpr int kTweenAgua = 1;
 
     // Loads the save file into the surviving store and LevelManager::coins. A missing file
-    // changes nothing; a file that is not a save record changes nothing either, is reported
-    // once and kept aside as "<file>.damaged".
+    // changes nothing. Every fault is reported once per run, and nothing in the file is lost:
+    // - a file that is not a save record (or a folder, or a huge file) changes nothing and is
+    //   moved aside as "<file>.damaged" (or ".damaged-2" and so on: an earlier copy is kept);
+    // - a record with values out of range loads its good values, puts the others back to their
+    //   first-run values, keeps a copy of the file aside and saves the repaired record;
+    // - a file that cannot be read (its permissions) is left as it is, and nothing is saved over
+    //   it until it can be read; so is a file that could not be kept aside.
     static void Cargar();
     // Writes the progress values to the save file, replacing it whole (a crash mid-save leaves
-    // the old file). False when it could not be written; the reason goes to stderr.
+    // the old file). False when it could not be written; the reason goes to stderr once.
     static bool Guardar();
+    // Adds coins to LevelManager::coins; the balance stops at the largest int instead of
+    // wrapping round to a negative one.
+    static void SumarCoins(int cantidad);
     // "<data folder>/12122222.yin", or empty when the run has no data folder.
     static std::string RutaArchivo();
 
@@ -76,6 +87,16 @@ private:
     // Saving, texts and the coin sound after the coin balance or an upgrade level changed.
     void TrasCompra();
 
+    static void Aplicar(const DatosAGuardar& datos);
+    static void Apartar(const std::string& path, const std::string& why);
+    static void Reparar(const std::string& path, const std::string& bytes,
+                        const std::vector<std::string>& fuera);
+    // Says it on stderr unless this run has said it already.
+    void Avisar(const std::string& texto);
+
     int m_rewardListener = 0;
     int m_closedListener = 0;
+    std::set<std::string> m_avisos;
+    // Why the save file must not be written over this run (empty: it may).
+    std::string m_noGuardar;
 };

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -92,19 +94,29 @@ bool Fail(std::string* why, std::string text) {
     return false;
 }
 
-bool CheckValues(const DatosAGuardar& d, std::string* why) {
-    if (d.coins < 0) return Fail(why, "coins is negative (" + std::to_string(d.coins) + ")");
-    const int32_t levels[] = {d.nivelMejoraPotencia, d.nivelMejoraLaser, d.nivelPersonaje1,
-                              d.nivelPersonaje2, d.nivelPersonaje3, d.nivelPersonaje4,
-                              d.nivelPersonaje5};
-    for (size_t i = 0; i < 7; ++i) {
-        if (levels[i] < 1 || levels[i] > 3)
-            return Fail(why, std::string(kMembers[i + 1]) + " is " + std::to_string(levels[i]) +
-                                 ", not a level 1 to 3");
-    }
-    if (!std::isfinite(d.potenciaMejora) || !std::isfinite(d.potenciaMassPersonaje))
-        return Fail(why, "a saved power or mass is not a finite number");
-    return true;
+std::string Number(float f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(f));
+    return text;
+}
+
+// A value out of range goes back to `first`, and the line says what it was.
+void RepairInt(int32_t& value, int32_t lowest, int32_t highest, int32_t first, const char* member,
+               const char* range, std::vector<std::string>& out) {
+    if (value >= lowest && value <= highest) return;
+    out.push_back(std::string(member) + " is " + std::to_string(value) + ", not " + range +
+                  " (put back to " + std::to_string(first) + ")");
+    value = first;
+}
+
+void RepairFloat(float& value, float lowest, float highest, float first, const char* member,
+                 std::vector<std::string>& out) {
+    // Float sums of the steps may land a hair off the exact value.
+    constexpr float kSlack = 1e-4f;
+    if (std::isfinite(value) && value >= lowest - kSlack && value <= highest + kSlack) return;
+    out.push_back(std::string(member) + " is " + Number(value) + ", not from " + Number(lowest) +
+                  " to " + Number(highest) + " (put back to " + Number(first) + ")");
+    value = first;
 }
 }  // namespace
 
@@ -133,6 +145,25 @@ std::optional<DatosAGuardar> SaveFileFormat::Decode(std::string_view b, std::str
     for (size_t i = 0; i < 8; ++i) *ints[i] = ReadInt(b, kValuesOffset + 4 * i);
     d.potenciaMejora = ReadFloat(b, kValuesOffset + 32);
     d.potenciaMassPersonaje = ReadFloat(b, kValuesOffset + 36);
-    if (!CheckValues(d, why)) return std::nullopt;
     return d;
+}
+
+std::vector<std::string> SaveFileFormat::Repair(DatosAGuardar& d) {
+    std::vector<std::string> out;
+    constexpr int kMax = kNivelMaximo;
+    RepairInt(d.coins, 0, INT32_MAX, 0, "coins", "0 or more", out);
+    RepairInt(d.nivelMejoraPotencia, 1, kMax, 1, "nivelMejoraPotencia", "a level 1 to 3", out);
+    RepairInt(d.nivelMejoraLaser, 1, kMax, 1, "nivelMejoraLaser", "a level 1 to 3", out);
+    int32_t* personajes[] = {&d.nivelPersonaje1, &d.nivelPersonaje2, &d.nivelPersonaje3,
+                             &d.nivelPersonaje4, &d.nivelPersonaje5};
+    for (size_t i = 0; i < 5; ++i)
+        RepairInt(*personajes[i], 1, kMax, 1, kMembers[3 + i], "a level 1 to 3", out);
+    // The power and the mass that the (good) power level gives.
+    const auto compras = static_cast<float>(d.nivelMejoraPotencia - 1);
+    RepairFloat(d.potenciaMejora, kPotenciaInicial,
+                kPotenciaInicial + kPotenciaPorNivel * (kMax - 1),
+                kPotenciaInicial + kPotenciaPorNivel * compras, "potenciaMejora", out);
+    RepairFloat(d.potenciaMassPersonaje, kMasaInicial, kMasaInicial + kMasaPorNivel * (kMax - 1),
+                kMasaInicial + kMasaPorNivel * compras, "potenciaMassPersonaje", out);
+    return out;
 }

@@ -70,7 +70,8 @@ void Bloques::OnContactStart(const eng::Contact2D& contact) {
     if (s > 9) {
         const BloquesSo& tipo = Tipo(tipoDeSprite);
         spriteRenderer->SetSprite(tipo.spriteDamage.sprite);
-        CanvasGameManager::gm->AudioEfectos(tipo.audioImpacto);
+        // A hit sounds as hard as it was: its amplitude follows the speed, full at the break speed.
+        CanvasGameManager::gm->AudioEfectos(tipo.audioImpacto, std::sqrt(s / (damage * damage)));
         Liberar(false);
     } else if (s > 0.0625f) {
         Liberar(false);

@@ -49,13 +49,15 @@ TEST_P(BadCommandLine, IsRefusedWithAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
-    ::testing::Values(BadCase{{"--level"}, "--level"}, BadCase{{"--level", "0"}, "--level"},
-                      BadCase{{"--level", "3x"}, "--level"}, BadCase{{"--frames", "-1"}, "--frames"},
-                      BadCase{{"--seconds", "nan"}, "--seconds"},
-                      BadCase{{"--frame-time", "0"}, "--frame-time"},
-                      BadCase{{"--seed", "abc"}, "--seed"}, BadCase{{"--size", "12x"}, "--size"},
-                      BadCase{{"--size", "10x10"}, "--size"}, BadCase{{"--script"}, "--script"},
-                      BadCase{{"--wat"}, "unknown option --wat"}));
+    ::testing::Values(
+        BadCase{{"--level"}, "--level"}, BadCase{{"--level", "0"}, "--level"},
+        BadCase{{"--level", "3x"}, "--level"}, BadCase{{"--frames", "-1"}, "--frames"},
+        BadCase{{"--seconds", "nan"}, "--seconds"}, BadCase{{"--frame-time", "0"}, "--frame-time"},
+        // Nonzero as a double, zero as a float: the run would never end.
+        BadCase{{"--frame-time", "1e-300"}, "--frame-time needs seconds from 0.0001"},
+        BadCase{{"--frame-time", "0.00009"}, "--frame-time"}, BadCase{{"--seed", "abc"}, "--seed"},
+        BadCase{{"--size", "12x"}, "--size"}, BadCase{{"--size", "10x10"}, "--size"},
+        BadCase{{"--script"}, "--script"}, BadCase{{"--wat"}, "unknown option --wat"}));
 
 TEST(CommandLine, HelpNamesEveryOption) {
     std::string help = app::HelpText();

@@ -36,17 +36,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{R"([{"type":"quit"}])", "event 0 needs \"at\""},
         BadScript{R"([{"at":-1,"type":"quit"}])", "\"at\""},
         BadScript{R"([{"at":0}])", "needs \"type\""},
-        BadScript{R"([{"at":0,"type":"quit"},{"at":1,"type":"fly"}])", "event 1 has an unknown type"},
+        BadScript{R"([{"at":0,"type":"quit"},{"at":1,"type":"fly"}])",
+                  "event 1 has an unknown type"},
         BadScript{R"([{"at":0,"type":"pointer_down"}])", "exactly one of"},
         BadScript{R"([{"at":0,"type":"pointer_down","screen":[1]}])", "exactly one of"},
-        BadScript{R"([{"at":0,"type":"pointer_down","screen":[1,2],"world":[1,2]}])", "exactly one"},
+        BadScript{R"([{"at":0,"type":"pointer_down","screen":[1,2],"world":[1,2]}])",
+                  "exactly one"},
         BadScript{R"([{"at":0,"type":"touch_down","screen":[1,2]}])", "\"finger\""},
         BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]}}])", "\"to\""},
         BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]}}])",
                   "\"duration\""},
         BadScript{R"([{"at":0,"type":"scroll","steps":1000}])", "\"steps\""},
         BadScript{R"([{"at":0,"type":"tap"}])", "\"target\""},
-        BadScript{R"([{"at":0,"type":"dump","file":""}])", "\"file\""}));
+        BadScript{R"([{"at":0,"type":"dump","file":""}])", "\"file\""},
+        // Points whose floats would not be finite, a finger beyond 64 bits.
+        BadScript{R"([{"at":0,"type":"pointer_down","screen":[1e300,2]}])", "each from -1000000"},
+        BadScript{R"([{"at":0,"type":"pointer_up","world":[0,-1e7]}])", "exactly one of"},
+        BadScript{
+            R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"world":[1e39,0]},"duration":1}])",
+            "\"to\" with exactly one of"},
+        BadScript{R"([{"at":0,"type":"touch_down","finger":18446744073709551615,"screen":[1,2]}])",
+                  "\"finger\""}));
+
+// A script nested far deeper than any script is refused before it is parsed: every event is
+// copied, and a copy recurses once per level.
+TEST(Script, ADeeplyNestedScriptIsRefused) {
+    HeadlessEngine e;
+    app::ScriptPlayer player(*e);
+    const std::string deep = R"([{"at":0,"type":"quit","x":)" + std::string(300000, '[') +
+                             std::string(300000, ']') + "}]";
+    std::string error;
+    EXPECT_FALSE(player.Load(deep, "s.json", &error));
+    EXPECT_EQ(error, "s.json: nested more than 64 deep");
+    // As deep as allowed is read.
+    const std::string allowed =
+        R"([{"at":0,"type":"quit","x":)" + std::string(62, '[') + std::string(62, ']') + "}]";
+    EXPECT_TRUE(player.Load(allowed, "s.json", &error)) << error;
+    // Brackets inside strings do not count.
+    const std::string quoted =
+        R"([{"at":0,"type":"quit","x":")" + std::string(1000, '[') + R"("}])";
+    EXPECT_TRUE(player.Load(quoted, "s.json", &error)) << error;
+}
 
 // Records what the input looked like on every frame.
 class InputProbe : public eng::Behaviour {

@@ -52,8 +52,24 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
     names.catalogue->ForEachSound([&](SoundRef& s, const std::string&) {
         WriteText(f.dir / ("sounds/" + s.name + ".wav"), "");
     });
+    names.catalogue->ForEachMusic([&](const std::string& name, const std::string&) {
+        WriteText(f.dir / ("music/" + name + ".ogg"), "");
+    });
+    for (const auto& [name, mezcla] : names.catalogue->sonidos)
+        for (const std::string& v : mezcla.variantes) WriteText(f.dir / ("sounds/" + v + ".wav"), "");
     CatalogueLoad load = LoadCatalogue(f.dir.str());
     ASSERT_TRUE(load.ok()) << load.error;
+
+    // A map's music must be music, and a further recording of a sound must be there.
+    std::filesystem::rename(f.dir / "music/winter.ogg", f.dir / "sounds/winter.wav");
+    load = LoadCatalogue(f.dir.str());
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: musicaMapas[1]: no music music/winter.ogg in the assets folder");
+    std::filesystem::rename(f.dir / "sounds/winter.wav", f.dir / "music/winter.ogg");
+    std::filesystem::remove(f.dir / "sounds/ice_break_3.wav");
+    load = LoadCatalogue(f.dir.str());
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: sonidos.ice_break.variantes[1]: no sound "
+                                        "sounds/ice_break_3.wav or music/ice_break_3.ogg in the assets folder");
+    WriteText(f.dir / "sounds/ice_break_3.wav", "");
 
     std::filesystem::remove(f.dir / "sprites/ui/tutorial_inicio.png");
     load = LoadCatalogue(f.dir.str());

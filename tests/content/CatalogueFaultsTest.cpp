@@ -169,6 +169,41 @@ const FaultCase kCases[] = {
      "catalogue.json", "templates[6].components[5].params.spritesAnim", "\"Confeti\", which template \"tanque\""},
     {"vector with two numbers", [](auto& f) { Level(f, 0)["posicionHonda"] = {-25, -6}; },
      "levels/001.json", "niveles[0].posicionHonda", "3D vector"},
+    {"music for one map of two", [](auto& f) { Cat(f)["musicaMapas"].erase(1); },
+     "catalogue.json", "musicaMapas", "one music for each of the 2 maps in botones, lists 1"},
+    {"two win stings", [](auto& f) { Cat(f)["audiosVictoria"].erase(2); },
+     "catalogue.json", "audiosVictoria", "needs 3 entries (one, two and three stars)"},
+    {"mix entry for a sound no list plays", [](auto& f) { Cat(f)["sonidos"]["bum"] = {{"prioridad", 1}}; },
+     "catalogue.json", "sonidos.bum", "no sound list plays a sound named \"bum\""},
+    {"priority 4", [](auto& f) { Cat(f)["sonidos"]["explosion"]["prioridad"] = 4; },
+     "catalogue.json", "sonidos.explosion.prioridad", "0 (gives way first) to 3"},
+    {"misspelt mix field", [](auto& f) { Cat(f)["sonidos"]["explosion"]["variante"] = json::array(); },
+     "catalogue.json", "sonidos.explosion.variante", "unknown field"},
+    {"a sound as its own recording", [](auto& f) { Cat(f)["sonidos"]["wood_impact"]["variantes"][0] = "wood_impact"; },
+     "catalogue.json", "sonidos.wood_impact.variantes[0]", "not a further recording of itself"},
+    // What a level may hold and where: pieces beyond the play area leave play or never can.
+    {"201 blocks", [](auto& f) { Level(f, 3)["posicionesBloques"] = json(std::vector<json>(201, Level(f, 3)["posicionesBloques"][0])); },
+     "levels/004.json", "niveles[3].posicionesBloques", "at most 200 blocks, has 201"},
+    {"51 enemies", [](auto& f) { Level(f, 3)["posicionesEnemigos"] = json(std::vector<json>(51, Level(f, 3)["posicionesEnemigos"][0])); },
+     "levels/004.json", "niveles[3].posicionesEnemigos", "at most 50 enemies, has 51"},
+    {"enemy far below the sea", [](auto& f) { Level(f, 0)["posicionesEnemigos"][0]["posicionesEnemigos"][1] = -1e9; },
+     "levels/001.json", "niveles[0].posicionesEnemigos[0].posicionesEnemigos", "outside the play area (x from -65 to 65, y from -25 to 55"},
+    {"block beyond the right edge", [](auto& f) { Level(f, 3)["posicionesBloques"][1]["posicionesBloques"][0] = 66; },
+     "levels/004.json", "niveles[3].posicionesBloques[1].posicionesBloques", "outside the play area"},
+    {"tank turned 1e30 degrees", [](auto& f) { Level(f, 11)["posicionesTanques"][0]["rotacionTanques"] = 1e30; },
+     "levels/012.json", "niveles[11].posicionesTanques[0].rotacionTanques", "a rotation is from -360 to 360"},
+    {"slingshot outside the play area", [](auto& f) { Level(f, 0)["posicionHonda"][0] = -100; },
+     "levels/001.json", "niveles[0].posicionHonda", "outside the play area"},
+    {"camera size 1e30", [](auto& f) { Level(f, 0)["sizeCamera"] = 1e30; },
+     "levels/001.json", "niveles[0].sizeCamera", "the camera size is from 5 to 30"},
+    {"ground point 1e20 high", [](auto& f) { Level(f, 0)["posicionesSpriteShapePoints"][0]["posiciones"][1][1] = 1e20; },
+     "levels/001.json", "niveles[0].posicionesSpriteShapePoints[0].posiciones[1][1]", "a ground point is from -200 to 200"},
+    {"65 spline points", [](auto& f) {
+         json& p = Level(f, 0)["posicionesSpriteShapePoints"][0];
+         for (const char* field : {"shapeTangentMode", "posiciones", "leftTangent", "rightTangent"})
+             p[field] = json(std::vector<json>(65, p[field][0]));
+     },
+     "levels/001.json", "niveles[0].posicionesSpriteShapePoints[0].posiciones", "at most 64 spline points"},
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -213,6 +248,25 @@ TEST(CatalogueFiles, BrokenOrMissingFilesAreReportedNotThrown) {
 
     load = LoadCatalogue(f.dir.str() + "/nowhere", LoadOptions{false});
     EXPECT_EQ(load.error, f.dir.str() + "/nowhere/catalogue.json: cannot read the file");
+
+    // Too deep to copy safely, or too long to be content: refused before parsing.
+    WriteText(f.dir / "catalogue.json", std::string(100000, '[') + std::string(100000, ']'));
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: nested more than 64 deep");
+    WriteText(f.dir / "catalogue.json", "[\"" + std::string(5u << 20, 'x') + "\"]");
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: 5242884 bytes long, more than 4194304 "
+                                        "(no content file is that long)");
+
+    // A duplicate found deep in a wide file still has its whole path.
+    std::string wide = "{\"a\": " + std::string(60, '[') + "{";
+    for (int k = 0; k < 20000; ++k) wide += "\"k" + std::to_string(k) + "\": 0, ";
+    wide += "\"k7\": 1}" + std::string(60, ']') + "}";
+    WriteText(f.dir / "catalogue.json", wide);
+    load = LoadCatalogue(f.dir.str(), LoadOptions{false});
+    std::string path = "a";
+    for (int k = 0; k < 60; ++k) path += "[0]";
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: " + path + ".k7: the field is given twice");
 
     WriteText(f.dir / "catalogue.json", "[]");
     load = LoadCatalogue(f.dir.str(), LoadOptions{false});

@@ -166,6 +166,22 @@ TEST(Jugar, WinWithTwoCharactersLeftGivesThreeStarsAndSixCoinsAndSaves) {
     EXPECT_FLOAT_EQ(Float32(save, 336), 1.3f);
 }
 
+// The run ends on the won screen, the continue button never pressed: the win is stored as the
+// tally would store it before the program ends.
+TEST(Jugar, AWinLeftOnTheWonScreenIsStoredWhenTheRunEnds) {
+    Corrida c(1, json::array({Evento(6, kTiroNivel1)}), {}, 11);
+    ASSERT_EQ(c.exitCode, 0);
+    json end = c.End()["game"];
+    ASSERT_EQ(end["result"], "won");
+    json ajustes = c.Ajustes();
+    ASSERT_TRUE(ajustes.contains("Niveles1scorestart")) << ajustes.dump();
+    EXPECT_EQ(ajustes["Niveles1scorestart"]["int"], end["score"]);
+    EXPECT_EQ(ajustes["Niveles2"]["int"], 1);
+    const std::string save = c.Guardado();
+    ASSERT_EQ(save.size(), 341u);
+    EXPECT_EQ(Int32(save, 300), 6);
+}
+
 TEST(Jugar, LossTwelveSecondsAfterTheLastLaunchStoresNothing) {
     json events = {TiroPerdido(6, 1), TiroPerdido(10, 2), TiroPerdido(14, 3)};
     // The last character leaves at about 14.6 s.

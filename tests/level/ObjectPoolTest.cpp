@@ -123,6 +123,27 @@ TEST_F(ObjectPoolTest, BlockPoolGrowsOnlyToTheLargestLevelAndReusesObjectI) {
     }
 }
 
+// The objects the catalogue's largest level needs are all made with the scene, before any
+// lay-out; lay-outs, restarts and next levels then only take them, never make more.
+TEST_F(ObjectPoolTest, TheLargestLevelsObjectsAreMadeWithTheSceneAndNoLayOutMakesMore) {
+    AddLevel(3, 1, 0);
+    AddLevel(12, 3, 2);
+    AddLevel(6, 2, 1);
+    MakePool();
+    const size_t made = engine.world.objects().size();
+    FirstLayout();
+    EXPECT_EQ(pool->listBloques.size(), 3u) << "the lists hold what the levels played needed";
+    Clear(2);
+    Run(2.4f);
+    Clear(3);
+    Run(2.4f);
+    EXPECT_EQ(engine.world.objects().size(), made);
+    EXPECT_EQ(pool->listBloques.size(), 12u);
+    EXPECT_EQ(pool->listEnemigos.size(), 3u);
+    EXPECT_EQ(pool->listaTanques.size(), 2u);
+    EXPECT_GE(pool->poolP[3].size(), 12u) << "the debris queue grew to the block count";
+}
+
 TEST_F(ObjectPoolTest, ClearTimeline) {
     AddLevel(3, 2, 1);
     MakePool();

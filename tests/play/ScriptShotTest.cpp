@@ -330,14 +330,24 @@ TEST(ScriptShotFormat, BadFieldsAreRefusedNamingTheEvent) {
           Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":-1}])", "\"hold\""},
           Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":7}])", "\"character\""},
           Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":1.5}])",
-               "\"character\""}}) {
+               "\"character\""},
+          // Values that make no sense: a pull whose screen point is not finite, a button number
+          // that wraps round to button 1.
+          Caso{R"([{"at":0,"type":"shoot","pull":[1e300,0],"hold":1}])", "each from -100 to 100"},
+          Caso{R"([{"at":0,"type":"shoot","pull":[0,-100.5],"hold":1}])", "\"pull\""},
+          Caso{R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":4294967297}])",
+               "\"character\" out of range"},
+          Caso{
+              R"([{"at":0,"type":"shoot","pull":[1,2],"hold":1,"character":18446744073709551615}])",
+              "\"character\" out of range"}}) {
         std::string error;
         EXPECT_FALSE(player.Load(c.texto, "s.json", &error)) << c.texto;
         EXPECT_NE(error.find(c.parte), std::string::npos) << error;
         EXPECT_NE(error.find("event 0 (shoot)"), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_TRUE(player.Load(R"([{"at":0,"type":"shoot","pull":[-2,0.5],"hold":0.4},
+    EXPECT_TRUE(player.Load(R"([{"at":0,"type":"shoot","pull":[-100,100],"hold":0.4,"character":6},
+                                {"at":0,"type":"shoot","pull":[-2,0.5],"hold":0.4},
                                 {"at":1,"type":"tap_character"}])",
                             "s.json", &error))
         << error;

@@ -2,18 +2,33 @@
 // kept aside, and the duplicate brought by a later scene.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <memory>
 
 #include "content/TempFolder.h"
 #include "engine/Engine.h"
+#include "engine/ads/RewardedVideo.h"
 #include "engine/core/Files.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "menu/LevelManager.h"
 #include "progress/Ads.h"
 #include "progress/SaveFileFormat.h"
+#include "support/OrdinaryUser.h"
 
 namespace {
+// The largest memory this process has held so far.
+long PeakMemoryKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 struct AdsFixture : ::testing::Test {
     TempFolder data;
     std::unique_ptr<eng::Engine> engine;
@@ -60,7 +75,10 @@ TEST_F(AdsFixture, FirstRunHasTheInitialValuesAndNoSaveFile) {
     EXPECT_FALSE(eng::FileExists(SavePath()));
     EXPECT_TRUE(Ads::Guardar());
     EXPECT_EQ(eng::ReadFile(SavePath())->size(), 341u);
-    EXPECT_FALSE(eng::FileExists(SavePath() + ".tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.str()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file left";
 }
 
 TEST_F(AdsFixture, ProgressComesBackAtTheNextStartMassIncluded) {
@@ -110,27 +128,22 @@ TEST_F(AdsFixture, ADuplicateInALaterSceneReloadsTheSaveIntoTheFirstAndGoes) {
     ExpectCreationSettings();
 }
 
+// Each damaged file is kept under a name of its own: a later one never replaces an earlier copy.
 TEST_F(AdsFixture, AFileThatIsNotTheRecordIsKeptAsideAndChangesNothing) {
     const std::string good = SaveFileFormat::Encode(DatosAGuardar{});
     std::string wrongMember = good;
     wrongMember[150] = 'Z';
-    std::string badLevel = good;
-    badLevel[308] = 7;
-    std::string nanPower = good;
-    nanPower[335] = '\x7f';
-    nanPower[334] = '\xc0';
     const std::pair<std::string, const char*> cases[] = {
         {"", "too short: 0 bytes"},
         {good.substr(0, 200), "too short: 200 bytes"},
         {std::string("{\"coins\": 1000000}"), "too short"},
         {std::string(341, 'x'), "in the serialization header"},
         {wrongMember, "in the member names"},
-        {badLevel, "nivelMejoraLaser is 7"},
-        {nanPower, "not a finite number"},
+        {good + "x", "342 bytes long, more than 341"},
     };
+    int kept = 0;
     for (const auto& [bytes, fault] : cases) {
         SCOPED_TRACE(fault);
-        std::filesystem::remove(SavePath() + ".damaged");
         ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), bytes));
         LevelManager::coins = 7;
         testing::internal::CaptureStderr();
@@ -141,14 +154,158 @@ TEST_F(AdsFixture, AFileThatIsNotTheRecordIsKeptAsideAndChangesNothing) {
         EXPECT_EQ(ads.nivelMejoraLaser, 1);
         ExpectCreationSettings();
         EXPECT_FALSE(eng::FileExists(SavePath()));
-        EXPECT_EQ(eng::ReadFile(SavePath() + ".damaged"), bytes);
+        std::string aside = SavePath() + ".damaged";
+        if (kept++ > 0) {
+            aside += '-';
+            aside += std::to_string(kept);
+        }
+        EXPECT_EQ(eng::ReadFile(aside), bytes);
         EXPECT_NE(err.find(SavePath()), std::string::npos) << err;
         EXPECT_NE(err.find(fault), std::string::npos) << err;
+        EXPECT_NE(err.find("kept as " + aside), std::string::npos) << err;
         EXPECT_EQ(err.find("progress:"), err.rfind("progress:")) << "reported more than once: " << err;
         // The next save writes a good file beside the kept one.
         EXPECT_TRUE(Ads::Guardar());
         EXPECT_TRUE(SaveFileFormat::Decode(*eng::ReadFile(SavePath()), nullptr));
+        std::filesystem::remove(SavePath());
     }
+    // Every copy is still there as it was.
+    EXPECT_EQ(eng::ReadFile(SavePath() + ".damaged"), cases[0].first);
+    EXPECT_EQ(eng::ReadFile(SavePath() + ".damaged-2"), cases[1].first);
+}
+
+// One value out of range costs that value only: the others are loaded, the file as it was is
+// kept, and the repaired record is saved at once.
+TEST_F(AdsFixture, ARecordWithAValueOutOfRangeKeepsTheOthers) {
+    struct Case {
+        const char* fault;
+        void (*spoil)(DatosAGuardar&);
+    };
+    const Case cases[] = {
+        {"nivelMejoraLaser is 7", [](DatosAGuardar& d) { d.nivelMejoraLaser = 7; }},
+        {"potenciaMejora is 3e+38", [](DatosAGuardar& d) { d.potenciaMejora = 3e38f; }},
+        {"potenciaMejora is -1e+30", [](DatosAGuardar& d) { d.potenciaMejora = -1e30f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        std::filesystem::remove(SavePath() + ".damaged");
+        DatosAGuardar saved;
+        saved.coins = 120;
+        saved.nivelMejoraPotencia = 3;
+        saved.nivelMejoraLaser = 2;
+        saved.nivelPersonaje2 = 3;
+        saved.potenciaMejora = 26;
+        saved.potenciaMassPersonaje = 1.7f;
+        c.spoil(saved);
+        const std::string bytes = SaveFileFormat::Encode(saved);
+        ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), bytes));
+        testing::internal::CaptureStderr();
+        Ads& ads = Start();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LevelManager::coins, 120);
+        EXPECT_EQ(ads.nivelMejoraPotencia, 3);
+        EXPECT_EQ(ads.nivelMejoraLaser, c.spoil == cases[0].spoil ? 1 : 2);
+        EXPECT_EQ(ads.nivelPersonaje[1], 3);
+        EXPECT_EQ(ads.potenciaHondaMaxima, 26.0f) << "the power of power level 3";
+        EXPECT_NE(err.find(c.fault), std::string::npos) << err;
+        EXPECT_NE(err.find("kept as " + SavePath() + ".damaged"), std::string::npos) << err;
+        EXPECT_EQ(eng::ReadFile(SavePath() + ".damaged"), bytes);
+        auto now = SaveFileFormat::Decode(*eng::ReadFile(SavePath()), nullptr);
+        ASSERT_TRUE(now);
+        EXPECT_TRUE(SaveFileFormat::Repair(*now).empty()) << "the repaired record is saved";
+        EXPECT_EQ(now->coins, 120);
+    }
+}
+
+// A folder, or a file far too long to be a save, stands where the save should be: it is moved
+// aside unread, and the saves of the run work.
+TEST_F(AdsFixture, AFolderOrAHugeFileAtTheSavePathIsMovedAsideUnread) {
+    std::filesystem::create_directories(SavePath() + "/inside");
+    testing::internal::CaptureStderr();
+    Start();
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("it is a folder"), std::string::npos) << err;
+    EXPECT_TRUE(std::filesystem::is_directory(SavePath() + ".damaged/inside"));
+    EXPECT_TRUE(Ads::Guardar());
+    EXPECT_EQ(eng::ReadFile(SavePath())->size(), 341u);
+
+    std::filesystem::remove(SavePath());
+    constexpr size_t kGiga = size_t{1} << 30;
+    { std::ofstream huge(SavePath(), std::ios::binary); }
+    std::filesystem::resize_file(SavePath(), kGiga);  // sparse: no disk, no memory
+    const long before = PeakMemoryKb();
+    testing::internal::CaptureStderr();
+    Start();
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_LT(PeakMemoryKb() - before, 64 * 1024) << "the file was read";
+    EXPECT_NE(err.find("1073741824 bytes long"), std::string::npos) << err;
+    EXPECT_EQ(std::filesystem::file_size(SavePath() + ".damaged-2"), kGiga);
+    EXPECT_TRUE(Ads::Guardar());
+}
+
+// A save the player may not read (its permissions) still holds the progress: it is left as it is,
+// and no save of the run replaces it.
+TEST_F(AdsFixture, AnUnreadableSaveIsLeftAsItIsAndNeverSavedOver) {
+    DatosAGuardar saved;
+    saved.coins = 900;
+    const std::string bytes = SaveFileFormat::Encode(saved);
+    ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), bytes));
+    ::chmod(SavePath().c_str(), 0);
+    testing_support::OpenFolderTo(data.str(), true);
+    const testing_support::ChildRun run = testing_support::RunAsOrdinaryUser([&] {
+        Start();
+        int faults = LevelManager::coins == 0 ? 0 : 1;
+        LevelManager::coins = 5;
+        faults |= Ads::Guardar() ? 2 : 0;
+        engine.reset();
+        return faults;
+    });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(SavePath() + " cannot be read (Permission denied)"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("nothing is saved over the file"), std::string::npos) << run.err;
+    EXPECT_EQ(eng::ReadFile(SavePath()), bytes);
+    EXPECT_FALSE(eng::FileExists(SavePath() + ".damaged"));
+}
+
+// In a data folder the player may not write, a damaged save cannot be moved aside: it is
+// reported once for the run, not at every scene that brings a progress object.
+TEST_F(AdsFixture, AReadOnlyDataFolderReportsADamagedSaveOnce) {
+    ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), "not a save"));
+    testing_support::OpenFolderTo(data.str(), false);
+    const testing_support::ChildRun run = testing_support::RunAsOrdinaryUser([&] {
+        Start();
+        for (int scene = 0; scene < 3; ++scene) {
+            engine->world.LoadScene(scene % 2 ? "Menu" : "Juego");
+            engine->Frame(1.0f / 60);
+            engine->Frame(1.0f / 60);
+        }
+        Ads::Guardar();
+        Ads::Guardar();
+        engine.reset();
+        return 0;
+    });
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    size_t reports = 0;
+    for (size_t at = run.err.find("progress:"); at != std::string::npos;
+         at = run.err.find("progress:", at + 1))
+        ++reports;
+    EXPECT_EQ(reports, 2u) << "the damaged file once, the save that cannot be made once:\n"
+                           << run.err;
+    EXPECT_NE(run.err.find("cannot keep it as"), std::string::npos) << run.err;
+    EXPECT_EQ(eng::ReadFile(SavePath()), "not a save");
+}
+
+TEST_F(AdsFixture, RewardedCoinsStopAtTheLargestBalance) {
+    Ads& ads = Start();
+    LevelManager::coins = std::numeric_limits<int>::max() - 30;
+    ads.HandleRewardBasedVideoRewarded({});
+    EXPECT_EQ(LevelManager::coins, std::numeric_limits<int>::max());
+    ads.HandleRewardBasedVideoRewarded({});
+    EXPECT_EQ(LevelManager::coins, std::numeric_limits<int>::max());
+    LevelManager::coins = 0;
+    Start();
+    EXPECT_EQ(LevelManager::coins, std::numeric_limits<int>::max()) << "saved and read back whole";
 }
 
 TEST_F(AdsFixture, WithoutADataFolderNothingIsReadOrWritten) {

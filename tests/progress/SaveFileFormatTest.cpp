@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "progress/SaveFileFormat.h"
 
@@ -101,16 +103,6 @@ TEST(SaveFileFormat, RejectsEverythingThatIsNotTheRecord) {
         b[at] = byte;
         return b;
     };
-    auto withInt = [&](size_t at, int32_t v) {
-        std::string b = good;
-        for (size_t k = 0; k < 4; ++k) b[at + k] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * k)) & 0xff);
-        return b;
-    };
-    auto withFloat = [&](size_t at, float f) {
-        int32_t bits;
-        std::memcpy(&bits, &f, 4);
-        return withInt(at, bits);
-    };
     const std::pair<std::string, const char*> cases[] = {
         {"", "too short: 0 bytes"},
         {good.substr(0, 340), "too short: 340"},
@@ -126,17 +118,75 @@ TEST(SaveFileFormat, RejectsEverythingThatIsNotTheRecord) {
         {with(290, 11), "in the member types"},
         {with(296, 3), "in the library id"},
         {with(340, 0), "byte 340 differs, in the message end"},
-        {withInt(304, 0), "nivelMejoraPotencia is 0"},
-        {withInt(308, 4), "nivelMejoraLaser is 4"},
-        {withInt(328, -1), "nivelPersonaje5 is -1"},
-        {withInt(300, -5), "coins is negative"},
-        {withFloat(332, std::numeric_limits<float>::quiet_NaN()), "not a finite number"},
-        {withFloat(336, std::numeric_limits<float>::infinity()), "not a finite number"},
     };
     for (const auto& [bytes, fault] : cases) {
         std::string why;
         EXPECT_FALSE(SaveFileFormat::Decode(bytes, &why)) << fault;
         EXPECT_NE(why.find(fault), std::string::npos) << "expected \"" << fault << "\", got \"" << why << "\"";
+    }
+}
+
+// A value out of range costs that value only: it goes back to its first-run value (the power and
+// the mass to those of the power level) and the line names it.
+TEST(SaveFileFormat, RepairPutsBackOnlyTheValuesOutOfRange) {
+    struct Case {
+        const char* what;
+        void (*spoil)(DatosAGuardar&);
+        void (*expect)(DatosAGuardar&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"aiming level 7", [](DatosAGuardar& d) { d.nivelMejoraLaser = 7; },
+         [](DatosAGuardar& d) { d.nivelMejoraLaser = 1; },
+         "nivelMejoraLaser is 7, not a level 1 to 3 (put back to 1)"},
+        {"negative coins", [](DatosAGuardar& d) { d.coins = -2147483643; },
+         [](DatosAGuardar& d) { d.coins = 0; },
+         "coins is -2147483643, not 0 or more (put back to 0)"},
+        {"character level 0", [](DatosAGuardar& d) { d.nivelPersonaje5 = 0; },
+         [](DatosAGuardar& d) { d.nivelPersonaje5 = 1; }, "nivelPersonaje5 is 0"},
+        {"power 3e38", [](DatosAGuardar& d) { d.potenciaMejora = 3e38f; },
+         [](DatosAGuardar& d) { d.potenciaMejora = 24; },
+         "potenciaMejora is 3e+38, not from 22 to 26 (put back to 24)"},
+        {"power -1e30", [](DatosAGuardar& d) { d.potenciaMejora = -1e30f; },
+         [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is -1e+30"},
+        {"power not a number",
+         [](DatosAGuardar& d) { d.potenciaMejora = std::numeric_limits<float>::quiet_NaN(); },
+         [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is nan"},
+        {"mass infinite",
+         [](DatosAGuardar& d) { d.potenciaMassPersonaje = std::numeric_limits<float>::infinity(); },
+         [](DatosAGuardar& d) { d.potenciaMassPersonaje = 1.5f; }, "potenciaMassPersonaje is inf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DatosAGuardar d = Sample();
+        c.spoil(d);
+        // The file keeps the value as it was: the reader returns it, the repair judges it.
+        std::string why;
+        auto read = SaveFileFormat::Decode(SaveFileFormat::Encode(d), &why);
+        ASSERT_TRUE(read) << why;
+        const std::vector<std::string> lines = SaveFileFormat::Repair(*read);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        DatosAGuardar expected = Sample();
+        c.expect(expected);
+        EXPECT_EQ(SaveFileFormat::Encode(*read), SaveFileFormat::Encode(expected));
+        EXPECT_TRUE(SaveFileFormat::Repair(*read).empty()) << "a repaired record is good";
+    }
+}
+
+TEST(SaveFileFormat, EveryReachableRecordNeedsNoRepair) {
+    for (int nivel = 1; nivel <= 3; ++nivel) {
+        DatosAGuardar d;
+        d.coins = nivel == 3 ? std::numeric_limits<int32_t>::max() : 0;
+        d.nivelMejoraPotencia = d.nivelMejoraLaser = d.nivelPersonaje3 = nivel;
+        float power = 22, mass = 1.3f;
+        for (int i = 1; i < nivel; ++i) {
+            power += 2;
+            mass += 0.2f;
+        }
+        d.potenciaMejora = power;
+        d.potenciaMassPersonaje = mass;
+        EXPECT_TRUE(SaveFileFormat::Repair(d).empty()) << "level " << nivel;
     }
 }
 }  // namespace

@@ -165,6 +165,39 @@ TEST_F(InstallTest, InstalledProgramRunsHeadlessFromAnEmptyFolder) {
     fs::remove_all(elsewhere, ec);
 }
 
+// An installed program reads its installed content or nothing: without it, it stops and says
+// where it looked, never falling back to the build tree it came from; a folder the player names
+// is used or refused, never passed over.
+TEST_F(InstallTest, InstalledProgramNeverReadsTheBuildTree) {
+    const std::string lonely = MakeScratchFolder("lonely");
+    ASSERT_FALSE(lonely.empty());
+    fs::create_directories(lonely + "/bin");
+    fs::copy_file(Prefix() / kProgram, lonely + "/bin/tirachinas");
+    fs::create_directories(lonely + "/empty");
+    struct Case {
+        std::string env;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "looked in:\n  " + fs::weakly_canonical(lonely + "/share/tirachinas/assets").string() +
+                 "\nreinstall"},
+        {"TIRACHINAS_ASSETS=" + Quote(lonely + "/empty") + " ",
+         "TIRACHINAS_ASSETS names " + lonely + "/empty, which holds no catalogue.json"},
+    };
+    for (const Case& c : cases) {
+        const std::string run = "env -u TIRACHINAS_ASSETS " + c.env +
+                                "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                Quote(lonely + "/bin/tirachinas") +
+                                " --headless --frames 2 --data-dir " + Quote(lonely + "/data");
+        EXPECT_EQ(RunIn(lonely, run, lonely + "/out.log"), 2) << c.env;
+        const std::string out = ReadText(lonely + "/out.log");
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+        EXPECT_EQ(out.find(kSourceAssets.string()), std::string::npos) << out;
+    }
+    std::error_code ec;
+    fs::remove_all(lonely, ec);
+}
+
 // The documents the help points at are installed, and the installed help points there; the
 // manual page lists every option of the help.
 TEST_F(InstallTest, InstallsTheDocumentsTheHelpAndTheManualPageName) {
@@ -242,15 +275,19 @@ TEST_F(InstallTest, InstalledContentIsWhereTheProgramLooks) {
     };
     const Case cases[] = {
         {"the environment's folder comes first", {own, bin, ""}, own, {own}},
-        {"an environment folder without content is passed over",
+        {"an environment folder without content is the only one tried",
          {empty, bin, ""},
+         "",
+         {empty}},
+        {"the share folder beside the program",
+         {"", bin, empty},
          installedCatalogue ? share : "",
-         {empty, share}},
-        {"the share folder beside the program", {"", bin, empty}, installedCatalogue ? share : "",
          installedCatalogue ? std::vector<std::string>{share}
                             : std::vector<std::string>{share, empty}},
-        {"nothing anywhere", {empty, empty, empty}, "",
-         {empty, fs::weakly_canonical(empty + "/../share/tirachinas/assets").string(), empty}},
+        {"nothing anywhere",
+         {"", empty, empty},
+         "",
+         {fs::weakly_canonical(empty + "/../share/tirachinas/assets").string(), empty}},
     };
     for (const Case& c : cases) {
         app::AssetFolderSearch search = app::FindAssetFolder(c.places);
@@ -259,7 +296,7 @@ TEST_F(InstallTest, InstalledContentIsWhereTheProgramLooks) {
         if (search.found.empty()) {
             std::string message = app::MissingAssetFolderMessage(search);
             for (const std::string& folder : search.looked) {
-                EXPECT_NE(message.find("\n  " + folder), std::string::npos) << c.name << ": " << message;
+                EXPECT_NE(message.find(folder), std::string::npos) << c.name << ": " << message;
             }
             EXPECT_NE(message.find("TIRACHINAS_ASSETS"), std::string::npos);
         }

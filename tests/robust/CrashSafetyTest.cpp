@@ -25,9 +25,14 @@ constexpr int kKills = 300;
 // Counts the kills that fell inside a save (its temporary file was left behind) and clears it
 // for the next round.
 bool KilledMidSave(const std::string& file) {
-    const std::string temp = file + ".tmp";
-    const bool left = eng::FileExists(temp);
-    std::remove(temp.c_str());
+    const std::filesystem::path path(file);
+    const std::string prefix = path.filename().string() + ".tmp-";
+    bool left = false;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        left = true;
+        std::filesystem::remove(entry.path());
+    }
     return left;
 }
 
@@ -42,7 +47,8 @@ void SaveProgressForever(const std::string& folder, const std::function<void()>&
     for (;;) {
         ++LevelManager::coins;
         Ads::instance->nivelPersonaje[LevelManager::coins % 5] = 1 + LevelManager::coins % 3;
-        Ads::instance->potenciaHondaMaxima = 22.0f + static_cast<float>(LevelManager::coins % 7);
+        Ads::instance->potenciaHondaMaxima =
+            22.0f + 2.0f * static_cast<float>(LevelManager::coins % 3);
         if (!Ads::Guardar()) ::_exit(5);
         saved();
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -99,6 +101,22 @@ TEST_F(BloquesTest, EveryMediumHitPlaysTheImpactSoundAndTheCrackStays) {
     b.OnContactStart(Golpe(1));
     EXPECT_EQ(Estado(b, tipo), Resultado::Agrietado);
     EXPECT_EQ(Sonidos(Tipo(tipo).audioImpacto), 2);
+}
+
+// A medium hit sounds as hard as it was: full at the break speed, softer down to 3.
+TEST_F(BloquesTest, AnImpactSoundsAsHardAsTheHitWas) {
+    const int tipo = 5;  // stone, which breaks above 8
+    ASSERT_FLOAT_EQ(Tipo(tipo).damage, 8.0f);
+    for (auto [velocidad, volumen] : {std::pair{3.2f, 0.4f}, std::pair{6.0f, 0.75f}, std::pair{8.0f, 1.0f}}) {
+        SCOPED_TRACE(velocidad);
+        Bloques& b = BloqueEnJuego(tipo);
+        b.OnContactStart(Golpe(velocidad));
+        engine().Frame(1.0f / 60);
+        const auto& heard = engine().audio->RecentlyPlayed();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].clip, catalogo().audiosEfectos[static_cast<size_t>(Tipo(tipo).audioImpacto)].name);
+        EXPECT_NEAR(heard[0].volume, volumen, 1e-4f);
+    }
 }
 
 TEST_F(BloquesTest, EntryFliesInWithTheIntactPictureAndTheTypesShapes) {

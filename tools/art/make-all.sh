@@ -9,7 +9,7 @@ cmake --build "$build" -j "${JOBS:-6}" >/dev/null
 "$build/art_generator" "$root"
 mkdir -p "$build/music" "$root/assets/music"
 "$build/sound_generator" "$root" "$build/music"
-for song in menu game; do
+for song in menu meadow winter; do
   oggenc --quiet -q 5 --serial 1 -o "$root/assets/music/$song.ogg" "$build/music/$song.wav"
 done
 echo "done: assets/sprites, assets/sounds, assets/music, docs/art-contact-sheet.png"

@@ -57,7 +57,7 @@ LevelRun::~LevelRun() {
     }
 }
 
-bool LevelRun::Open(std::string* error) {
+bool LevelRun::Open(std::string* error, const std::function<void(eng::Engine&)>& beforeScene) {
     if (m_assetFolder.empty()) m_assetFolder = app::FindAssetFolder().found;
     m_dataFolder = FreshDataFolder();
     app::Options o;
@@ -70,6 +70,7 @@ bool LevelRun::Open(std::string* error) {
     // As a headless run of the game: the offscreen target gives the screen its size before the
     // scene lays out, so that screen points of the events land where the game's would.
     m_engine->renderer->OpenOffscreen(o.width, o.height);
+    if (beforeScene) beforeScene(*m_engine);
     return app::LoadFirstScene(*m_engine, o, error);
 }
 

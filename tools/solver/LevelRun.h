@@ -4,6 +4,7 @@
 // script events. Runs are deterministic, so a list of events replays the same play every time.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -43,8 +44,9 @@ public:
     LevelRun(const LevelRun&) = delete;
     LevelRun& operator=(const LevelRun&) = delete;
 
-    // Opens the game scene on the level; false with a message when it cannot.
-    bool Open(std::string* error);
+    // Opens the game scene on the level; false with a message when it cannot. `beforeScene`, when
+    // given, may change the engine once it is made and before the scene loads (its audio, say).
+    bool Open(std::string* error, const std::function<void(eng::Engine&)>& beforeScene = {});
     // Plays these events (absolute times) from now on, in place of any earlier ones.
     bool Play(const nlohmann::json& events, std::string* error);
     // Runs frames until the unscaled time reaches `seconds`.

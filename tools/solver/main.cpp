@@ -15,10 +15,10 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "LevelList.h"
 #include "Replay.h"
 #include "ShotSearch.h"
 #include "app/AssetFolder.h"
@@ -48,22 +48,6 @@ const char* kUsage =
     "level it wins (after playing it back in a fresh process) and the table to --report.\n"
     "--no-taps searches without ability taps and writes no replay (nor a report unless asked).\n";
 
-bool ParseLevels(const std::string& list, std::set<int>& out) {
-    std::stringstream s(list);
-    std::string part;
-    while (std::getline(s, part, ',')) {
-        int a = 0, b = 0;
-        if (std::sscanf(part.c_str(), "%d-%d", &a, &b) == 2) {
-            for (int i = a; i <= b; ++i) out.insert(i);
-        } else if (std::sscanf(part.c_str(), "%d", &a) == 1) {
-            out.insert(a);
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool ParseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
@@ -76,7 +60,7 @@ bool ParseArgs(int argc, char** argv, Args& a) {
         } else if (!(v = next())) {
             return false;
         } else if (k == "--levels") {
-            if (!ParseLevels(v, a.levels)) return false;
+            if (!ltools::ParseLevels(v, a.levels)) return false;
         } else if (k == "-j") {
             a.jobs = std::max(1, std::atoi(v));
         } else if (k == "--budget") {

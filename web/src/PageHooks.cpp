@@ -45,6 +45,12 @@ EMSCRIPTEN_KEEPALIVE void tirachinas_set_setting(const char* key, int value) {
     if (eng::Engine* engine = app::PageEngine()) engine->settings.SetInt(key, value);
 }
 
+// The page is being hidden (another tab, the phone's home screen, the page closing): the game
+// stores what the player has won and not stored yet, as the program does when it closes.
+EMSCRIPTEN_KEEPALIVE void tirachinas_page_hidden() {
+    if (eng::Engine* engine = app::PageEngine()) app::StoreBeforeLeaving(*engine);
+}
+
 // The state dump as JSON text; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tirachinas_state() {
     static std::string text;

@@ -97,7 +97,7 @@ const percent = (share) => `${(share * 100).toFixed(1)}% changed`;
 
 // The first visit over a phone's connection: the loading screen (the game's title, one bar,
 // Spanish) fills as the page downloads and is gone once the game draws; what travels stays
-// within the budget, precompressed; the service worker then holds the whole page.
+// within the budget, precompressed, each file once; the service worker then holds the whole page.
 async function firstVisit(phone, url, traffic) {
   const { page } = phone;
   traffic.reset();
@@ -136,6 +136,9 @@ async function firstVisit(phone, url, traffic) {
   check('the first visit downloads at most 5 MB', traffic.bodyBytes <= FIRST_VISIT_MAX_BYTES,
     `${traffic.bodyBytes} bytes in ${traffic.requests} answers (${traffic.notModified} "not modified"), ` +
     `${kept} files kept for offline`);
+  const twice = Object.entries(traffic.bodies).filter(([, count]) => count > 1);
+  check('nothing travels twice on the first visit (the service worker keeps what the page downloaded)',
+    twice.length === 0, JSON.stringify(twice.length ? twice : traffic.bodies));
   const sent = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /tirachinas\\.(wasm|data)$/.test(e.name))
     .map((e) => [e.name.split('/').pop(), e.transferSize, e.decodedBodySize])`);
   check('the wasm and the content travel compressed', sent.length === 2 &&
@@ -306,6 +309,15 @@ async function playShot(phone) {
     won ? `score ${won.game.score}` : `result ${(await phone.state()).game.result}`);
 }
 
+// The page was hidden on the won screen (checkHidden): like closing the program, that stored the
+// win before its tally. The tally run afterwards (collect) pays its coins once.
+async function checkWinStoredWhenHidden(phone) {
+  check('hidden on the won screen, the page stored the win: level 2 is unlocked',
+    (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
+  const s = await phone.state();
+  check('and the win\'s coins are counted', s.game.coins === WINNING_COINS, `${s.game.coins} coins`);
+}
+
 // The continue button brings up the tally: stars, coins, and level 2 unlocked in the store.
 async function collect(phone) {
   const { page } = phone;
@@ -424,6 +436,7 @@ async function main() {
       await pinch(phone, opened);
       if (await playShot(phone)) {
         await checkHidden(phone);
+        await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);

@@ -3,6 +3,9 @@
 // from the file itself, so a clip has the same duration with or without an audio device.
 
 #include <string>
+#include <vector>
+
+#include "engine/audio/SampleView.h"
 
 namespace eng {
 
@@ -13,6 +16,11 @@ struct AudioClip {
     int frequency = 0;     // samples per second
     int channels = 0;
     void* sample = nullptr;  // decoded by the audio device, owned by it; null on the null device
+    SampleView samples;      // the decoded frames as the mixer reads them; empty on the null device
+    // Other recordings of the same sound (same name); each start plays one of this clip and its
+    // takes, so that a sound heard often is not the same every time.
+    std::vector<const AudioClip*> takes;
+    int priority = 0;      // when voices run out, a sound of higher priority takes a place first
 };
 
 }  // namespace eng

@@ -10,10 +10,9 @@ float AudioMixer::GainFromDecibels(float decibels) {
     return std::pow(10.0f, std::min(decibels, kMaxDecibels) / 20.0f);
 }
 
-int AudioMixer::DeviceVolume(float sourceVolume, float groupGain) {
-    float linear = std::clamp(sourceVolume * groupGain, 0.0f, 1.0f);
-    if (std::isnan(linear)) return 0;
-    return static_cast<int>(std::lround(linear * 128.0f));
+float AudioMixer::VoiceGain(float sourceVolume, float groupGain) {
+    float linear = sourceVolume * groupGain;
+    return std::isnan(linear) ? 0.0f : std::clamp(linear, 0.0f, 1.0f);
 }
 
 void AudioMixer::ExposeParameter(const std::string& name, AudioGroup group) {

@@ -16,8 +16,9 @@ public:
 
     // Linear gain of a level in decibels: 10^(dB/20); silent at -80 dB or lower, +20 dB at most.
     static float GainFromDecibels(float decibels);
-    // The device's volume (0..128) of a source volume heard through a group gain.
-    static int DeviceVolume(float sourceVolume, float groupGain);
+    // The linear gain (0..1) of a source volume heard through a group gain: a boost raises a
+    // quiet source but never takes a sound past its own full scale.
+    static float VoiceGain(float sourceVolume, float groupGain);
 
     // Makes `name` control the volume of `group`; several names may share one group.
     void ExposeParameter(const std::string& name, AudioGroup group);

@@ -19,13 +19,18 @@ nlohmann::json AudioStateJson(const AudioSystem& audio) {
                           {"volume", Round(r.volume)},
                           {"oneShot", r.oneShot}});
     }
+    // Every loaded clip has a count; the dump lists those played.
+    nlohmann::json counts = nlohmann::json::object();
+    for (const auto& [clip, n] : audio.playCounts()) {
+        if (n > 0) counts[clip] = n;
+    }
     return {
         {"device", audio.deviceOpen()},
         {"musicDecibels", Round(audio.mixer().GroupDecibels(AudioGroup::Music))},
         {"effectsDecibels", Round(audio.mixer().GroupDecibels(AudioGroup::Effects))},
         {"playing", audio.playingCount()},
         {"recentlyPlayed", recent},
-        {"playCounts", audio.playCounts()},
+        {"playCounts", counts},
     };
 }
 

@@ -18,6 +18,7 @@ bool g_toldNoDevice = false;
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
+    ReserveForPlay();
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);
@@ -28,21 +29,43 @@ AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
         }
     }
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
+    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
+    m_device->Play(m_voiceMixer.get());
 }
 
+AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
+    : m_engine(engine), m_device(std::move(device)) {
+    ReserveForPlay();
+    if (!m_device) m_device = std::make_unique<NullAudioDevice>();
+    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
+    m_device->Play(m_voiceMixer.get());
+}
+
+// Sounds started in play must not grow these lists: a large collapse starts a few hundred.
+void AudioSystem::ReserveForPlay() {
+    m_voices.reserve(256);
+    m_thisFrame.reserve(256);
+    m_lastFrame.reserve(256);
+}
+
+// The device stops pulling before the voice mixer and the decoded sounds go.
 AudioSystem::~AudioSystem() {
-    for (const Voice& v : m_voices) m_device->Halt(v.channel);
+    m_device->Play(nullptr);
     for (auto& [path, clip] : m_clips) m_device->Free(clip->sample);
 }
 
 bool AudioSystem::deviceOpen() const { return m_device->isOpen(); }
 
+// The path is built in one reused string: a level that asks again for a loaded clip (the next
+// level's music) allocates nothing.
 const AudioClip* AudioSystem::LoadSound(const std::string& name, std::string* error) {
-    return LoadClip(name, "sounds/" + name + ".wav", error);
+    m_path.assign("sounds/").append(name).append(".wav");
+    return LoadClip(name, m_path, error);
 }
 
 const AudioClip* AudioSystem::LoadMusic(const std::string& name, std::string* error) {
-    return LoadClip(name, "music/" + name + ".ogg", error);
+    m_path.assign("music/").append(name).append(".ogg");
+    return LoadClip(name, m_path, error);
 }
 
 const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::string& path,
@@ -60,22 +83,46 @@ const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::strin
     if (!info) return fail(why);
     void* sample = m_device->Decode(*bytes, &why);
     if (!sample && m_device->isOpen()) return fail("cannot be decoded: " + why);
-    auto clip = std::make_unique<AudioClip>(
-        AudioClip{name, path, info->seconds, info->frequency, info->channels, sample});
+    auto clip = std::make_unique<AudioClip>();
+    *clip = {name, path, info->seconds, info->frequency, info->channels, sample,
+             m_device->Samples(sample), {}, 0};
+    // Its count exists from now on, so that its first play in a level allocates nothing.
+    m_playCounts.emplace(name, 0);
     return m_clips.emplace(path, std::move(clip)).first->second.get();
+}
+
+AudioClip* AudioSystem::Owned(const AudioClip& clip) {
+    auto it = m_clips.find(clip.path);
+    return it != m_clips.end() && it->second.get() == &clip ? it->second.get() : nullptr;
+}
+
+bool AudioSystem::AddTake(const AudioClip& clip, const std::string& path, std::string* error) {
+    AudioClip* owned = Owned(clip);
+    const AudioClip* take = owned ? LoadClip(clip.name, path, error) : nullptr;
+    if (!take) return false;
+    if (take != owned && std::find(owned->takes.begin(), owned->takes.end(), take) == owned->takes.end()) {
+        owned->takes.push_back(take);
+    }
+    return true;
+}
+
+void AudioSystem::SetPriority(const AudioClip& clip, int priority) {
+    if (AudioClip* owned = Owned(clip)) owned->priority = priority;
 }
 
 void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale, bool loop,
                         bool oneShot) {
     Voice v{&source, &clip, scale, loop, oneShot, m_engine.time.unscaledTime, -1, 0};
-    v.volume = VolumeOf(v);
-    v.channel = m_device->Start(clip.sample, loop, v.volume);
-    // The device reuses channels whose sound ran out on its own; they are no longer ours.
-    if (v.channel >= 0) {
-        for (Voice& other : m_voices) {
-            if (other.channel == v.channel) other.channel = -1;
-        }
+    v.gain = GainOf(v);
+    const AudioClip* take = &clip;
+    if (!clip.takes.empty()) {
+        int pick = m_variation.Range(0, static_cast<int>(clip.takes.size()) + 1);
+        if (pick > 0) take = clip.takes[static_cast<size_t>(pick - 1)];
     }
+    // A loop's first sample need not be silent, so it comes in with a ramp; anything else starts
+    // at once, so that a hit keeps its attack.
+    v.channel = m_voiceMixer->Start(
+        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop});
     m_voices.push_back(v);
     float heard = std::clamp(source.volume * scale * m_mixer.GroupGain(source.output), 0.0f, 1.0f);
     m_thisFrame.push_back(PlayRecord{clip.name, source.output, heard, oneShot});
@@ -85,7 +132,7 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
 void AudioSystem::StopVoices(const AudioSource& source) {
     std::erase_if(m_voices, [&](const Voice& v) {
         if (v.source != &source) return false;
-        m_device->Halt(v.channel);
+        m_voiceMixer->Stop(v.channel);
         return true;
     });
 }
@@ -107,24 +154,22 @@ int AudioSystem::ChannelOf(const AudioSource& source) const {
     return -1;
 }
 
-int AudioSystem::VolumeOf(const Voice& v) const {
-    return AudioMixer::DeviceVolume(v.source->volume * v.scale,
-                                    m_mixer.GroupGain(v.source->output));
+float AudioSystem::GainOf(const Voice& v) const {
+    return AudioMixer::VoiceGain(v.source->volume * v.scale, m_mixer.GroupGain(v.source->output));
 }
 
+// A one-shot that is over has ended in the voice mixer too (a longer take ends on its own); only
+// what the rules still play follows the volumes.
 void AudioSystem::Update() {
-    std::erase_if(m_voices, [&](const Voice& v) {
-        if (!Finished(v)) return false;
-        m_device->Halt(v.channel);
-        return true;
-    });
+    std::erase_if(m_voices, [&](const Voice& v) { return Finished(v); });
     for (Voice& v : m_voices) {
-        int volume = VolumeOf(v);
-        if (volume != v.volume) {
-            v.volume = volume;
-            m_device->SetVolume(v.channel, volume);
+        float gain = GainOf(v);
+        if (gain != v.gain) {
+            v.gain = gain;
+            m_voiceMixer->SetGain(v.channel, gain);
         }
     }
+    m_voiceMixer->EndFrame();
     m_lastFrame.swap(m_thisFrame);
     m_thisFrame.clear();
 }

@@ -1,17 +1,23 @@
 #pragma once
 // Sound for the whole engine: loads clips from the assets folder, plays the sources' sounds
-// through the mixer's groups on a device (or on the null device when there is no sound card),
-// and keeps a record of the sounds started each frame for tests and state dumps. How long a
-// sound plays is counted in unscaled frame time, so headless runs behave as runs with sound.
+// through the mixer's groups into the voice mixer, which a device plays (or the null device, when
+// there is no sound card), and keeps a record of the sounds started each frame for tests and state
+// dumps. How long a sound plays is counted in unscaled frame time, so headless runs behave as runs
+// with sound. A clip with takes plays one of them, chosen from a random stream of the audio
+// system's own: the game's random numbers are not touched, so a seed and a script replay a match
+// exactly whether or not variation is on.
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/VoiceMixer.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 
@@ -21,7 +27,7 @@ class Engine;
 
 // One sound started: the clip's name, the group it went through and its volume (0..1) then.
 struct PlayRecord {
-    std::string clip;
+    std::string_view clip;  // the clip's own name: clips live as long as the audio system
     AudioGroup group = AudioGroup::Effects;
     float volume = 0;
     bool oneShot = false;
@@ -32,6 +38,9 @@ public:
     // With `openDevice` the sound card is tried; when it cannot be opened the system says so once
     // on stderr and carries on with the null device.
     AudioSystem(Engine& engine, bool openDevice);
+    // On a device of the caller's choice, for instance one that only decodes, so that the caller
+    // renders the voice mixer's output itself.
+    AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
@@ -51,8 +60,18 @@ public:
     const AudioClip* LoadClip(const std::string& name, const std::string& path,
                               std::string* error = nullptr);
 
+    // Adds another recording of `clip`'s sound, from a file below the assets folder; false (with
+    // `error` naming the file) when it cannot be loaded.
+    bool AddTake(const AudioClip& clip, const std::string& path, std::string* error = nullptr);
+    void SetPriority(const AudioClip& clip, int priority);
+    // Seeds the stream that chooses among takes (the engine gives it the game's seed).
+    void SeedVariation(uint64_t seed) { m_variation.Seed(seed ^ 0x50C1A7E5EEDULL); }
+
     AudioMixer& mixer() { return m_mixer; }
     const AudioMixer& mixer() const { return m_mixer; }
+    VoiceMixer& voiceMixer() { return *m_voiceMixer; }
+    // The linear gain the voice mixer gives the sound on `channel`; -1 when nothing is heard there.
+    float ChannelGain(int channel) const { return m_voiceMixer->Gain(channel); }
 
     // End of frame: ends the sounds whose time is up, follows volume changes, closes the record.
     void Update();
@@ -66,6 +85,7 @@ public:
     int playingCount() const { return static_cast<int>(m_voices.size()); }
 
 private:
+    void ReserveForPlay();
     friend class AudioSource;
     struct Voice {
         AudioSource* source;
@@ -74,8 +94,8 @@ private:
         bool loop;
         bool oneShot;
         double start;     // unscaled time
-        int channel;
-        int volume;       // last device volume sent
+        int channel;      // the voice mixer's id, -1 when not heard
+        float gain;       // last gain sent to the voice mixer
     };
 
     void Start(AudioSource& source, const AudioClip& clip, float scale, bool loop, bool oneShot);
@@ -83,10 +103,13 @@ private:
     bool IsPlaying(const AudioSource& source) const;
     int ChannelOf(const AudioSource& source) const;
     bool Finished(const Voice& voice) const;
-    int VolumeOf(const Voice& voice) const;
+    float GainOf(const Voice& voice) const;
+    AudioClip* Owned(const AudioClip& clip);
 
     Engine& m_engine;
     std::unique_ptr<AudioDevice> m_device;
+    std::unique_ptr<VoiceMixer> m_voiceMixer;
+    Random m_variation;
     std::string m_assetFolder = "assets";
     AudioMixer m_mixer;
     std::map<std::string, std::unique_ptr<AudioClip>> m_clips;  // by path
@@ -94,6 +117,7 @@ private:
     std::vector<PlayRecord> m_thisFrame;
     std::vector<PlayRecord> m_lastFrame;
     std::map<std::string, int> m_playCounts;
+    std::string m_path;
 };
 
 }  // namespace eng

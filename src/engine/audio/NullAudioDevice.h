@@ -9,12 +9,11 @@ namespace eng {
 class NullAudioDevice final : public AudioDevice {
 public:
     bool isOpen() const override { return false; }
+    int rate() const override { return 44100; }
     void* Decode(std::string_view bytes, std::string* error) override;
     void Free(void* sample) override;
-    int Start(void* sample, bool loop, int volume) override;
-    void SetVolume(int channel, int volume) override;
-    void Halt(int channel) override;
-    int ChannelVolume(int channel) const override;
+    SampleView Samples(const void* sample) const override;
+    void Play(VoiceMixer* mixer) override;
 };
 
 }  // namespace eng

@@ -82,7 +82,9 @@ constexpr Color Lerp(Color a, Color b, float t) {
 // The vector turned counter-clockwise by `degrees`.
 inline Vec2 Rotate(Vec2 v, float degrees) {
     float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    // Most parents stand unturned: the cosine of ±0 is exactly 1 and its sine is ±0, so the
+    // lookup is skipped with the very same result.
+    float c = r == 0 ? 1.0f : std::cos(r), s = r == 0 ? r : std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

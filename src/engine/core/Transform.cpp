@@ -20,6 +20,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     if (m_parent) m_parent->DetachChild(this);
     m_parent = parent;
+    Touch();
     if (parent) parent->m_children.push_back(this);
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -54,6 +55,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 p) {
+    Touch();
     if (!m_parent) {
         m_localPosition = p;
         return;
@@ -68,6 +70,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float degrees) {
     m_localRotation = m_parent ? degrees - m_parent->rotation() : degrees;
+    Touch();
 }
 
 Vec3 Transform::lossyScale() const {

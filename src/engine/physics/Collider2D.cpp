@@ -60,6 +60,11 @@ void Collider2D::OnDisable() {
     physics().Unregister(*this);
 }
 
+void Collider2D::MarkShapeDirty() {
+    m_shapeDirty = true;
+    if (m_slot >= 0) physics().MarkCollidersPending();
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     if (m_isTrigger == trigger) return;
     m_isTrigger = trigger;
@@ -111,8 +116,11 @@ Rigidbody2D* Collider2D::FindBody() const {
     return nullptr;
 }
 
+bool Collider2D::IsPlaced() const { return transform().LastChangeUpToRoot() <= m_placedAt; }
+
 void Collider2D::Sync(bool resolveBody) {
-    if (resolveBody || transform().parent() != m_parentSeen) {
+    if (resolveBody || m_resolvePending || transform().parent() != m_parentSeen) {
+        m_resolvePending = false;
         m_parentSeen = transform().parent();
         Rigidbody2D* rb = FindBody();
         if (m_attached && rb != m_rigidbody) Detach();
@@ -121,8 +129,11 @@ void Collider2D::Sync(bool resolveBody) {
         Attach(FindBody());
         return;
     }
-    if (!m_rigidbody) FollowStaticPose();
-    if (PlacementChanged() || m_shapeDirty) {
+    // A collider whose transforms up to the root are as they were keeps its pose and placement.
+    const bool moved = !IsPlaced();
+    if (moved) m_placedAt = Transform::ChangeCount();
+    if (moved && !m_rigidbody) FollowStaticPose();
+    if ((moved && PlacementChanged()) || m_shapeDirty) {
         m_shapeDirty = false;
         if (!UpdateFixturesInPlace()) BuildFixtures();
     }
@@ -141,6 +152,7 @@ void Collider2D::Attach(Rigidbody2D* rb) {
     }
     m_attached = true;
     m_shapeDirty = false;
+    m_placedAt = Transform::ChangeCount();
     PlacementChanged();
     BuildFixtures();
     // Box2D only notices a new shape when a body near it is awake: a sleeping body given a
@@ -187,6 +199,12 @@ ColliderGeometry& Collider2D::ScratchGeometry() {
     geometry.radius = 0;
     geometry.points.clear();
     return geometry;
+}
+
+void Collider2D::ReserveOutline(size_t points) {
+    m_fixtures.reserve(points);
+    ScratchGeometry().points.reserve(points);
+    Shapes().Reserve(points);
 }
 
 void Collider2D::BuildFixtures() {

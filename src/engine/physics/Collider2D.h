@@ -19,7 +19,9 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
-    Collider2D() = default;
+    // Room for the one fixture most outlines make, taken when the collider is made rather than
+    // when it first joins the simulation in play.
+    Collider2D() { m_fixtures.reserve(1); }
     ~Collider2D() override;
 
     bool isTrigger() const { return m_isTrigger; }
@@ -51,7 +53,9 @@ protected:
     virtual void BuildGeometry(ColliderGeometry& out) const = 0;
     // Subclasses call this when a field of their outline changes; the physics picks it up
     // before its next step or query, keeping contacts that go on touching.
-    void MarkShapeDirty() { m_shapeDirty = true; }
+    void MarkShapeDirty();
+    // Room for an outline of this many points and its shapes, taken now rather than in play.
+    void ReserveOutline(size_t points);
 
 private:
     friend class PhysicsWorld;
@@ -79,6 +83,7 @@ private:
     b2Body* m_staticBody = nullptr;
     Rigidbody2D* m_rigidbody = nullptr;
     bool m_attached = false;
+    bool m_resolvePending = false;  // a body was made above it since the last sync
     bool m_shapeDirty = true;
     bool m_isTrigger = false;
     bool m_usedByEffector = false;
@@ -89,6 +94,10 @@ private:
     // Placement of the outline in the carrying body's frame: an affine map of local points.
     Vec2 m_mapOrigin, m_mapX{1, 0}, m_mapY{0, 1};
     Transform* m_parentSeen = nullptr;
+    // The transforms' change count when pose and placement were last read from the objects.
+    uint64_t m_placedAt = 0;
+    bool m_placedBeforePush = false;
+    bool IsPlaced() const;
     // The fixed pose of a collider without a body.
     Vec2 m_staticPosition;
     float m_staticRotation = 0;

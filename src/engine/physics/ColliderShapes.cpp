@@ -96,6 +96,12 @@ void ColliderShapes::AddPolygon(const b2Vec2* p, int n) {
     m_polygons.back().Set(inset ? core : p, n);
 }
 
+void ColliderShapes::Reserve(size_t points) {
+    m_points.reserve(points);
+    m_edges.reserve(points);
+    m_polygons.reserve(points);
+}
+
 void ColliderShapes::Make(const ColliderGeometry& g, Vec2 origin, Vec2 ax, Vec2 ay) {
     auto map = [&](Vec2 p) {
         Vec2 q = origin + ax * p.x + ay * p.y;

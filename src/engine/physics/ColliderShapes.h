@@ -18,6 +18,8 @@ public:
     // Maps each local point p to origin + ax * p.x + ay * p.y. Convex outlines of up to eight
     // points give one polygon, others a fan of triangles; degenerate pieces are left out.
     void Make(const ColliderGeometry& g, Vec2 origin, Vec2 ax, Vec2 ay);
+    // Room for outlines of this many points.
+    void Reserve(size_t points);
     b2Shape::Type type() const { return m_type; }
     int count() const;
     const b2Shape& at(int i) const;

@@ -6,9 +6,9 @@ namespace eng {
 
 EdgeCollider2D::EdgeCollider2D() { Reset(); }
 
-bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
+bool EdgeCollider2D::SetPoints(const std::vector<Vec2>& points) {
     if (points.size() < 2) return false;
-    m_points = std::move(points);
+    m_points.assign(points.begin(), points.end());
     MarkShapeDirty();
     return true;
 }
@@ -16,6 +16,11 @@ bool EdgeCollider2D::SetPoints(std::vector<Vec2> points) {
 void EdgeCollider2D::Reset() {
     m_points = {{-0.5f, 0}, {0.5f, 0}};
     MarkShapeDirty();
+}
+
+void EdgeCollider2D::Reserve(size_t points) {
+    m_points.reserve(points);
+    ReserveOutline(points);
 }
 
 void EdgeCollider2D::BuildGeometry(ColliderGeometry& out) const {

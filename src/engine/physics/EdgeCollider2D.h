@@ -13,7 +13,9 @@ public:
     const char* TypeName() const override { return "EdgeCollider2D"; }
     const std::vector<Vec2>& points() const { return m_points; }
     // Fewer than two points keep the current line.
-    bool SetPoints(std::vector<Vec2> points);
+    bool SetPoints(const std::vector<Vec2>& points);
+    // Room for a line of this many points, so that setting one later allocates nothing.
+    void Reserve(size_t points);
     // Back to the default line from (-0.5, 0) to (0.5, 0).
     void Reset();
 

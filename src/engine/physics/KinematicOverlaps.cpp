@@ -28,20 +28,17 @@ private:
 };
 }  // namespace
 
-void KinematicOverlaps::Detect(const std::vector<Rigidbody2D*>& bodies,
-                               ContactRecorder& recorder) {
-    m_current.clear();
-    for (Rigidbody2D* rb : bodies) {
-        if (rb->m_body && rb->isKinematic() && rb->m_body->GetFixtureList()) {
-            Visit(*rb->m_body, recorder);
-        }
-    }
+void KinematicOverlaps::Visit(Rigidbody2D& rb, ContactRecorder& recorder) {
+    if (rb.m_body && rb.isKinematic() && rb.m_body->GetFixtureList()) VisitBody(*rb.m_body, recorder);
+}
+
+void KinematicOverlaps::EndStep() {
     std::sort(m_current.begin(), m_current.end());
     m_current.erase(std::unique(m_current.begin(), m_current.end()), m_current.end());
     m_previous.swap(m_current);
 }
 
-void KinematicOverlaps::Visit(b2Body& body, ContactRecorder& recorder) {
+void KinematicOverlaps::VisitBody(b2Body& body, ContactRecorder& recorder) {
     static std::vector<b2Fixture*> found;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
         found.clear();

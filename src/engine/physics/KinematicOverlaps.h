@@ -16,12 +16,15 @@ class Rigidbody2D;
 
 class KinematicOverlaps {
 public:
-    void Detect(const std::vector<Rigidbody2D*>& bodies, ContactRecorder& recorder);
+    // After each step: BeginStep, Visit for every kinematic body, EndStep.
+    void BeginStep() { m_current.clear(); }
+    void Visit(Rigidbody2D& body, ContactRecorder& recorder);
+    void EndStep();
     // Overlaps found in the last step, as pairs of collider serials (smaller first).
     const std::vector<std::pair<uint64_t, uint64_t>>& overlaps() const { return m_previous; }
 
 private:
-    void Visit(b2Body& body, ContactRecorder& recorder);
+    void VisitBody(b2Body& body, ContactRecorder& recorder);
     using Pair = std::pair<uint64_t, uint64_t>;
     std::vector<Pair> m_previous;
     std::vector<Pair> m_current;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/ContactRecorder.h"
@@ -23,6 +24,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     m_world->SetContactListener(m_recorder.get());
     m_bodies.reserve(512);
     m_colliders.reserve(1024);
+    m_bodyRoles.reserve(512);
+    m_freeSlots.reserve(1024);
     m_recorder->events().reserve(256);
     m_delivering.reserve(256);
 }
@@ -58,43 +61,91 @@ void PhysicsWorld::Advance(float scaledDelta) {
 
 void PhysicsWorld::Step() {
     m_recorder->BeginStep();
-    for (Rigidbody2D* rb : m_bodies) rb->BeforeStep();
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        if (m_bodyRoles[i] & kHeld) m_bodies[i]->HoldFrozenAxes();
+    }
     for (PointEffector2D* e : m_effectors) e->Apply();
-    m_world->Step(kFixedStep, kVelocityIterations, kPositionIterations);
-    for (Rigidbody2D* rb : m_bodies) rb->AfterStep();
-    m_kinematic->Detect(m_bodies, *m_recorder);
+    StepWorld(*m_world);
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        if (m_bodyRoles[i] & kHeld) m_bodies[i]->AfterStep();
+    }
+    m_kinematic->BeginStep();
+    for (size_t i = 0; i < m_bodies.size(); ++i) {
+        if (m_bodyRoles[i] & kKinematic) m_kinematic->Visit(*m_bodies[i], *m_recorder);
+    }
+    m_kinematic->EndStep();
+    // Bodies written back to their objects leave the physics in step with them, unless objects
+    // below a body moved along (a body or a fixed collider there would have to follow).
+    const bool inStep = m_everSynced && !m_attachmentsDirty && !m_collidersPending &&
+                        Transform::ChangeCount() == m_syncedAt;
+    m_pushMovedChildren = false;
     for (Rigidbody2D* rb : m_bodies) rb->PushTransform();
+    if (inStep && !m_pushMovedChildren) m_syncedAt = Transform::ChangeCount();
     m_recorder->EndStep();
     ++m_stepCount;
     Deliver();
 }
 
+void PhysicsWorld::StepWorld(b2World& world) {
+    world.Step(kFixedStep, kVelocityIterations, kPositionIterations);
+}
+
+// Nothing to do while no transform changed, no body came or went and no collider is waiting.
 void PhysicsWorld::SyncBodies() {
+    if (m_everSynced && !m_attachmentsDirty && !m_collidersPending &&
+        Transform::ChangeCount() == m_syncedAt) {
+        return;
+    }
     bool resolve = m_attachmentsDirty;
     m_attachmentsDirty = false;
+    m_collidersPending = false;
     for (Rigidbody2D* rb : m_bodies) rb->PullTransform();
     for (size_t i = 0; i < m_colliders.size(); ++i) {
         if (Collider2D* c = m_colliders[i].collider) c->Sync(resolve);
     }
+    m_syncedAt = Transform::ChangeCount();
+    m_everSynced = true;
 }
 
 void PhysicsWorld::Register(Rigidbody2D& body) {
     if (body.m_index >= 0) return;
     body.m_index = static_cast<int>(m_bodies.size());
     m_bodies.push_back(&body);
+    m_bodyRoles.push_back(0);
+    NoteBodyRole(body);
 }
 
 void PhysicsWorld::Unregister(Rigidbody2D& body) {
     if (body.m_index < 0) return;
     auto i = static_cast<size_t>(body.m_index);
     m_bodies[i] = m_bodies.back();
+    m_bodyRoles[i] = m_bodyRoles.back();
     m_bodies[i]->m_index = body.m_index;
     m_bodies.pop_back();
+    m_bodyRoles.pop_back();
     body.m_index = -1;
+}
+
+void PhysicsWorld::ResolveBodiesBelow(GameObject& root) {
+    for (const auto& c : root.components()) {
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get()); collider && collider->m_slot >= 0) {
+            collider->m_resolvePending = true;
+            m_collidersPending = true;
+        }
+    }
+    for (Transform* child : root.transform().children()) ResolveBodiesBelow(child->gameObject());
+}
+
+void PhysicsWorld::NoteBodyRole(const Rigidbody2D& body) {
+    if (body.m_index < 0) return;
+    uint8_t role = body.isKinematic() ? kKinematic : 0;
+    if (!body.isKinematic() && body.m_constraints != RigidbodyConstraints::None) role |= kHeld;
+    m_bodyRoles[static_cast<size_t>(body.m_index)] = role;
 }
 
 void PhysicsWorld::Register(Collider2D& collider) {
     if (collider.m_slot >= 0) return;
+    m_collidersPending = true;
     collider.m_serial = m_nextSerial++;
     if (m_freeSlots.empty()) {
         collider.m_slot = static_cast<int>(m_colliders.size());

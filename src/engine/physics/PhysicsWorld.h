@@ -54,6 +54,9 @@ public:
     void Advance(float scaledDelta);
     // One fixed step now, whatever the mode.
     void Step();
+    // One fixed step of a Box2D world with this physics' step length and solver iterations: the
+    // engine's own step, also used by the benchmarks' bare Box2D copies.
+    static void StepWorld(b2World& world);
     int64_t stepCount() const { return m_stepCount; }
 
     Vec2 gravity() const;
@@ -95,6 +98,14 @@ private:
     void Register(PointEffector2D& effector);
     void Unregister(PointEffector2D& effector);
     void MarkAttachmentsDirty() { m_attachmentsDirty = true; }
+    // A collider joined or its outline changed: the next sync must look at the colliders even
+    // if no transform moved.
+    void MarkCollidersPending() { m_collidersPending = true; }
+    // A body was made on this object: the colliders of its subtree look for their body again at
+    // the next sync (the others keep theirs, so a body made in play costs its subtree only).
+    void ResolveBodiesBelow(GameObject& root);
+    // The body's constraints or type changed: which per-step passes it takes part in.
+    void NoteBodyRole(const Rigidbody2D& body);
     void NoteBodyTypeChange(b2Body& body);
 
     bool Live(Collider2D* c, int slot, uint64_t serial) const;
@@ -110,8 +121,18 @@ private:
     double m_accumulator = 0;
     int64_t m_stepCount = 0;
     bool m_attachmentsDirty = false;
+    bool m_collidersPending = false;
+    // The transforms' change count at the end of the last sync: while it stands, nothing moved.
+    uint64_t m_syncedAt = 0;
+    bool m_everSynced = false;
+    bool m_pushMovedChildren = false;
     uint64_t m_nextSerial = 1;
     std::vector<Rigidbody2D*> m_bodies;
+    // Beside each body of m_bodies, in the same order: whether frozen axes must be held around
+    // its steps (kHeld) and whether it is kinematic (kKinematic). Most bodies are neither, and the
+    // step passes read these bytes instead of the bodies.
+    static constexpr uint8_t kHeld = 1, kKinematic = 2;
+    std::vector<uint8_t> m_bodyRoles;
     std::vector<ColliderSlot> m_colliders;
     std::vector<int> m_freeSlots;
     std::vector<PointEffector2D*> m_effectors;

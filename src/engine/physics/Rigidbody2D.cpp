@@ -58,21 +58,23 @@ void Rigidbody2D::CreateBody() {
     m_body = physics().box2d().CreateBody(&def);
     m_syncedPosition = {p.x, p.y};
     m_syncedRotation = transform().rotation();
+    m_syncedAt = Transform::ChangeCount();
     m_heldPosition = m_syncedPosition;
     RememberBodyPose();
     ApplyMass();
-    physics().MarkAttachmentsDirty();
+    // Colliders below it that another body or the world carried now belong to this one.
+    physics().ResolveBodiesBelow(gameObject());
 }
 
 // The colliders lose their fixtures with the body; the world finds them a new home (a parent's
-// body or a static one) at its next sync.
+// body or a static one) at its next sync. No other collider changes hands.
 void Rigidbody2D::DestroyBody() {
     if (!m_body) return;
     for (Collider2D* c : m_colliders) c->ForgetBody();
     m_colliders.clear();
     m_body->GetWorld()->DestroyBody(m_body);
     m_body = nullptr;
-    physics().MarkAttachmentsDirty();
+    physics().MarkCollidersPending();
 }
 
 void Rigidbody2D::AttachCollider(Collider2D& collider) {
@@ -115,6 +117,7 @@ void Rigidbody2D::ApplyConstraints() {
 void Rigidbody2D::SetBodyType(BodyType type) {
     if (m_type == type) return;
     m_type = type;
+    physics().NoteBodyRole(*this);
     if (!m_body) return;
     physics().NoteBodyTypeChange(*m_body);
     m_body->SetType(type == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody);
@@ -230,6 +233,7 @@ void Rigidbody2D::SetConstraints(RigidbodyConstraints constraints) {
     if (m_constraints == constraints) return;
     bool freed = (m_constraints & ~constraints) != RigidbodyConstraints::None;
     m_constraints = constraints;
+    physics().NoteBodyRole(*this);
     ApplyConstraints();
     if (freed && m_body && m_type == BodyType::Dynamic) m_body->SetAwake(true);
 }
@@ -239,7 +243,10 @@ void Rigidbody2D::SetFreezeRotation(bool freeze) {
                           : m_constraints & ~RigidbodyConstraints::FreezeRotation);
 }
 
+// Most bodies' objects were not touched since the last sync; their pose is not worked out again.
 void Rigidbody2D::PullTransform() {
+    if (transform().LastChangeUpToRoot() <= m_syncedAt) return;
+    m_syncedAt = Transform::ChangeCount();
     Vec2 p = transform().position().xy();
     float r = transform().rotation();
     if (p == m_syncedPosition && r == m_syncedRotation) return;
@@ -256,11 +263,6 @@ void Rigidbody2D::RememberBodyPose() {
 }
 
 // Frozen axes keep no velocity into the step, so the contacts see a body standing still.
-void Rigidbody2D::BeforeStep() {
-    m_wasAwake = m_body->IsAwake();
-    HoldFrozenAxes();
-}
-
 void Rigidbody2D::HoldFrozenAxes() {
     if (!m_body || m_type != BodyType::Dynamic) return;
     // Box2D's fixed rotation only stops torques; a frozen body must not turn at all.
@@ -287,18 +289,25 @@ void Rigidbody2D::AfterStep() {
     HoldFrozenAxes();
 }
 
-// A body that fell asleep in this step still moved in it; one that did not move leaves its
-// object alone, since writing it back through a parent would only add rounding.
+// A body that did not move leaves its object alone, since writing it back through a parent
+// would only add rounding (a body that fell asleep in this step still moved in it).
 void Rigidbody2D::PushTransform() {
-    if (!m_wasAwake && !m_body->IsAwake()) return;
     b2Vec2 p = m_body->GetPosition();
     if (FromB2(p) == m_bodyPosition && m_body->GetAngle() == m_bodyAngle) return;
     RememberBodyPose();
+    // The colliders are placed in the body's frame: moving the body alone leaves them placed.
+    for (Collider2D* c : m_colliders) c->m_placedBeforePush = c->IsPlaced();
     Transform& t = transform();
     t.SetPosition({p.x, p.y, t.position().z});
     t.SetRotation(m_body->GetAngle() * kRadToDeg);
     m_syncedPosition = t.position().xy();
     m_syncedRotation = t.rotation();
+    m_syncedAt = Transform::ChangeCount();
+    for (Collider2D* c : m_colliders) {
+        if (c->m_placedBeforePush) c->m_placedAt = m_syncedAt;
+    }
+    // Objects below it moved too, and a body or a fixed collider among them would have to follow.
+    if (t.childCount() > 0) physics().m_pushMovedChildren = true;
 }
 
 }  // namespace eng

@@ -40,7 +40,8 @@ constexpr bool Has(RigidbodyConstraints set, RigidbodyConstraints flags) {
 
 class Rigidbody2D : public Component {
 public:
-    Rigidbody2D() = default;
+    // Room for a solid collider and a trigger, taken when the body is made, not in play.
+    Rigidbody2D() { m_colliders.reserve(2); }
     ~Rigidbody2D() override;
     const char* TypeName() const override { return "Rigidbody2D"; }
 
@@ -107,7 +108,6 @@ private:
     void DetachCollider(Collider2D& collider);
     // Frame sync, called by the world around each step.
     void PullTransform();
-    void BeforeStep();
     void HoldFrozenAxes();
     void AfterStep();
     void PushTransform();
@@ -125,10 +125,11 @@ private:
     Vec2 m_velocity;
     float m_angularVelocity = 0;
     bool m_awake = true;
-    bool m_wasAwake = false;  // before the current step
     // The object's world pose as the body last had it: a difference means code moved it.
     Vec2 m_syncedPosition;
     float m_syncedRotation = 0;
+    // The transforms' change count when the synced pose was last read from the object.
+    uint64_t m_syncedAt = 0;
     // The body's pose when its object last matched it.
     Vec2 m_bodyPosition;
     float m_bodyAngle = 0;

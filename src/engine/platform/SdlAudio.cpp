@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+
+#include "engine/audio/VoiceMixer.h"
 
 namespace eng {
 
 namespace {
-constexpr int kFirstChannels = 32;
-constexpr int kMostChannels = 256;
+constexpr int kRate = 44100;
 
 // The sound library underneath SDL writes its own lines to stderr while it looks for a sound card
 // (several on a machine that has none). The game says in one line what happened instead, so the
@@ -40,7 +43,7 @@ private:
 };
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::Open(std::string* error) {
+std::unique_ptr<SdlAudio> SdlAudio::Open(std::string* error, Output output) {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error) *error = SDL_GetError();
@@ -48,19 +51,31 @@ std::unique_ptr<SdlAudio> SdlAudio::Open(std::string* error) {
     }
     // Without the Ogg decoder WAV still plays; an Ogg clip then fails to load with its name.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        if (error) *error = Mix_GetError();
+    auto fail = [&](const std::string& why) -> std::unique_ptr<SdlAudio> {
+        if (error) *error = why;
+        Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
+    };
+    // The format and channels are fixed, so SDL converts for the card if it must: the voice
+    // mixer reads every decoded sound as 16-bit stereo.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) != 0) {
+        return fail(Mix_GetError());
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    audio->m_channels = Mix_AllocateChannels(kFirstChannels);
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != 2) {
+        return fail("the sound card offers no 16-bit stereo output");
+    }
+    Mix_AllocateChannels(0);  // SDL_mixer's own channels are not used
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(output));
+    audio->m_rate = rate;
     return audio;
 }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
+    Mix_HookMusic(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -77,36 +92,32 @@ void SdlAudio::Free(void* sample) {
     if (sample) Mix_FreeChunk(static_cast<Mix_Chunk*>(sample));
 }
 
-// A channel is picked by hand so that its volume is set before the first sample is mixed.
-int SdlAudio::FreeChannel() {
-    for (int c = 0; c < m_channels; ++c) {
-        if (!Mix_Playing(c)) return c;
+SampleView SdlAudio::Samples(const void* sample) const {
+    const auto* chunk = static_cast<const Mix_Chunk*>(sample);
+    if (!chunk || !chunk->abuf) return {};
+    return {reinterpret_cast<const int16_t*>(chunk->abuf), chunk->alen / 4};
+}
+
+// Mix_HookMusic takes the audio lock, so the mixer is never swapped while the hook runs.
+void SdlAudio::Play(VoiceMixer* mixer) {
+    if (m_output != Output::Speakers) return;
+    Mix_HookMusic(nullptr, nullptr);
+    m_mixer = mixer;
+    if (mixer) Mix_HookMusic(&SdlAudio::Mix, this);
+}
+
+void SdlAudio::Mix(void* self, unsigned char* stream, int bytes) {
+    auto& audio = *static_cast<SdlAudio*>(self);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const int frames = bytes / 4;
+    for (int done = 0; done < frames; done += kChunk) {
+        const int n = std::min(kChunk, frames - done);
+        audio.m_mixer->Render(audio.m_scratch.data(), n);
+        for (int i = 0; i < n * 2; ++i) {
+            const float v = std::clamp(audio.m_scratch[static_cast<size_t>(i)], -1.0f, 1.0f);
+            out[done * 2 + i] = static_cast<int16_t>(std::lround(v * 32767.0f));
+        }
     }
-    if (m_channels >= kMostChannels) return -1;
-    int first = m_channels;
-    m_channels = Mix_AllocateChannels(m_channels * 2);
-    return first < m_channels ? first : -1;
-}
-
-int SdlAudio::Start(void* sample, bool loop, int volume) {
-    if (!sample) return -1;
-    int channel = FreeChannel();
-    if (channel < 0) return -1;
-    Mix_Volume(channel, volume);
-    return Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(sample), loop ? -1 : 0);
-}
-
-void SdlAudio::SetVolume(int channel, int volume) {
-    if (channel >= 0 && channel < m_channels) Mix_Volume(channel, volume);
-}
-
-void SdlAudio::Halt(int channel) {
-    if (channel >= 0 && channel < m_channels) Mix_HaltChannel(channel);
-}
-
-int SdlAudio::ChannelVolume(int channel) const {
-    if (channel < 0 || channel >= m_channels) return -1;
-    return Mix_Volume(channel, -1);
 }
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 #pragma once
-// The sound card through SDL_mixer: the only place of the engine that calls it.
+// The sound card through SDL_mixer: the only place of the engine that calls it. SDL_mixer
+// decodes the files (WAV and Ogg Vorbis, converted to the output's 16-bit stereo) and runs the
+// output; the mix itself is the voice mixer's, handed to SDL_mixer as its music hook, so that the
+// sum is formed in floating point and limited before it is turned back into 16 bits.
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -10,25 +14,34 @@ namespace eng {
 
 class SdlAudio final : public AudioDevice {
 public:
+    enum class Output {
+        Speakers,    // plays the mix the voice mixer gives
+        DecodeOnly,  // decodes only: the mix is rendered by its owner, offline
+    };
+
     // Opens the audio device; null (with `error` saying why) when there is none to be had.
-    static std::unique_ptr<SdlAudio> Open(std::string* error);
+    static std::unique_ptr<SdlAudio> Open(std::string* error, Output output = Output::Speakers);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool isOpen() const override { return true; }
+    int rate() const override { return m_rate; }
     void* Decode(std::string_view bytes, std::string* error) override;
     void Free(void* sample) override;
-    int Start(void* sample, bool loop, int volume) override;
-    void SetVolume(int channel, int volume) override;
-    void Halt(int channel) override;
-    int ChannelVolume(int channel) const override;
+    SampleView Samples(const void* sample) const override;
+    void Play(VoiceMixer* mixer) override;
 
 private:
-    SdlAudio() = default;
-    int FreeChannel();
+    static constexpr int kChunk = 512;
 
-    int m_channels = 0;
+    explicit SdlAudio(Output output) : m_output(output) {}
+    static void Mix(void* self, unsigned char* stream, int bytes);
+
+    Output m_output;
+    int m_rate = 0;
+    VoiceMixer* m_mixer = nullptr;  // read on the audio thread, changed only with the hook off
+    std::array<float, kChunk * 2> m_scratch{};
 };
 
 }  // namespace eng

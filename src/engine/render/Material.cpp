@@ -6,8 +6,9 @@ namespace eng {
 
 int Material::PropertyToId(const std::string& name) {
     static std::unordered_map<std::string, int> ids;
-    auto [it, added] = ids.emplace(name, static_cast<int>(ids.size()) + 1);
-    return it->second;
+    // Looked up before inserting: an emplace makes its node even when the name is known.
+    if (auto it = ids.find(name); it != ids.end()) return it->second;
+    return ids.emplace(name, static_cast<int>(ids.size()) + 1).first->second;
 }
 
 Material::Property& Material::Slot(int id, Kind kind) {

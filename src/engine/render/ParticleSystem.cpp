@@ -33,8 +33,12 @@ void ParticleSystem::SetFirstFrame(const Sprite* sprite) {
     }
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::ReserveParticles() {
     m_particles.reserve(static_cast<size_t>(std::max(0, maxParticles)));
+}
+
+void ParticleSystem::Play() {
+    ReserveParticles();
     m_emitting = true;
     m_played = true;
     m_elapsed = 0;

@@ -51,6 +51,8 @@ public:
     // Sets the first picture of the animation (the only one if there was none).
     void SetFirstFrame(const Sprite* sprite);
     void Play();
+    // Takes the room for maxParticles now, so that the first play allocates nothing.
+    void ReserveParticles();
     // Stops emitting; live particles finish their lives.
     void Stop() { m_emitting = false; }
     // Removes every live particle at once.

@@ -15,7 +15,12 @@
 
 namespace eng {
 
-Renderer::Renderer(Engine& engine) : m_engine(engine) {}
+// Room for the renderables of a full game scene, so that switching objects on in play does not
+// grow the lists.
+Renderer::Renderer(Engine& engine) : m_engine(engine) {
+    m_renderables.reserve(4096);
+    m_sorted.reserve(4096);
+}
 
 Renderer::~Renderer() = default;
 

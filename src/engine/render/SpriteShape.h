@@ -30,6 +30,8 @@ public:
     const char* TypeName() const override { return "SpriteShape"; }
 
     void Clear();
+    // Room for this many spline points, so that building a shape later allocates nothing.
+    void ReservePoints(size_t n) { m_points.reserve(n); }
     // Inserts before index k (k == count appends).
     void InsertPointAt(int k, Vec3 position);
     void SetPosition(int k, Vec3 position);

@@ -49,16 +49,16 @@ TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
     music.volume = 0.5f;
     music.Play();
     ASSERT_GE(music.channel(), 0);
-    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 64);
+    EXPECT_FLOAT_EQ(audio().ChannelGain(music.channel()), 0.5f);
 
     // Mixer and source changes reach the playing channel at the end of the frame.
     audio().mixer().SetFloat("MusicaVol", -6);
     engine.Frame(1.0f / 60);
-    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 32);
+    EXPECT_NEAR(audio().ChannelGain(music.channel()), 0.2506f, 1e-4f);
     music.volume = 1;
     audio().mixer().SetFloat("MusicaVol", 20);
     engine.Frame(1.0f / 60);
-    EXPECT_EQ(audio().device().ChannelVolume(music.channel()), 128);
+    EXPECT_FLOAT_EQ(audio().ChannelGain(music.channel()), 1.0f);
 
     // Effects do not follow the music parameter.
     AudioSource& effects = engine.world.CreateObject("effects").AddComponent<AudioSource>();
@@ -67,10 +67,11 @@ TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
     effects.Play();
     ASSERT_GE(effects.channel(), 0);
     EXPECT_NE(effects.channel(), music.channel());
-    EXPECT_EQ(audio().device().ChannelVolume(effects.channel()), 32);
+    EXPECT_FLOAT_EQ(audio().ChannelGain(effects.channel()), 0.25f);
 }
 
-TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAllGetAChannel) {
+// The rules count every start; the voice mixer decides what is heard.
+TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAreAllCountedButHeardOnce) {
     ASSERT_TRUE(audio().deviceOpen());
     const AudioClip* click = audio().LoadSound("click");
     ASSERT_TRUE(click);
@@ -78,6 +79,7 @@ TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAllGetAChannel) {
     for (int i = 0; i < 40; ++i) source.PlayOneShot(click);
     EXPECT_EQ(audio().playingCount(), 40);
     EXPECT_EQ(audio().PlayCount("click"), 40);
+    EXPECT_EQ(audio().voiceMixer().voiceCount(), 1);
 }
 
 TEST_F(AudioDeviceTest, AFileTheDeviceCannotDecodeFailsNamingIt) {

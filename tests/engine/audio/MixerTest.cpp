@@ -24,15 +24,16 @@ TEST(AudioMixer, DecibelsMapToGain) {
     EXPECT_EQ(AudioMixer::GainFromDecibels(std::numeric_limits<float>::quiet_NaN()), 0.0f);
 }
 
-TEST(AudioMixer, DeviceVolumeIsClampedProductOnSdlScale) {
-    EXPECT_EQ(AudioMixer::DeviceVolume(1, AudioMixer::GainFromDecibels(0)), 128);
-    EXPECT_EQ(AudioMixer::DeviceVolume(1, AudioMixer::GainFromDecibels(-6)), 64);
-    EXPECT_EQ(AudioMixer::DeviceVolume(0.5f, 1), 64);
-    EXPECT_EQ(AudioMixer::DeviceVolume(1, AudioMixer::GainFromDecibels(-80)), 0);
+TEST(AudioMixer, VoiceGainIsTheProductKeptWithinFullScale) {
+    EXPECT_EQ(AudioMixer::VoiceGain(1, AudioMixer::GainFromDecibels(0)), 1.0f);
+    EXPECT_NEAR(AudioMixer::VoiceGain(1, AudioMixer::GainFromDecibels(-6)), 0.5012f, 1e-4f);
+    EXPECT_EQ(AudioMixer::VoiceGain(0.5f, 1), 0.5f);
+    EXPECT_EQ(AudioMixer::VoiceGain(1, AudioMixer::GainFromDecibels(-80)), 0.0f);
     // A boost cannot push a sound past full scale, and a quiet source is raised by it.
-    EXPECT_EQ(AudioMixer::DeviceVolume(0.5f, AudioMixer::GainFromDecibels(20)), 128);
-    EXPECT_EQ(AudioMixer::DeviceVolume(0.05f, AudioMixer::GainFromDecibels(20)), 64);
-    EXPECT_EQ(AudioMixer::DeviceVolume(-1, 1), 0);
+    EXPECT_EQ(AudioMixer::VoiceGain(0.5f, AudioMixer::GainFromDecibels(20)), 1.0f);
+    EXPECT_NEAR(AudioMixer::VoiceGain(0.05f, AudioMixer::GainFromDecibels(20)), 0.5f, 1e-6f);
+    EXPECT_EQ(AudioMixer::VoiceGain(-1, 1), 0.0f);
+    EXPECT_EQ(AudioMixer::VoiceGain(std::numeric_limits<float>::quiet_NaN(), 1), 0.0f);
 }
 
 TEST(AudioMixer, ExposedParametersDriveTheirGroups) {

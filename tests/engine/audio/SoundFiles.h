@@ -12,8 +12,9 @@
 
 namespace audiotest {
 
-// A mono 16-bit WAV of `seconds` of a quiet square wave at `rate` samples per second.
-inline std::string MakeWav(double seconds, int rate = 8000) {
+// A mono 16-bit WAV of `seconds` of a quiet square wave at `rate` samples per second; with
+// `level` (0..1) a constant value instead, which any mix of it shows unchanged.
+inline std::string MakeWav(double seconds, int rate = 8000, double level = -1) {
     uint32_t samples = static_cast<uint32_t>(seconds * rate + 0.5);
     uint32_t dataBytes = samples * 2;
     std::string b;
@@ -32,7 +33,8 @@ inline std::string MakeWav(double seconds, int rate = 8000) {
     put(16, 2);
     b += "data";
     put(dataBytes, 4);
-    for (uint32_t i = 0; i < samples; ++i) put((i / 20) % 2 ? 0x0800 : 0xF800, 2);
+    const uint32_t constant = level >= 0 ? static_cast<uint32_t>(level * 32767 + 0.5) : 0;
+    for (uint32_t i = 0; i < samples; ++i) put(level >= 0 ? constant : (i / 20) % 2 ? 0x0800 : 0xF800, 2);
     return b;
 }
 

@@ -112,4 +112,55 @@ TEST_F(PhysicsTest, EdgeColliderPointsAndReset) {
     EXPECT_LT(ball.position().y, -1) << "the short default line no longer holds it";
 }
 
+// The physics skips what did not change since its last look; these are the changes it must still
+// see: a body made above existing colliders, objects carried below a moving body, a resize and a
+// move by code while everything sleeps.
+TEST_F(PhysicsTest, ABodyMadeAboveCollidersTakesThemAndOthersKeepTheirPlace) {
+    physics.SetSimulationMode(SimulationMode::Script);
+    GameObject& cart = Object("cart", {0, 4});
+    cart.AddComponent<BoxCollider2D>();
+    GameObject& wheel = Object("wheel", {0, 3}, &cart.transform());
+    wheel.AddComponent<CircleCollider2D>();
+    GameObject& post = Object("post", {5, 0});
+    post.AddComponent<BoxCollider2D>();
+    Frames(2);
+    ASSERT_EQ(Get<BoxCollider2D>(cart).attachedRigidbody(), nullptr);
+    Rigidbody2D& rb = cart.AddComponent<Rigidbody2D>();
+    Frames(1);
+    EXPECT_EQ(Get<BoxCollider2D>(cart).attachedRigidbody(), &rb);
+    EXPECT_EQ(Get<CircleCollider2D>(wheel).attachedRigidbody(), &rb);
+    EXPECT_EQ(Get<BoxCollider2D>(post).attachedRigidbody(), nullptr);
+    EXPECT_EQ(physics.Pick({5, 0}), &post);
+}
+
+TEST_F(PhysicsTest, AFallingBodyCarriesTheBodiesAndCollidersBelowIt) {
+    Ground(0);
+    Rigidbody2D& crate = Crate("crate", {0, 6});
+    crate.SetFreezeRotation(true);
+    GameObject& rider = Object("rider", {0, 7}, &crate.transform());
+    rider.AddComponent<BoxCollider2D>().SetSize({0.2f, 0.2f});
+    Rigidbody2D& riderBody = rider.AddComponent<Rigidbody2D>();
+    riderBody.SetKinematic(true);
+    Frames(120);
+    ASSERT_NEAR(crate.position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(riderBody.position().y, rider.transform().position().y, 1e-4f);
+    EXPECT_NEAR(riderBody.position().y, 1.5f, 0.05f) << "carried down with the crate";
+}
+
+TEST_F(PhysicsTest, WhileEverythingSleepsAResizeOrAMoveByCodeStillReachesTheBodies) {
+    Ground(0);
+    Rigidbody2D& crate = Crate("crate", {0, 0.5f});
+    Frames(90);
+    ASSERT_FALSE(crate.IsAwake());
+    EXPECT_EQ(physics.Pick({0, 1.2f}), nullptr);
+    Get<BoxCollider2D>(crate.gameObject()).SetSize({1, 2});
+    Frames(1);
+    EXPECT_EQ(physics.Pick({0, 1.2f}), &crate.gameObject()) << "the box grew upwards";
+    Frames(90);
+    crate.transform().SetPosition({4, 1, 0});
+    Frames(1);
+    EXPECT_NEAR(crate.position().x, 4, 1e-5f);
+    EXPECT_EQ(physics.Pick({4, 1}), &crate.gameObject());
+}
+
 }  // namespace physics_test

@@ -85,14 +85,34 @@ TEST_F(EscenaJuegoTest, MusicLoopsThroughTheMusicGroupAndTheMixerNamesBothGroups
     Frames(1);
     EXPECT_TRUE(gm->musicFondo->loop);
     EXPECT_EQ(gm->musicFondo->output, eng::AudioGroup::Music);
-    EXPECT_EQ(gm->musicFondo->clip->name, "game");
-    EXPECT_EQ(engine->audio->PlayCount("game"), 1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "meadow");
+    EXPECT_EQ(engine->audio->PlayCount("meadow"), 1);
     EXPECT_EQ(gm->audioSource->output, eng::AudioGroup::Effects);
     eng::AudioMixer& mixer = engine->audio->mixer();
     ASSERT_TRUE(mixer.SetFloat("MusicaVol", -12));
     ASSERT_TRUE(mixer.SetFloat("SonidosEfectos", -30));
     EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Music), -12);
     EXPECT_FLOAT_EQ(mixer.GroupDecibels(eng::AudioGroup::Effects), -30);
+}
+
+// Each map plays its own music: the scene opens with the music of its level's map, and going on
+// into the next map brings that map's music in; within a map the music goes on.
+TEST_F(EscenaJuegoTest, EachMapHasItsMusicAndTheNextMapBringsItsOwn) {
+    Open(43);
+    Frames(1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "winter");
+    Open(41);
+    Frames(1);
+    gm->SiguienteNivel();
+    Frames(1);
+    EXPECT_EQ(gm->musicFondo->clip->name, "meadow");
+    EXPECT_EQ(engine->audio->PlayCount("meadow"), 1) << "the music goes on from 41 to 42";
+    gm->SiguienteNivel();
+    Frames(1);
+    EXPECT_EQ(LevelManager::nivel, 43);
+    EXPECT_EQ(gm->musicFondo->clip->name, "winter");
+    EXPECT_EQ(engine->audio->PlayCount("winter"), 1);
+    EXPECT_TRUE(gm->musicFondo->isPlaying());
 }
 
 // Index 0 next level, 1 restart, 2 continue, 3 menu; the bar's buttons by their number.

@@ -1,13 +1,22 @@
 #pragma once
-// The game's sound effects and interface sounds, each made from a short recipe.
+// Every sound effect of the game, as mono buffers at 44.1 kHz, before levelling.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Synth.h"
 
 namespace snd {
 
-std::vector<std::pair<std::string, Buffer>> makeEffects();
+struct Effect {
+  std::string name;  // the file is assets/sounds/<name>.wav
+  Buffer sound;
+};
+
+std::vector<Effect> makeEffects();
+
+// The four materials' impacts and breaks, three takes each (<name>, <name>_2, <name>_3).
+void addMaterials(std::vector<Effect>& out);
+// The interface sounds and the jingles: clicks, coins, the tally, the loss, the win stings.
+void addJingles(std::vector<Effect>& out);
 
 }  // namespace snd

@@ -107,7 +107,80 @@ void reverb(Buffer& b, float wet, float room, float damping) {
 
 void fadeOut(Buffer& b, float seconds) {
   const size_t n = std::min(b.size(), static_cast<size_t>(seconds * kRate));
-  for (size_t i = 0; i < n; ++i) b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+  for (size_t i = 0; i < n; ++i) {
+    const float u = static_cast<float>(i) / static_cast<float>(n);
+    b[b.size() - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * u);
+  }
+}
+
+void endInSilence(Buffer& b, float fade) {
+  float peak = 0;
+  for (float s : b) peak = std::max(peak, std::fabs(s));
+  const float floor = peak * 0.001f;
+  size_t last = b.size();
+  while (last > 0 && std::fabs(b[last - 1]) < floor) --last;
+  b.resize(std::min(b.size(), last + static_cast<size_t>(fade * 0.5f * kRate)));
+  fadeOut(b, fade);
+}
+
+void mixAt(Buffer& dst, const Buffer& src, float seconds, float gain) {
+  const size_t at = static_cast<size_t>(std::max(0.0f, seconds) * kRate);
+  if (dst.size() < at + src.size()) dst.resize(at + src.size(), 0.0f);
+  for (size_t i = 0; i < src.size(); ++i) dst[at + i] += src[i] * gain;
+}
+
+Buffer modes(float seconds, const std::vector<Mode>& m, float attack, uint32_t seed) {
+  Buffer b = make(seconds);
+  Noise r(seed);
+  for (const Mode& mode : m) {
+    const float phase = r.uniform() * 2 * kPi;
+    const double w = 2.0 * 3.14159265358979 * mode.hz / kRate;
+    for (size_t i = 0; i < b.size(); ++i) {
+      const float t = timeOf(i);
+      b[i] += static_cast<float>(std::sin(w * static_cast<double>(i) + phase)) * mode.amp * hit(t, 0, attack, mode.tau);
+    }
+  }
+  return b;
+}
+
+// Two band-passes in a row: the skirts fall 12 dB an octave, so a grain of crunch does not
+// spread into hiss.
+Buffer noiseHit(float seconds, float hz, float q, float attack, float tau, uint32_t seed) {
+  Noise n(seed);
+  Svf f, g;
+  Buffer b = make(seconds);
+  for (size_t i = 0; i < b.size(); ++i) b[i] = g.bandpass(f.bandpass(n.next(), hz, q), hz, q) * hit(timeOf(i), 0, attack, tau);
+  return b;
+}
+
+Buffer fmTone(float seconds, float hz, float ratio, float index, float indexTau, float attack, float tau) {
+  Buffer b = make(seconds);
+  double pc = 0, pm = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    const float t = timeOf(i);
+    const float mod = static_cast<float>(std::sin(pm)) * index * expDecay(t, indexTau);
+    b[i] = static_cast<float>(std::sin(pc + mod)) * hit(t, 0, attack, tau);
+    pc += 2.0 * 3.14159265358979 * hz / kRate;
+    pm += 2.0 * 3.14159265358979 * hz * ratio / kRate;
+  }
+  return b;
+}
+
+Buffer grains(float seconds, int count, float spread, float lo, float hi, float tau, float q, uint32_t seed) {
+  Buffer b = make(seconds);
+  Noise r(seed);
+  for (int g = 0; g < count; ++g) {
+    const float start = spread * std::pow(r.uniform(), 1.6f);
+    const float cut = lo * std::pow(hi / lo, r.uniform());
+    const float amp = 0.4f + 0.6f * r.uniform();
+    Noise n(seed * 7919u + static_cast<uint32_t>(g) * 13u);
+    Svf f, f2;
+    const size_t s0 = static_cast<size_t>(start * kRate);
+    const size_t len = static_cast<size_t>(tau * 7 * kRate);
+    for (size_t i = 0; i < len && s0 + i < b.size(); ++i)
+      b[s0 + i] += f2.bandpass(f.bandpass(n.next(), cut, q), cut, q) * amp * hit(timeOf(i), 0, 0.0004f, tau);
+  }
+  return b;
 }
 
 void removeDc(Buffer& b) {

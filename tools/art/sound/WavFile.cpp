@@ -33,4 +33,21 @@ bool writeWav(const std::string& path, const Buffer& left, const Buffer* right) 
   return std::fclose(f) == 0;
 }
 
+bool writeFloatWav(const std::string& path, const Buffer& left, const Buffer& right) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const uint32_t frames = static_cast<uint32_t>(left.size());
+  const uint32_t dataBytes = frames * 2 * 4;
+  std::fwrite("RIFF", 1, 4, f); put32(f, 36 + dataBytes); std::fwrite("WAVE", 1, 4, f);
+  std::fwrite("fmt ", 1, 4, f); put32(f, 16); put16(f, 3); put16(f, 2); put32(f, kRate);
+  put32(f, kRate * 2 * 4); put16(f, 8); put16(f, 32);
+  std::fwrite("data", 1, 4, f); put32(f, dataBytes);
+  for (uint32_t i = 0; i < frames; ++i) {
+    std::fwrite(&left[i], 4, 1, f);
+    std::fwrite(&right[i], 4, 1, f);
+  }
+  return std::fclose(f) == 0;
+}
+
 }  // namespace snd

@@ -1,13 +1,33 @@
-// Synthesises every sound effect into assets/sounds and the two music loops as WAV files for
-// the Vorbis encoder. Usage: sound_generator <project root> <music wav folder>
-#include <algorithm>
+// Synthesises every sound effect into assets/sounds and the music loops as WAV files for the
+// Vorbis encoder, each at its role's level, and prints the table of what it made.
+// Usage: sound_generator <project root> <music wav folder>
 #include <cstdio>
 #include <string>
 
 #include "Effects.h"
 #include "Loudness.h"
 #include "Music.h"
+#include "Roles.h"
 #include "WavFile.h"
+
+namespace {
+
+void printRow(const std::string& file, const snd::RoleLevel& role, const snd::Channels& c, float limit) {
+  std::vector<snd::Buffer> high;
+  for (const snd::Buffer* b : c) high.push_back(snd::highPassed(*b, snd::kPhoneHighPassHz));
+  snd::Channels h;
+  for (const snd::Buffer& b : high) h.push_back(&b);
+  const bool music = role.role == snd::Role::Music;
+  const float level = music ? snd::integratedLufs(c) : snd::momentaryMaxLufs(c);
+  const float phone = music ? snd::integratedLufs(h) : snd::momentaryMaxLufs(h);
+  std::printf("%-24s %-10s %6.1f %7.1f %7.1f %6.1f %6.1f %7.1f %6.2f %6.1f\n", file.c_str(), role.name,
+              static_cast<double>(role.lufs), static_cast<double>(level), static_cast<double>(phone),
+              static_cast<double>(phone - level), static_cast<double>(snd::truePeakDb(c)),
+              static_cast<double>(snd::endPeakDb(c)), static_cast<double>(c[0]->size()) / snd::kRate,
+              static_cast<double>(limit));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -15,24 +35,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argv[1], musicDir = argv[2];
-  constexpr float kTarget = -16.0f, kCeiling = -1.0f;
-  std::printf("%-24s %8s %8s %7s %9s\n", "file", "LUFS", "peak dB", "sec", "limit dB");
-  for (auto& [name, buf] : snd::makeEffects()) {
-    snd::removeDc(buf);
-    // How far the limiter has to pull the loudest peak down to reach the target.
-    const float limiting = std::max(0.0f, snd::peakDb(buf) + kTarget - snd::integratedLufs(buf) - kCeiling);
-    const float lufs = snd::normalise(buf, kTarget, kCeiling);
-    snd::writeWav(root + "/assets/sounds/" + name + ".wav", buf);
-    std::printf("%-24s %8.1f %8.1f %7.2f %9.1f\n", (name + ".wav").c_str(), static_cast<double>(lufs),
-                static_cast<double>(snd::peakDb(buf)), static_cast<double>(buf.size()) / snd::kRate, static_cast<double>(limiting));
+  std::printf("%-24s %-10s %6s %7s %7s %6s %6s %7s %6s %6s\n", "file", "role", "target", "LUFS", "500Hz", "loss",
+              "dBTP", "end dB", "sec", "limit");
+  for (snd::Effect& e : snd::makeEffects()) {
+    const auto role = snd::roleOf(e.name);
+    if (!role) {
+      std::fprintf(stderr, "sound_generator: no role for %s\n", e.name.c_str());
+      return 1;
+    }
+    const snd::RoleLevel& level = snd::levelOf(*role);
+    snd::removeDc(e.sound);
+    snd::endInSilence(e.sound, 0.04f);
+    const float limit = snd::normalise({&e.sound}, true, snd::Measure::Momentary, level.lufs, snd::kTruePeakCeiling);
+    snd::writeWav(root + "/assets/sounds/" + e.name + ".wav", e.sound);
+    printRow(e.name + ".wav", level, snd::played(e.sound), limit);
   }
-  for (const char* song : {"menu", "game"}) {
+  for (const std::string& song : snd::songNames()) {
     snd::Stereo s = snd::makeSong(song);
-    const float lufs = snd::normaliseStereo(s.left, s.right, -18.0f, kCeiling);
+    const snd::RoleLevel& level = snd::levelOf(snd::Role::Music);
+    const float limit = snd::normalise({&s.left, &s.right}, false, snd::Measure::Integrated, level.lufs, snd::kTruePeakCeiling);
     snd::writeWav(musicDir + "/" + song + ".wav", s.left, &s.right);
-    std::printf("%-24s %8.1f %8.1f %7.2f\n", (std::string(song) + ".wav").c_str(), static_cast<double>(lufs),
-                static_cast<double>(std::max(snd::peakDb(s.left), snd::peakDb(s.right))),
-                static_cast<double>(s.left.size()) / snd::kRate);
+    printRow(song + ".wav", level, {&s.left, &s.right}, limit);
   }
   return 0;
 }

@@ -1,0 +1,48 @@
+// A level file that the loader accepts is played: with the shipped catalogue and the other
+// levels, any first level file is refused with a message or loaded, and a loaded one is started
+// and shot at by every character of its bar for a few seconds. Whatever values it holds, the
+// game never crashes, never puts an object at a position that is not finite, and stores only
+// good records.
+
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "ContentTree.h"
+#include "GamePlay.h"
+#include "app/GameContent.h"
+
+namespace {
+// Shots with each bar button, each followed by a tap on the character in flight.
+std::string Shots() {
+    nlohmann::json events = nlohmann::json::array();
+    for (int button = 1; button <= 6; ++button) {
+        const double at = 3.2 + 1.2 * (button - 1);
+        events.push_back({{"at", at},
+                          {"type", "shoot"},
+                          {"character", button},
+                          {"pull", {-2.9, -0.7 + 0.3 * button}},
+                          {"hold", 0.2}});
+        events.push_back({{"at", at + 0.8}, {"type", "tap_character"}});
+    }
+    return events.dump();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const ContentTree tree(ContentTree::kWithArt);
+    static const GamePlay game(tree.folder());
+    static const std::string first = tree.LevelFile(0), shots = Shots();
+    tree.Write(first, std::string_view(reinterpret_cast<const char*>(data), size));
+    const CatalogueLoad load = tree.Load();
+    if (!load.ok()) {
+        FUZZ_CHECK(load.error.find(first) != std::string::npos, "the message names the level file");
+        return 0;
+    }
+    game.ClearData();
+    game.Play(1, shots, 11);
+    GameContent::Forget(tree.folder());
+    return 0;
+}
