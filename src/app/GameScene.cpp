@@ -384,8 +384,9 @@ void BuildGameScene(eng::World& world) {
     eng::GameObject& enemigos = world.CreateObject("Enemigos");
     ObjectPool& pool = CrearConstructor(world, c, enemigos.transform());
 
+    // The tutorial pictures are drawn at the world's scale, so that the slingshot in them is the
+    // size of the real one beside them.
     eng::GameObject& tutorial = world.CreateObject("Tutorial");
-    tutorial.transform().SetLocalScale({2.2f, 2.2f, 1});
     auto& spriteTutorial = Dibujo(tutorial, nullptr, kOrdenTutorial, {});
 
     eng::GameObject& o = world.CreateObject("CanvasGameManager");

@@ -1,5 +1,6 @@
 #pragma once
-// One block type: pictures, sounds, which collider shapes it uses and the speed that breaks it.
+// One block type: pictures, sounds, which collider shapes it uses, the speed that breaks it and
+// its material: the weight of a unit of its area and the grip of its surface.
 
 #include "content/SpriteRef.h"
 #include "engine/core/Math.h"
@@ -16,4 +17,6 @@ struct BloquesSo {
     eng::Vec2 boxColiderSize;
     float damage = 5;
     int spriteParticula = 0;
+    float densidad = 1;
+    float friccion = 0.6f;
 };

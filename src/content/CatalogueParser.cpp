@@ -25,6 +25,8 @@ BloquesSo ParseBloquesSo(const json& j, const std::string& path) {
     b.boxColiderSize = o.Vec2("boxColiderSize");
     b.damage = o.Float("damage");
     b.spriteParticula = o.Int("spriteParticula");
+    if (o.Has("densidad")) b.densidad = o.Float("densidad");
+    if (o.Has("friccion")) b.friccion = o.Float("friccion");
     o.Finish();
     return b;
 }

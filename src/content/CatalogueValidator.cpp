@@ -132,6 +132,8 @@ void CheckBlocks(const ContenedorDatos& c) {
             Fault(path, "a block type needs at least one collider shape");
         if (b.circleColiderSize < 0) Fault(path + ".circleColiderSize", "must not be negative");
         if (b.damage <= 0) Fault(path + ".damage", "the break speed must be above 0");
+        if (b.densidad <= 0) Fault(path + ".densidad", "the density must be above 0");
+        if (b.friccion < 0) Fault(path + ".friccion", "the friction must not be negative");
     }
 }
 

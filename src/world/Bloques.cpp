@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "content/BloquesSo.h"
 #include "content/ContenedorDatos.h"
@@ -24,6 +25,15 @@ namespace {
 const BloquesSo& Tipo(int tipoDeSprite) {
     return CanvasGameManager::gm->contenedorInfo
         ->contenedorTipoBloques[static_cast<size_t>(tipoDeSprite)];
+}
+
+float AreaDelContorno(const std::vector<eng::Vec2>& p) {
+    float doble = 0;
+    for (size_t i = 0; i < p.size(); ++i) {
+        const eng::Vec2 a = p[i], b = p[(i + 1) % p.size()];
+        doble += a.x * b.y - a.y * b.x;
+    }
+    return std::fabs(doble) / 2;
 }
 
 }  // namespace
@@ -112,6 +122,22 @@ void Bloques::TipoDeColider() {
     circleCollider->SetRadius(tipo.circleColiderSize);
     boxCollider->SetEnabled(tipo.boxColider);
     boxCollider->SetSize(tipo.boxColiderSize);
+    Material(tipo);
+}
+
+// A stone block weighs more than a wooden one of the same shape, ice slides: the mass is the
+// type's density times the area of the shapes it switches on, and every shape takes its grip.
+void Bloques::Material(const BloquesSo& tipo) {
+    float area = 0;
+    if (tipo.polyColider) area += AreaDelContorno(polygonCollider->points());
+    if (tipo.circleColider) area += 3.14159265f * tipo.circleColiderSize * tipo.circleColiderSize;
+    if (tipo.boxColider) area += tipo.boxColiderSize.x * tipo.boxColiderSize.y;
+    for (eng::Collider2D* c : {static_cast<eng::Collider2D*>(polygonCollider),
+                               static_cast<eng::Collider2D*>(circleCollider),
+                               static_cast<eng::Collider2D*>(boxCollider)}) {
+        c->SetFriction(tipo.friccion);
+    }
+    rb->SetMass(tipo.densidad * area);
 }
 
 void Bloques::BloquesExplosion() {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "game/EngineTypes.h"
 
+struct BloquesSo;
 struct FondosSo;
 
 class Bloques : public eng::Behaviour {
@@ -34,6 +35,7 @@ private:
     void DesactivarComponentes();
     eng::Routine ActivarComponentes(bool isKinematic, bool congelarRotacion);
     void TipoDeColider();
+    void Material(const BloquesSo& tipo);
     void BloquesExplosion();
     void Liberar(bool soltarRotacion);
     void Escombros();

@@ -71,12 +71,12 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
                                         "sounds/ice_break_3.wav or music/ice_break_3.ogg in the assets folder");
     WriteText(f.dir / "sounds/ice_break_3.wav", "");
 
-    std::filesystem::remove(f.dir / "sprites/ui/tutorial_aim.png");
+    std::filesystem::remove(f.dir / "sprites/ui/tutorial_inicio.png");
     load = LoadCatalogue(f.dir.str());
     EXPECT_EQ(load.error, f.dir.str() + "/levels/001.json: niveles[0].spriteTutorial: no picture "
-                                        "sprites/ui/tutorial_aim.png in the assets folder");
+                                        "sprites/ui/tutorial_inicio.png in the assets folder");
     EXPECT_TRUE(LoadCatalogue(f.dir.str(), LoadOptions{false}).ok());
-    WriteText(f.dir / "sprites/ui/tutorial_aim.png", "");
+    WriteText(f.dir / "sprites/ui/tutorial_inicio.png", "");
 
     std::filesystem::remove(f.dir / "sprites/fx/smoke.png");
     load = LoadCatalogue(f.dir.str());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "content/CatalogueValidator.h"
@@ -18,7 +19,7 @@ TEST(ShippedContent, LoadsCleanAndHoldsEveryLevel) {
     EXPECT_EQ(c.botones[1].requisitoStarts, 60);
     ASSERT_EQ(c.niveles.size(), 84u);
     EXPECT_TRUE(c.niveles.back().ultimoNivel);
-    EXPECT_EQ(c.niveles[0].spriteTutorial.name, "ui/tutorial_aim");
+    EXPECT_EQ(c.niveles[0].spriteTutorial.name, "ui/tutorial_inicio");
     EXPECT_EQ(c.niveles[42].nivelMapa, "Mapa 2 - Nivel 1");
     EXPECT_EQ(c.nivelString, "Niveles");
     EXPECT_EQ(c.scoreString, "scorestart");
@@ -44,6 +45,10 @@ TEST(ShippedContent, EveryNamedFileExists) {
 // positive, and each piece's bottom lies on the ground or on the top of another piece.
 struct Box {
     float x0, x1, y0, y1;
+    bool Overlaps(const Box& o) const {
+        return std::min(x1, o.x1) - std::max(x0, o.x0) > 1e-4f &&
+               std::min(y1, o.y1) - std::max(y0, o.y0) > 1e-4f;
+    }
 };
 
 Box BlockBox(const ContenedorDatos& c, const PosicionesBloques& b) {
@@ -54,36 +59,96 @@ Box BlockBox(const ContenedorDatos& c, const PosicionesBloques& b) {
     return {p.x - size.x / 2, p.x + size.x / 2, p.y - size.y / 2, p.y + size.y / 2};
 }
 
+std::vector<Box> PieceBoxes(const ContenedorDatos& c, const NivelesSo& lv) {
+    std::vector<Box> boxes;
+    for (const auto& b : lv.posicionesBloques) boxes.push_back(BlockBox(c, b));
+    for (const auto& e : lv.posicionesEnemigos) {
+        const float r = c.contenedorTipoEnemigos[static_cast<size_t>(e.tipoDeEnemigo)].sizeCollider;
+        const eng::Vec3 p = e.posicionesEnemigos;
+        boxes.push_back({p.x - r, p.x + r, p.y - r, p.y + r});
+    }
+    for (const auto& t : lv.posicionesTanques)
+        boxes.push_back({t.posicionesTanques.x - 0.4f, t.posicionesTanques.x + 0.4f,
+                         t.posicionesTanques.y - 0.5f, t.posicionesTanques.y + 0.5f});
+    return boxes;
+}
+
+// True when a ground collider runs level at height y under the whole of [x0, x1].
+bool OnFlatGround(const NivelesSo& lv, float x0, float x1, float y) {
+    for (const auto& shape : lv.posicionesSpriteShapes) {
+        const auto& e = shape.colliderEdges;
+        for (size_t k = 0; k + 1 < e.size(); ++k) {
+            if (e[k].x <= x0 + 1e-4f && x1 <= e[k + 1].x + 1e-4f && std::abs(e[k].y - y) < 1e-4f &&
+                std::abs(e[k + 1].y - y) < 1e-4f)
+                return true;
+        }
+    }
+    return false;
+}
+
 TEST(ShippedContent, AuthoredPiecesRestWithoutGapOrOverlap) {
     const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
     ASSERT_TRUE(load.ok()) << load.error;
     const ContenedorDatos& c = *load.catalogue;
-    for (size_t n = 0; n < 5; ++n) {
+    for (size_t n = 0; n < c.niveles.size(); ++n) {
         const NivelesSo& lv = c.niveles[n];
-        std::vector<Box> boxes;
-        for (const auto& b : lv.posicionesBloques) boxes.push_back(BlockBox(c, b));
-        for (const auto& e : lv.posicionesEnemigos) {
-            const float r = c.contenedorTipoEnemigos[static_cast<size_t>(e.tipoDeEnemigo)].sizeCollider;
-            const eng::Vec3 p = e.posicionesEnemigos;
-            boxes.push_back({p.x - r, p.x + r, p.y - r, p.y + r});
-        }
-        for (const auto& t : lv.posicionesTanques)
-            boxes.push_back({t.posicionesTanques.x - 0.4f, t.posicionesTanques.x + 0.4f,
-                             t.posicionesTanques.y - 0.5f, t.posicionesTanques.y + 0.5f});
+        const std::vector<Box> boxes = PieceBoxes(c, lv);
+        const size_t blocks = lv.posicionesBloques.size();
         for (size_t i = 0; i < boxes.size(); ++i) {
             const Box& a = boxes[i];
-            bool supported = std::abs(a.y0 - (-8.0f)) < 1e-4f;
+            bool supported = (i < blocks && lv.posicionesBloques[i].isKinematic) ||
+                             OnFlatGround(lv, a.x0, a.x1, a.y0);
             for (size_t j = 0; j < boxes.size(); ++j) {
                 if (i == j) continue;
                 const Box& b = boxes[j];
+                EXPECT_FALSE(i < j && a.Overlaps(b)) << "level " << n + 1 << " pieces " << i << ", " << j;
                 const float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-                const float oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-                EXPECT_FALSE(ox > 1e-4f && oy > 1e-4f) << "level " << n + 1 << " pieces " << i << ", " << j;
                 if (ox > 1e-4f && std::abs(a.y0 - b.y1) < 1e-4f) supported = true;
             }
             EXPECT_TRUE(supported) << "level " << n + 1 << " piece " << i << " does not rest on anything";
         }
     }
+}
+
+// The width and height of a PNG file, from its header.
+eng::Vec2 PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto be = [&](int at) { return static_cast<float>((h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]); };
+    return {be(16), be(20)};
+}
+
+// A tutorial picture stands where the opening view shows it whole on a 16:9 screen, beside the
+// slingshot and clear of it, of the ground and of every piece, so that it covers no play.
+TEST(ShippedContent, TutorialPicturesStandBesideTheSlingshotClearOfPlay) {
+    const CatalogueLoad load = LoadCatalogue(ShippedAssets(), LoadOptions{false});
+    ASSERT_TRUE(load.ok()) << load.error;
+    const ContenedorDatos& c = *load.catalogue;
+    int shown = 0;
+    for (size_t n = 0; n < c.niveles.size(); ++n) {
+        const NivelesSo& lv = c.niveles[n];
+        if (lv.spriteTutorial.empty()) continue;
+        ++shown;
+        const eng::Vec2 size = PngSize(ShippedAssets() + "/sprites/" + lv.spriteTutorial.name + ".png") / 100;
+        ASSERT_GT(size.x, 0) << lv.spriteTutorial.name;
+        const eng::Vec2 at = lv.posicionTutorial;
+        const Box picture{at.x - size.x / 2, at.x + size.x / 2, at.y - size.y / 2, at.y + size.y / 2};
+        const float centre = lv.posicionHonda.x + 19, halfWidth = lv.sizeCamera * 16 / 9;
+        EXPECT_GE(picture.x0, centre - halfWidth) << "level " << n + 1;
+        EXPECT_LE(picture.y1, 2 * lv.sizeCamera - 16) << "level " << n + 1;
+        // The slingshot's head reaches 1.07 above its frame and spans 0.8 to 2.4 right of it.
+        EXPECT_LT(picture.x0, lv.posicionHonda.x + 2.4f) << "level " << n + 1 << ": beside the slingshot";
+        EXPECT_GT(picture.y0, lv.posicionHonda.y + 1.07f) << "level " << n + 1 << ": above the slingshot";
+        for (const auto& shape : lv.posicionesSpriteShapes) {
+            for (const eng::Vec2& p : shape.colliderEdges) {
+                if (p.x >= picture.x0 && p.x <= picture.x1)
+                    EXPECT_GT(picture.y0, p.y) << "level " << n + 1 << ": the picture dips into the ground";
+            }
+        }
+        for (const Box& b : PieceBoxes(c, lv)) EXPECT_FALSE(picture.Overlaps(b)) << "level " << n + 1;
+    }
+    EXPECT_EQ(shown, 6) << "the first level and the first level of each character";
 }
 
 TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
@@ -103,7 +168,7 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
     EXPECT_TRUE(asked.count("scenery/ground_edge_snow"));
     EXPECT_EQ(c.personajes[3].sprites[4].sprite->name, "characters/erizo_4");
     EXPECT_EQ(c.FindFondos("debris")->fondos[2].sprite->name, "blocks/debris_glass");
-    EXPECT_EQ(c.niveles[1].spriteTutorial.sprite->name, "ui/tutorial_tap");
+    EXPECT_EQ(c.niveles[4].spriteTutorial.sprite->name, "ui/tutorial_abeja");
     EXPECT_EQ(c.niveles[2].spriteTutorial.sprite, nullptr);   // no tutorial: stays empty
     EXPECT_FALSE(asked.count(""));
 

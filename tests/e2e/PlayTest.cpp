@@ -22,8 +22,9 @@ using nlohmann::json;
 
 namespace {
 
-// A shot that knocks the one enemy of level 1 off its perch: 3 units back and 14 degrees down.
-const json kTiroNivel1 = {{"type", "shoot"}, {"character", 1}, {"pull", {-2.911, -0.726}},
+// A shot that knocks the one enemy of level 1 off the top of its wooden tower: 3 units back and
+// 38 degrees down.
+const json kTiroNivel1 = {{"type", "shoot"}, {"character", 1}, {"pull", {-2.364, -1.847}},
                           {"hold", 0.5}};
 
 json Evento(double at, json e) {
@@ -221,7 +222,7 @@ TEST(Jugar, NextLevelLaysOutTheNewLevelInTheSameScene) {
     EXPECT_EQ(Corrida::BarraActiva(despues), 3);
     EXPECT_EQ(Corrida::Clicks(despues, "ui_click"), Corrida::Clicks(antes, "ui_click") + 1);
     json luego = c.At(21)["game"];
-    EXPECT_EQ(luego["enemiesLeft"], 2) << "level 2 is laid out";
+    EXPECT_EQ(luego["enemiesLeft"], 4) << "level 2 is laid out";
     EXPECT_EQ(luego["coins"], 6);
 }
 

@@ -144,6 +144,34 @@ TEST_F(BloquesTest, EntryFliesInWithTheIntactPictureAndTheTypesShapes) {
     }
 }
 
+// Squares of the four materials (wood 0, stone 5, glass 10, ice 15), pushed along a floor at the
+// same speed: stone weighs most and glass least, and ice slides farthest.
+TEST_F(BloquesTest, MaterialsHaveTheirOwnWeightAndGrip) {
+    Suelo({0, -0.5f}, {60, 1});
+    const int tipos[] = {0, 5, 10, 15};
+    std::vector<Bloques*> bloques;
+    for (int i = 0; i < 4; ++i) {
+        bloques.push_back(&ColocarBloque({-15.0f + 10 * static_cast<float>(i), 0.5f, 0}, tipos[i],
+                                         /*isKinematic=*/false));
+    }
+    Seconds(1.6f);
+    for (Bloques* b : bloques) b->rb->SetVelocity({2, 0});
+    Seconds(2);
+    auto recorrido = [&](int i) {
+        return bloques[static_cast<size_t>(i)]->transform().position().x - (-15.0f + 10 * static_cast<float>(i));
+    };
+    auto masa = [&](int i) { return bloques[static_cast<size_t>(i)]->rb->mass(); };
+    EXPECT_FLOAT_EQ(masa(0), 1) << "a wooden square";
+    EXPECT_GT(masa(1), 2 * masa(0));
+    EXPECT_LT(masa(2), masa(0));
+    EXPECT_GT(recorrido(3), 2 * recorrido(0)) << "ice slides";
+    EXPECT_GT(recorrido(0), 0.1f);
+    // A plank of wood has half a square's area and half its weight.
+    Bloques& tablon = ColocarBloque({15, 0.125f, 0}, 1, /*isKinematic=*/false);
+    Seconds(1.6f);
+    EXPECT_FLOAT_EQ(tablon.rb->mass(), 0.5f);
+}
+
 TEST_F(BloquesTest, AFrozenBlockStandsUntilALightHitFreesItRotationIncluded) {
     Suelo({0, -0.5f}, {40, 1});
     Bloques& b = ColocarBloque({0, 4, 0}, 0, /*isKinematic=*/true, /*congelarRotacion=*/true);

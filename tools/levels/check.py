@@ -1,28 +1,19 @@
 """Static checks of a level: the content invariants, the camera limits, and exact resting
 contact (each free piece's bottom lies on flat ground or on the top of a piece under it, and no
 two pieces overlap). Pieces are judged by their bounding boxes, as the game's content test does."""
-from kit import ENEMY_RADIUS
 
 EPS = 1e-4
-SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}
+# The opening view at its widest (size 15) on a 16:9 screen: centre x -6 (the slingshot's x + 19),
+# half-width 15 * 16 / 9; top 2 * 15 - 16.
+VIEW_RIGHT = -6 + 15 * 16 / 9
+VIEW_TOP = 14
 
 
-def boxes(data):
-    out = []
-    for b in data["posicionesBloques"]:
-        w, h = SIZES[b["tipoDeBloque"] % 5]
-        if int(b["rotacionesObjectosZ"]) % 180:
-            w, h = h, w
-        x, y, _ = b["posicionesBloques"]
-        out.append(("block", x - w / 2, x + w / 2, y - h / 2, y + h / 2, b["isKinematic"]))
-    for e in data["posicionesEnemigos"]:
-        r = ENEMY_RADIUS[e["tipoDeEnemigo"]]
-        x, y, _ = e["posicionesEnemigos"]
-        out.append(("enemy", x - r, x + r, y - r, y + r, e["isKinematic"]))
-    for t in data["posicionesTanques"]:
-        x, y, _ = t["posicionesTanques"]
-        out.append(("tank", x - 0.4, x + 0.4, y - 0.5, y + 0.5, t["isKinematic"]))
-    return out
+def boxes(level, data):
+    held = [b["isKinematic"] for b in data["posicionesBloques"]] + \
+           [e["isKinematic"] for e in data["posicionesEnemigos"]] + \
+           [t["isKinematic"] for t in data["posicionesTanques"]]
+    return [box + (h,) for box, h in zip(level.boxes(), held)]
 
 
 def on_flat_ground(level, x0, x1, y):
@@ -45,11 +36,15 @@ def check_level(level, data):
         faults.append("slingshot out of the camera's reach")
     if not 12 <= data["sizeCamera"] <= 15:
         faults.append("camera size outside 12..15")
-    bs = boxes(data)
+    bs = boxes(level, data)
     for i, (kind, x0, x1, y0, y1, held) in enumerate(bs):
-        if x0 < -8 or x1 > 25.5 or y1 > 14:
-            faults.append(f"{kind} {i} at x {x0:.2f}..{x1:.2f} y {y1:.2f} is outside the view")
-        supported = held or on_flat_ground(level, x0, x1, y0)
+        if x0 < -8 or x1 > VIEW_RIGHT or y1 > VIEW_TOP:
+            faults.append(f"{kind} {i} at x {x0:.2f}..{x1:.2f} y {y1:.2f} is outside the opening view")
+        # A round enemy rests only where its lowest point is held: on ground under its centre or
+        # on a piece that reaches under it (on a corner it rolls off).
+        cx = (x0 + x1) / 2
+        low = (cx - 0.05, cx + 0.05) if kind == "enemy" else (x0, x1)
+        supported = held or on_flat_ground(level, *low, y0)
         for j, (_, a0, a1, b0, b1, _) in enumerate(bs):
             if i == j:
                 continue
@@ -57,7 +52,7 @@ def check_level(level, data):
             oy = min(y1, b1) - max(y0, b0)
             if ox > EPS and oy > EPS and i < j:
                 faults.append(f"{kind} {i} overlaps piece {j}")
-            if ox > EPS and abs(y0 - b1) < EPS:
+            if min(low[1], a1) - max(low[0], a0) > EPS and abs(y0 - b1) < EPS:
                 supported = True
         if not supported:
             faults.append(f"{kind} {i} at ({(x0 + x1) / 2:.2f}, {y0:.2f}) rests on nothing")

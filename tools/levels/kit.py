@@ -6,14 +6,19 @@ A structure function takes the x of its centre and the y of the surface it stand
 pieces to the level and returns the y of its top, so structures stack by construction.
 """
 import json
+import math
 import re
 
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
+SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
 ENEMY_RADIUS = [0.45, 0.6, 0.8]
 SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
+WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
+SEA_LEVEL = -13.2     # the surface of the sea along the bottom of every level
+SEABED_TOP = -13.5    # under the surface by half the edge picture's height
 
 
 def r6(v):
@@ -30,7 +35,6 @@ class Level:
         self.sling_x = sling_x
         self.blocks, self.enemies, self.tanks, self.shapes = [], [], [], []
         self.tutorial = ""
-        self.tutorial_pos = [-18, 0]
 
     # --- ground -------------------------------------------------------------------------
     def ground(self, *top):
@@ -131,6 +135,47 @@ class Level:
             self.enemy(x, yb, on_top)
         return yb
 
+    def wall(self, x0, yb, cols, rows, mat="wood", mats=None, held=False):
+        """Squares cols wide and rows high, the left edge at x0; mats[row] picks a row's material."""
+        for r in range(rows):
+            for c in range(cols):
+                self.square(x0 + 0.5 + c, yb + r, mats[r] if mats else mat, held)
+        return yb + rows
+
+    def castle(self, x, yb, floors, wall="stone", roof="wood", guest=SMALL, height=2):
+        """Fort storeys stacked: square walls, a beam floor, a guest in every storey (floors is a
+        list of (wall, roof, guest) or a count)."""
+        if isinstance(floors, int):
+            floors = [(wall, roof, guest)] * floors
+        for w, r, g in floors:
+            yb = self.fort(x, yb, w, r, g, height)
+        return yb
+
+    def bunker(self, x, yb, wall="stone", roof="stone", guest=SMALL, thick=1, height=1, held=False):
+        """A guest shut in a room two wide: walls `thick` squares thick and `height` high, a beam
+        roof (and, when thick, a second course of squares on it)."""
+        if guest is not None:
+            self.enemy(x, yb, guest)
+        self.wall(x - 1 - thick, yb, thick, height, wall, held=held)
+        self.wall(x + 1, yb, thick, height, wall, held=held)
+        t = self.beam(x, yb + height, roof, held=held)
+        if thick > 1:
+            t = self.wall(x - 2, t, 4, 1, wall, held=held)
+        return t
+
+    def stilt(self, x, yb, mat, n, guest=SMALL):
+        """A column of n squares with a guest on top."""
+        t = self.column(x, yb, mat, n)
+        if guest is not None:
+            self.enemy(x, t, guest)
+        return t
+
+    def battlement(self, x0, yb, cols, mat="stone"):
+        """Squares on every other place of a wall's top, cols wide from x0: merlons."""
+        for c in range(0, cols, 2):
+            self.square(x0 + 0.5 + c, yb, mat)
+        return yb + 1
+
     def column(self, x, yb, mat, n, held=False):
         for _ in range(n):
             yb = self.square(x, yb, mat, held)
@@ -194,32 +239,118 @@ class Level:
         return max(tops)
 
     # --- output -------------------------------------------------------------------------
-    def to_json(self, last):
+    def boxes(self):
+        """(kind, x0, x1, y0, y1) of every piece's bounding box."""
+        out = []
+        for b in self.blocks:
+            w, h = SHAPE_SIZES[b["tipoDeBloque"] % 5]
+            if int(b["rotacionesObjectosZ"]) % 180:
+                w, h = h, w
+            x, y, _ = b["posicionesBloques"]
+            out.append(("block", x - w / 2, x + w / 2, y - h / 2, y + h / 2))
+        for e in self.enemies:
+            r = ENEMY_RADIUS[e["tipoDeEnemigo"]]
+            x, y, _ = e["posicionesEnemigos"]
+            out.append(("enemy", x - r, x + r, y - r, y + r))
+        for t in self.tanks:
+            x, y, _ = t["posicionesTanques"]
+            out.append(("tank", x - 0.4, x + 0.4, y - 0.5, y + 0.5))
+        return out
+
+    def shift(self, dx):
+        """Moves the pieces and the ground, all but the slingshot's own shape and the ends at the
+        world's edge, by dx."""
+        for b in self.blocks:
+            b["posicionesBloques"][0] = r6(b["posicionesBloques"][0] + dx)
+        for e in self.enemies:
+            e["posicionesEnemigos"][0] = r6(e["posicionesEnemigos"][0] + dx)
+        for t in self.tanks:
+            t["posicionesTanques"][0] = r6(t["posicionesTanques"][0] + dx)
+        for k, top in enumerate(self.shapes):
+            home = top[0][0] <= self.sling_x <= top[-1][0]
+            if home and top[-1][0] < WORLD_EDGE:
+                continue
+            self.shapes[k] = [(x if abs(x) >= WORLD_EDGE or (home and x <= self.sling_x + 10) else x + dx, y)
+                              for x, y in top]
+
+    def fit_view(self, right):
+        """Moves a design that reaches past x `right` left, in quarters, until it does not."""
+        over = max(x1 for _, _, x1, _, _ in self.boxes()) - right
+        if over > 0:
+            self.shift(-math.ceil(over * 4) / 4)
+
+    def opening_size(self):
+        """The smallest camera size (12 to 15, in halves) whose opening view, centred on x =
+        slingshot + 19 with its bottom at y -16, shows every piece on a 16:9 screen."""
+        right = max(x1 for _, _, x1, _, _ in self.boxes())
+        top = max(y1 for _, _, _, _, y1 in self.boxes())
+        need = max((right + 0.3 - (self.sling_x + 19)) * 9 / 16, (top + 0.5 + 16) / 2)
+        return min(15, max(12, math.ceil(need * 2) / 2))
+
+    def _ground_json(self):
+        """Each land shape with a cliff down into the sea at every end short of the world's edge
+        (a rounded shoulder that carries the edge picture, then a steep rock face), and, where
+        the sea shows between shapes, a seabed in front of them all under the surface, so that
+        what the translucent water shows is the same ground everywhere."""
         fill = "scenery/ground_fill_snow" if self.snow else "scenery/ground_fill"
         edge = "scenery/ground_edge_snow" if self.snow else "scenery/ground_edge_grass"
         shapes, points = [], []
-        for i, top in enumerate(self.shapes):
-            outline = [(top[0][0], GROUND_BOTTOM)] + top + [(top[-1][0], GROUND_BOTTOM)]
+
+        def add(outline, collider, order):
             shapes.append({"spriteShapeRender": {"fill": fill, "edge": edge},
-                           "colliderEdges": [[r6(x), r6(y)] for x, y in top], "sortingOrder": i})
+                           "colliderEdges": [[r6(x), r6(y)] for x, y in collider], "sortingOrder": order})
             n = len(outline)
             points.append({"shapeTangentMode": [0] * n,
                            "posiciones": [[r6(x), r6(y), 0] for x, y in outline],
                            "leftTangent": [[0, 0, 0]] * n, "rightTangent": [[0, 0, 0]] * n})
+
+        shore = False
+        for top in self.shapes:
+            left, right = [], []
+            if top[0][0] > -WORLD_EDGE:
+                left = cliff(top[0], -1)[::-1]
+            if top[-1][0] < WORLD_EDGE:
+                right = cliff(top[-1], 1)
+            shore = shore or bool(left or right)
+            collider = left + top + right
+            outline = [(collider[0][0], GROUND_BOTTOM)] + collider + [(collider[-1][0], GROUND_BOTTOM)]
+            add(outline, collider, 0)
+        if shore:
+            assert len(self.shapes) < 5, f"level {self.number}: the seabed needs a fifth shape"
+            bed = [(-WORLD_EDGE, SEABED_TOP), (WORLD_EDGE, SEABED_TOP)]
+            # Drawn over the land and under the water (which draws at 3); no collider: whatever
+            # gets this low is in the sea.
+            add([(-WORLD_EDGE, GROUND_BOTTOM)] + bed + [(WORLD_EDGE, GROUND_BOTTOM)], [], 2)
+        return shapes, points
+
+    def to_json(self, last):
+        shapes, points = self._ground_json()
         sling_y = self.height_at(self.sling_x) + 1.5
+        # A tutorial picture (5 x 3.5 units, drawn at the world's scale) stands on the slingshot's
+        # left, 0.7 above its top, where the opening view shows it at every zoom and no shot
+        # flies through.
+        tutorial_pos = [r6(self.sling_x + 0.4), r6(sling_y + 3.55)] if self.tutorial else [0, 0]
         xs = [p["posicionesBloques"][0] for p in self.blocks] + \
              [p["posicionesEnemigos"][0] for p in self.enemies] + \
              [p["posicionesTanques"][0] for p in self.tanks]
-        # The opening frames x = slingshot + 19: zoom out until the whole structure is in view.
-        reach = max(xs) + 2.5 - (self.sling_x + 19)
-        camera = self.camera or min(15, max(12, round(reach * 9 / 16 * 2) / 2))
+        camera = self.camera or self.opening_size()
         return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
                 "posicionesTanques": self.tanks, "sizeCamera": camera,
                 "posicionHonda": [self.sling_x, r6(sling_y), 0],
                 "tipoDePersonajes": [{"tipoDePersonaje": t} for t in self.queue],
                 "posicionesSpriteShapes": shapes, "posicionesSpriteShapePoints": points,
                 "nivelMapa": self.caption, "spriteTutorial": self.tutorial,
-                "posicionTutorial": self.tutorial_pos, "ultimoNivel": last}
+                "posicionTutorial": tutorial_pos, "ultimoNivel": last}
+
+
+def cliff(end, direction):
+    """From the end (x, y) of a shape's top outward: a shoulder of two slopes gentle enough to
+    carry the edge picture, then a rock face at 80 degrees down under the sea."""
+    x, y = end
+    shoulder = [(x + 0.35 * direction, y - 0.2), (x + 0.6 * direction, y - 0.55)]
+    sx, sy = shoulder[-1]
+    foot = (sx + (sy - SEABED_TOP) * 0.176 * direction, SEABED_TOP - 0.3)
+    return shoulder + [foot]
 
 
 def dump(obj):

@@ -2,13 +2,16 @@
 """Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
-Run from anywhere: python3 tools/levels/make_levels.py [--check | --table]
+Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals]
+--table prints the measures of every level (with the solver's report, tools/solver/results.json)
+as a Markdown table; --goals prints how the set stands against its goals.
 """
 import pathlib
 import sys
 
 from kit import Level, dump
-from check import check_level
+from check import VIEW_RIGHT, check_level
+import measures
 from map1 import MAP1
 from map2 import MAP2
 
@@ -23,27 +26,21 @@ def build(n):
     caption = f"Mapa {(n - 1) // PER_MAP + 1} - Nivel {local}"
     lv = Level(n, caption, queue, snow=n > PER_MAP)
     make(lv)
+    lv.fit_view(VIEW_RIGHT)
     return lv
 
 
-NAMES = ["abeja", "pájaro", "mono", "erizo", "cerdo"]
-
-
-def table():
-    """The level list as a Markdown table, for docs/level-design.md."""
-    rows = ["| Level | Name | Queue | Enemies | Blocks | Tanks | Ground shapes |",
-            "|---|---|---|---|---|---|---|"]
-    for n in range(1, 2 * PER_MAP + 1):
-        lv = build(n)
-        name = (MAP1 if n <= PER_MAP else MAP2)[(n - 1) % PER_MAP][0]
-        rows.append(f"| {n} | {name} | {', '.join(NAMES[t] for t in lv.queue)} | "
-                    f"{len(lv.enemies)} | {len(lv.blocks)} | {len(lv.tanks)} | {len(lv.shapes)} |")
-    return "\n".join(rows)
+def measured():
+    datas = [build(n).to_json(last=n == 2 * PER_MAP) for n in range(1, 2 * PER_MAP + 1)]
+    return measures.rows(datas, measures.solver_report())
 
 
 def main():
     if "--table" in sys.argv:
-        print(table())
+        print(measures.table(measured(), [d[0] for d in MAP1 + MAP2]))
+        return 0
+    if "--goals" in sys.argv:
+        print(measures.goals_text(measured()))
         return 0
     write = "--check" not in sys.argv
     faults = []

@@ -15,7 +15,8 @@ constexpr double kLowestDeg = -12;
 constexpr double kHighestDeg = 66;
 constexpr double kCoarseStepDeg = 3;
 constexpr double kPulls[] = {3.0, 2.4, 1.8};
-constexpr double kTapDelays[] = {0.3, 0.6, 0.9, 1.3};
+// The later taps are for the pig, which can still explode once it has landed.
+constexpr double kTapDelays[] = {0.3, 0.6, 0.9, 1.3, 1.8, 2.4};
 // The bar tap comes 0.1 s before the press, the release one frame after the pull ends.
 constexpr double kLaunchAfter = 0.1 + kHoldSeconds + 1.0 / 60.0;
 
@@ -60,6 +61,18 @@ std::vector<Shot> CoarseShots(const std::vector<int>& characters) {
         for (double pull : kPulls) {
             for (double deg = kLowestDeg; deg <= kHighestDeg + 1e-9; deg += kCoarseStepDeg)
                 shots.push_back({c, deg, pull, -1});
+        }
+    }
+    return shots;
+}
+
+std::vector<Shot> TapSweep(const std::vector<int>& characters) {
+    std::vector<Shot> shots;
+    for (int c : characters) {
+        for (double pull : {3.0, 2.4}) {
+            for (double deg = kLowestDeg; deg <= kHighestDeg + 1e-9; deg += kCoarseStepDeg) {
+                for (double tap : {0.3, 0.9, 1.6, 2.4}) shots.push_back({c, deg, pull, tap});
+            }
         }
     }
     return shots;

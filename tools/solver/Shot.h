@@ -41,5 +41,8 @@ bool Better(const Outcome& a, const Outcome& b);
 std::vector<Shot> CoarseShots(const std::vector<int>& characters);
 // Finer shots around a good one: nearby directions and pulls, and ability taps at a few delays.
 std::vector<Shot> FinerShots(const Shot& around, bool withTaps);
+// The coarse grid again, each shot with an ability tap early, mid-flight or late: for positions
+// where no plain shot gets anywhere and the refinement has no good shot to start from.
+std::vector<Shot> TapSweep(const std::vector<int>& characters);
 
 }  // namespace ltools

@@ -156,13 +156,18 @@ ShotSearch::Tried ShotSearch::Expand(const Node& node) {
         Tried tried;
         if (run.State().won() || run.State().charactersLeft <= 0) return json::array().dump();
         auto better = [](const auto& a, const auto& b) { return Better(a.second, b.second); };
+        const int enemiesBefore = run.State().enemiesLeft;
         TryAll(run, CoarseShots(RemainingCharacters()), tried);
         std::stable_sort(tried.begin(), tried.end(), better);
+        if (m_options.taps && !tried.empty() && tried.front().second.enemiesLeft == enemiesBefore) {
+            TryAll(run, TapSweep(RemainingCharacters()), tried);
+            std::stable_sort(tried.begin(), tried.end(), better);
+        }
         if (!tried.empty() && !tried.front().second.won) {
             std::vector<Shot> finer;
             const size_t n = std::min(tried.size(), static_cast<size_t>(m_options.refineBest));
             for (size_t i = 0; i < n; ++i) {
-                for (const Shot& s : FinerShots(tried[i].first, true)) finer.push_back(s);
+                for (const Shot& s : FinerShots(tried[i].first, m_options.taps)) finer.push_back(s);
             }
             TryAll(run, finer, tried);
             std::stable_sort(tried.begin(), tried.end(), better);
@@ -185,6 +190,29 @@ ShotSearch::Tried ShotSearch::Expand(const Node& node) {
         else best.emplace_back(ShotFrom(j[i][0]), OutcomeFrom(j[i][1]));
     }
     return best;
+}
+
+bool FlatShotWins(int level, const SearchOptions& options) {
+    for (int button = 1; button <= 3; ++button) {
+        const std::string won = InChild([&] {
+            LevelRun run(level, options.seed);
+            std::string error;
+            if (!run.Open(&error)) return std::string("0");
+            run.RunUntil(options.firstShotAt);
+            if (button > run.State().charactersLeft) return std::string("-");
+            const Shot flat{button, 0, 3, -1};
+            if (!run.Play(ShotEvents(flat, run.NextEventTime()), &error)) return std::string("0");
+            run.Settle(options.minSettle, options.maxSettle);
+            return std::string(run.State().won() && run.Errors().empty() ? "1" : "0");
+        });
+        if (won == "1") return true;
+        if (won == "-") break;
+    }
+    return false;
+}
+
+bool UsesAbility(const std::vector<Shot>& shots) {
+    return std::any_of(shots.begin(), shots.end(), [](const Shot& s) { return s.tapDelay >= 0; });
 }
 
 SearchResult ShotSearch::Run() {

@@ -25,6 +25,7 @@ struct SearchOptions {
     double maxSettle = 12;
     int refineBest = 3;         // coarse shots looked at more closely
     int beamWidth = 3;          // sequences kept from one shot to the next
+    bool taps = true;           // false: no shot fires its character's ability
     bool verbose = false;
 };
 
@@ -72,5 +73,12 @@ private:
 
 // What a run has reached after a shot; `charactersBefore` is the queue length before it.
 Outcome Measure(const LevelRun& run, int charactersBefore);
+
+// True when the level is won by its first shot pulled flat at full power (pull (-3, 0)) with
+// one of the first three bar buttons and no ability: the shot a new player tries first.
+bool FlatShotWins(int level, const SearchOptions& options);
+
+// True when some shot of the sequence fires its character's ability.
+bool UsesAbility(const std::vector<Shot>& shots);
 
 }  // namespace ltools

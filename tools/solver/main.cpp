@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -35,15 +36,17 @@ struct Args {
     ltools::SearchOptions search;
     std::string levelsFolder;
     std::string report = LTOOLS_SOURCE_DIR "/tools/solver/results.json";
+    bool reportGiven = false;
     std::string check;
 };
 
 const char* kUsage =
     "Usage: tirachinas_solver [--levels 1-5,9] [-j N] [--budget SECONDS] [--beam N] [--seed S]\n"
-    "                         [--levels-folder DIR] [--report FILE] [-v]\n"
+    "                         [--levels-folder DIR] [--report FILE] [--no-taps] [-v]\n"
     "       tirachinas_solver --check REPLAY\n"
     "Searches each level for a winning sequence of shots, writes DIR/NNN.replay.json for every\n"
-    "level it wins (after playing it back in a fresh process) and the table to --report.\n";
+    "level it wins (after playing it back in a fresh process) and the table to --report.\n"
+    "--no-taps searches without ability taps and writes no replay (nor a report unless asked).\n";
 
 bool ParseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
@@ -52,6 +55,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
         const char* v = nullptr;
         if (k == "-v") {
             a.search.verbose = true;
+        } else if (k == "--no-taps") {
+            a.search.taps = false;
         } else if (!(v = next())) {
             return false;
         } else if (k == "--levels") {
@@ -68,6 +73,7 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.levelsFolder = v;
         } else if (k == "--report") {
             a.report = v;
+            a.reportGiven = true;
         } else if (k == "--check") {
             a.check = v;
         } else {
@@ -121,14 +127,65 @@ bool VerifiedInFreshProcess(const std::string& replayFile) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The search of one level in its own process; its result goes to `out` as JSON.
+std::string LevelFile(const std::string& folder, int level) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/%03d.json", level);
+    return folder + name;
+}
+
+// What the level's file holds: its pieces (blocks, enemies and tanks) and its structure height,
+// the vertical span of the pieces' centres.
+void MeasureLayout(const std::string& levelFile, json& j) {
+    json level = ReadJson(levelFile);
+    if (!level.is_object()) return;
+    int pieces = 0;
+    double low = 1e9, high = -1e9;
+    for (const char* kind : {"posicionesBloques", "posicionesEnemigos", "posicionesTanques"}) {
+        for (const auto& p : level.value(kind, json::array())) {
+            const double y = p.at(kind).at(1).get<double>();
+            low = std::min(low, y);
+            high = std::max(high, y);
+            ++pieces;
+        }
+    }
+    j["pieces"] = pieces;
+    j["height"] = pieces ? std::round((high - low) * 100) / 100 : 0.0;
+}
+
+// The character types whose ability the shots fire, in queue order of first use.
+json TappedTypes(const std::string& levelFile, const std::vector<ltools::Shot>& shots) {
+    const json level = ReadJson(levelFile);
+    json types = json::array();
+    if (!level.is_object()) return types;
+    const json& queue = level.value("tipoDePersonajes", json::array());
+    for (const ltools::Shot& s : shots) {
+        if (s.tapDelay < 0 || s.character < 1 || s.character > static_cast<int>(queue.size())) continue;
+        const int type = queue[static_cast<size_t>(s.character - 1)].value("tipoDePersonaje", -1);
+        if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
+    }
+    return types;
+}
+
+// The search of one level in its own process; its result goes to `out` as JSON. A level won
+// with an ability tap is searched once more without taps: it needs the ability when that fails.
 void SolveLevel(int level, const Args& a, const std::string& out) {
     ltools::SearchResult r = ltools::ShotSearch(level, a.search).Run();
     json j = {{"level", level},        {"solved", r.solved},        {"shots", r.shots.size()},
               {"score", r.outcome.score}, {"stars", r.solved ? ltools::StarsForScore(r.outcome.score) : 0},
               {"enemiesLeft", r.outcome.enemiesLeft}, {"tried", r.tried},
               {"seconds", r.wallSeconds}, {"error", r.error}};
-    if (r.solved) {
+    // The level as the game reads it: from its asset folder, wherever the replays go.
+    const std::string levelFile = LevelFile(app::FindAssetFolder().found + "/levels", level);
+    MeasureLayout(levelFile, j);
+    j["abilities"] = TappedTypes(levelFile, r.shots);
+    j["flatShotWins"] = ltools::FlatShotWins(level, a.search);
+    j["needsAbility"] = false;
+    if (r.solved && a.search.taps && ltools::UsesAbility(r.shots)) {
+        ltools::SearchOptions tapless = a.search;
+        tapless.taps = false;
+        j["needsAbility"] = !ltools::ShotSearch(level, tapless).Run().solved;
+    }
+    if (r.solved && a.search.taps) {
         const std::string replayFile = out + ".replay";
         std::ofstream(replayFile) << ltools::MakeReplay(r, a.search.seed).dump(1) << "\n";
         j["verified"] = VerifiedInFreshProcess(replayFile);
@@ -165,23 +222,33 @@ std::map<int, json> SolveAll(const Args& a, const std::string& work) {
     return results;
 }
 
-// The curve in a few numbers: per map of 42 levels, the mean of the fewest shots and how many
-// levels reach each number of stars.
+// The curve in a few numbers: per map of 42 levels, the mean of the fewest shots (over the map
+// and over its last eight levels), how many levels reach each number of stars, how many only an
+// ability wins and how many a flat full-power first shot wins.
 void PrintSummary(const std::map<int, json>& results) {
-    constexpr int kLevelsPerMap = 42;
+    constexpr int kLevelsPerMap = 42, kLastLevels = 8;
     std::map<int, std::vector<const json*>> maps;
     for (const auto& [level, j] : results) maps[(level - 1) / kLevelsPerMap + 1].push_back(&j);
     for (const auto& [map, levels] : maps) {
-        int solved = 0, shots = 0, stars[4] = {0, 0, 0, 0};
+        int solved = 0, shots = 0, lastSolved = 0, lastShots = 0, stars[4] = {0, 0, 0, 0};
+        int ability = 0, flat = 0;
         for (const json* j : levels) {
+            ability += j->value("needsAbility", false) ? 1 : 0;
+            flat += j->value("flatShotWins", false) ? 1 : 0;
             if (!j->value("solved", false)) continue;
             ++solved;
             shots += j->value("shots", 0);
             ++stars[std::clamp(j->value("stars", 0), 0, 3)];
+            if ((j->value("level", 0) - 1) % kLevelsPerMap >= kLevelsPerMap - kLastLevels) {
+                ++lastSolved;
+                lastShots += j->value("shots", 0);
+            }
         }
-        std::printf("map %d: %d of %zu levels won, mean fewest shots %.2f, stars 3/2/1: %d/%d/%d\n", map,
-                    solved, levels.size(), solved ? static_cast<double>(shots) / solved : 0.0, stars[3],
-                    stars[2], stars[1]);
+        auto mean = [](int sum, int n) { return n ? static_cast<double>(sum) / n : 0.0; };
+        std::printf("map %d: %d of %zu levels won, mean fewest shots %.2f (last %d: %.2f), "
+                    "stars 3/2/1: %d/%d/%d, only with an ability %d, won by a flat shot %d\n",
+                    map, solved, levels.size(), mean(shots, solved), kLastLevels,
+                    mean(lastShots, lastSolved), stars[3], stars[2], stars[1], ability, flat);
     }
 }
 
@@ -218,20 +285,23 @@ int main(int argc, char** argv) {
     fs::create_directories(work);
 
     std::map<int, json> results = SolveAll(a, work);
-    std::printf("level  shots  stars  score   tried  seconds  result\n");
+    std::printf("level  pieces  height  shots  stars  score   ability  flat  tried  seconds  result\n");
     int failed = 0;
     for (const auto& [level, j] : results) {
-        const bool good = j.value("solved", false) && j.value("verified", false);
-        if (good) fs::copy_file(work + "/" + std::to_string(level) + ".replay",
-                                ltools::ReplayPath(a.levelsFolder, level),
-                                fs::copy_options::overwrite_existing);
+        // Without taps the search only measures: the replays stay those of the full search.
+        const bool good = j.value("solved", false) && (!a.search.taps || j.value("verified", false));
+        if (good && a.search.taps)
+            fs::copy_file(work + "/" + std::to_string(level) + ".replay",
+                          ltools::ReplayPath(a.levelsFolder, level), fs::copy_options::overwrite_existing);
         failed += good ? 0 : 1;
-        std::printf("%5d  %5d  %5d  %6d  %5d  %7.1f  %s\n", level, j.value("shots", 0),
-                    j.value("stars", 0), j.value("score", 0), j.value("tried", 0),
+        std::printf("%5d  %6d  %6.2f  %5d  %5d  %6d  %7s  %4s  %5d  %7.1f  %s\n", level,
+                    j.value("pieces", 0), j.value("height", 0.0), j.value("shots", 0),
+                    j.value("stars", 0), j.value("score", 0), j.value("needsAbility", false) ? "needed" : "-",
+                    j.value("flatShotWins", false) ? "wins" : "-", j.value("tried", 0),
                     j.value("seconds", 0.0), good ? "won" : j.value("error", std::string("not won")).c_str());
     }
     PrintSummary(results);
-    WriteReport(a, results);
+    if (a.search.taps || a.reportGiven) WriteReport(a, results);
     fs::remove_all(work);
     return failed == 0 ? 0 : 1;
 }

@@ -3,9 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace eng {
 
 namespace {
+
+static_assert(PhysicsWorld::kRestingSkin == 0.5f * b2_linearSlop,
+              "outlines at rest touch when each carries half the slop Box2D lets them overlap");
+
+// Box2D wraps a polygon in a skin of b2_polygonRadius; its core is the outline moved inward so
+// that the skin reaches the resting skin beyond the outline.
+constexpr float kPolygonInset = b2_polygonRadius - PhysicsWorld::kRestingSkin;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -36,6 +45,30 @@ bool Convex(const std::vector<b2Vec2>& p) {
     return true;
 }
 
+float TwiceArea(const b2Vec2* p, int n) {
+    float a = 0;
+    for (int i = 0; i < n; ++i) a += b2Cross(p[i], p[(i + 1) % n]);
+    return a;
+}
+
+// Each side moves inward by `inset`; a corner moves along its bisector. False when the outline
+// is too thin for that (it would turn inside out).
+bool Inset(const b2Vec2* p, int n, float inset, b2Vec2* out) {
+    const float twiceArea = TwiceArea(p, n);
+    const float outward = twiceArea > 0 ? 1.0f : -1.0f;
+    auto normal = [&](b2Vec2 a, b2Vec2 b) {
+        b2Vec2 e = b - a;
+        e.Normalize();
+        return outward * b2Vec2(e.y, -e.x);
+    };
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2 before = normal(p[(i + n - 1) % n], p[i]), after = normal(p[i], p[(i + 1) % n]);
+        const b2Vec2 bisector = before + after;
+        out[i] = p[i] - (inset / b2Dot(bisector, before)) * bisector;
+    }
+    return TwiceArea(out, n) * outward > 0 && UsablePolygon(out, n);
+}
+
 }  // namespace
 
 int ColliderShapes::count() const {
@@ -57,8 +90,10 @@ const b2Shape& ColliderShapes::at(int i) const {
 
 void ColliderShapes::AddPolygon(const b2Vec2* p, int n) {
     if (!UsablePolygon(p, n)) return;
+    b2Vec2 core[b2_maxPolygonVertices];
+    const bool inset = Inset(p, n, kPolygonInset, core);
     m_polygons.emplace_back();
-    m_polygons.back().Set(p, n);
+    m_polygons.back().Set(inset ? core : p, n);
 }
 
 void ColliderShapes::Reserve(size_t points) {
@@ -78,7 +113,8 @@ void ColliderShapes::Make(const ColliderGeometry& g, Vec2 origin, Vec2 ax, Vec2 
     if (g.kind == ColliderGeometry::Kind::Circle) {
         m_type = b2Shape::e_circle;
         m_circle.m_p = map(g.center);
-        m_circle.m_radius = std::max(0.0f, g.radius * std::max(ax.Magnitude(), ay.Magnitude()));
+        m_circle.m_radius = std::max(0.0f, g.radius * std::max(ax.Magnitude(), ay.Magnitude())) +
+                            PhysicsWorld::kRestingSkin;
         return;
     }
     for (Vec2 p : g.points) m_points.push_back(map(p));
@@ -89,6 +125,7 @@ void ColliderShapes::Make(const ColliderGeometry& g, Vec2 origin, Vec2 ax, Vec2 
             if (b2DistanceSquared(m_points[i], m_points[i + 1]) < 1e-8f) continue;
             m_edges.emplace_back();
             m_edges.back().SetTwoSided(m_points[i], m_points[i + 1]);
+            m_edges.back().m_radius = PhysicsWorld::kRestingSkin;
         }
         return;
     }

@@ -46,7 +46,8 @@ void PhysicsWorld::Advance(float scaledDelta) {
         return;
     }
     m_accumulator += static_cast<double>(scaledDelta);
-    // A hair of slack so that three frames of 1/60 s make two and a half steps, not two.
+    // A hair of slack so that frames adding up to a whole number of steps make every one of them
+    // (three frames of 1/60 s make ten steps, not nine).
     constexpr double kSlack = 1e-6;
     int steps = 0;
     while (m_accumulator + kSlack >= kFixedStep && steps < kMaxStepsPerAdvance) {

@@ -29,11 +29,18 @@ enum class SimulationMode { Automatic, Script };
 
 class PhysicsWorld {
 public:
-    static constexpr float kFixedStep = 0.02f;
-    static constexpr int kVelocityIterations = 8;
+    // Towers of a dozen storeys stand still only with short steps and a well converged solver:
+    // with 0.02 s and 8 iterations the contacts of a tall stack give a little under its weight,
+    // unevenly, and it starts to lean.
+    static constexpr float kFixedStep = 0.005f;
+    static constexpr int kVelocityIterations = 20;
     static constexpr int kPositionIterations = 3;
-    // A frame longer than this many steps drops the rest, so a stall cannot snowball.
-    static constexpr int kMaxStepsPerAdvance = 8;
+    // A frame longer than this many steps (0.16 s) drops the rest, so a stall cannot snowball.
+    static constexpr int kMaxStepsPerAdvance = 32;
+    // Box2D lets touching shapes rest overlapping by its linear slop (0.005). Every outline is
+    // given to Box2D grown by half of it, so that outlines laid out exactly touching are already
+    // at rest when they switch on: nothing is pushed apart and nothing sinks.
+    static constexpr float kRestingSkin = 0.0025f;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();

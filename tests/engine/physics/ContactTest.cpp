@@ -22,8 +22,8 @@ TEST_P(DropTest, BallOnEdgeStartsOneContactAtFallSpeed) {
     ASSERT_EQ(ballEvents.contacts.size(), 1u);
     const Contact2D& c = ballEvents.contacts[0];
     float expected = std::sqrt(2 * 9.81f * h);
-    // Discrete steps of 0.02 s meet the ground up to one step's speed gain early or late.
-    EXPECT_NEAR(c.relativeVelocity.Magnitude(), expected, 9.81f * 0.02f + 0.05f);
+    // Discrete steps meet the ground up to one step's speed gain early or late.
+    EXPECT_NEAR(c.relativeVelocity.Magnitude(), expected, 9.81f * PhysicsWorld::kFixedStep + 0.05f);
     EXPECT_GT(c.relativeVelocity.y, 0) << "the ground rises toward the falling ball";
     EXPECT_NEAR(c.point.y, 0, 0.05f);
     EXPECT_EQ(c.otherObject->name, "ground");
@@ -78,6 +78,22 @@ TEST_F(PhysicsTest, EveryShapeRestsOnTheGroundAtItsHalfHeight) {
     for (Rigidbody2D* rb : {&circle, &box, &poly}) {
         EXPECT_NEAR(rb->position().y, 0.5f, 0.03f) << rb->gameObject().name;
         EXPECT_NEAR(rb->transform().position().y, rb->position().y, 1e-5f);
+    }
+}
+
+// A stack laid out by its outlines, every piece exactly on the one below, switches on at rest:
+// nothing is pushed apart by the shapes' skins, nothing sinks, and no contact starts with a speed.
+TEST_F(PhysicsTest, OutlinesLaidOutTouchingAreAtRestFromTheFirstStep) {
+    Ground(0);
+    std::vector<Rigidbody2D*> stack;
+    for (int i = 0; i < 5; ++i) stack.push_back(&Crate("crate", {0, 0.5f + static_cast<float>(i)}));
+    stack.push_back(&Ball("ball", {0, 5.5f}));
+    Frames(60);
+    for (size_t i = 0; i < stack.size(); ++i) {
+        EXPECT_NEAR(stack[i]->position().y, 0.5f + static_cast<float>(i), 0.01f) << i;
+        EXPECT_NEAR(stack[i]->position().x, 0, 1e-4f) << i;
+        for (const Contact2D& c : EventsOf(*stack[i]).contacts)
+            EXPECT_LT(c.relativeVelocity.Magnitude(), 0.05f) << i;
     }
 }
 

@@ -9,7 +9,7 @@ namespace physics_test {
 
 namespace {
 
-constexpr int kSteps = 300;
+constexpr int kSteps = 1200;  // 6 s of game time
 
 template <class Place>
 void Tower(Place&& place) {
@@ -30,20 +30,40 @@ std::vector<b2Vec3> BarePoses() {
     });
     // The engine makes shapes at its first sync, the ground's first, as the objects were made.
     b2BodyDef groundDef;
+    // The engine's shapes carry the resting skin: edges as their radius, polygons as a core
+    // moved inward to meet it.
     b2EdgeShape edge;
     edge.SetTwoSided({-20, 0}, {20, 0});
+    edge.m_radius = PhysicsWorld::kRestingSkin;
     b2FixtureDef edgeFixture;
     edgeFixture.shape = &edge;
     edgeFixture.friction = 0.4f;
     world.CreateBody(&groundDef)->CreateFixture(&edgeFixture);
     b2PolygonShape box;
-    box.SetAsBox(0.5f, 0.5f);
+    // Made as the engine makes it, from the corners in turn, so that Box2D orders them alike.
+    const float c = 0.5f - (b2_polygonRadius - PhysicsWorld::kRestingSkin);
+    const b2Vec2 corners[] = {{-c, -c}, {c, -c}, {c, c}, {-c, c}};
+    box.Set(corners, 4);
     b2FixtureDef boxFixture;
     boxFixture.shape = &box;
     boxFixture.density = 1;
     boxFixture.friction = 0.4f;
-    for (b2Body* b : bodies) b->CreateFixture(&boxFixture);
-    for (int i = 0; i < kSteps; ++i) world.Step(0.02f, 8, 3);
+    for (b2Body* b : bodies) {
+        b->CreateFixture(&boxFixture);
+        // The engine's crates weigh 1 whatever the area of their core: the mass Box2D derives is
+        // scaled to it, as Rigidbody2D does.
+        b2MassData md;
+        b->GetMassData(&md);
+        const float cc = b2Dot(md.center, md.center);
+        const float centralI = (md.I - md.mass * cc) * (1 / md.mass);
+        md.mass = 1;
+        md.I = centralI + md.mass * cc;
+        b->SetMassData(&md);
+    }
+    for (int i = 0; i < kSteps; ++i) {
+        world.Step(PhysicsWorld::kFixedStep, PhysicsWorld::kVelocityIterations,
+                   PhysicsWorld::kPositionIterations);
+    }
     std::vector<b2Vec3> poses;
     for (b2Body* b : bodies) poses.push_back({b->GetPosition().x, b->GetPosition().y, b->GetAngle()});
     return poses;
@@ -56,7 +76,7 @@ protected:
     std::vector<b2Vec3> EnginePoses(std::vector<Rigidbody2D*>& bodies) {
         Ground(0);
         Tower([&](float x, float y) { bodies.push_back(&Crate("crate", {x, y})); });
-        for (int i = 0; i < kSteps; ++i) engine.Frame(0.02f);
+        for (int i = 0; i < kSteps; ++i) engine.Frame(PhysicsWorld::kFixedStep);
         std::vector<b2Vec3> poses;
         for (Rigidbody2D* rb : bodies) poses.push_back({rb->position().x, rb->position().y, rb->rotation() * kDegToRad});
         return poses;

@@ -194,9 +194,9 @@ TEST(Reiniciar, EverySlotComesBackAPlainCharacter) {
 // The ground sequence sets the tutorial picture for the level it brings in, once the old
 // ground is down: going on from a level with a picture to one without hides it.
 TEST(SiguienteNivel, TheGroundSequenceShowsTheNewLevelsTutorial) {
-    Partida p(2);
-    ASSERT_FALSE(p.catalogo().niveles[1].spriteTutorial.empty());
-    ASSERT_TRUE(p.catalogo().niveles[2].spriteTutorial.empty());
+    Partida p(5);
+    ASSERT_FALSE(p.catalogo().niveles[4].spriteTutorial.empty());
+    ASSERT_TRUE(p.catalogo().niveles[5].spriteTutorial.empty());
     p.EsperarNivel();
     ASSERT_TRUE(p.gm().spriteTutorial->enabled());
     p.gm().SiguienteNivel();
@@ -247,8 +247,9 @@ TEST(SiguienteNivel, LaysOutTheNewLevelInTheSameScene) {
     EXPECT_EQ(gm.textoMapaNivel->text, p.catalogo().niveles[41].nivelMapa);
     EXPECT_EQ(gm.score, 0);
     EXPECT_EQ(gm.textPuntuacion->text, "0");
-    EXPECT_EQ(gm.spawn, 4);
-    EXPECT_EQ(BotonesBarraActivos(p), 4);
+    const int cola = static_cast<int>(p.catalogo().niveles[41].tipoDePersonajes.size());
+    EXPECT_EQ(gm.spawn, cola);
+    EXPECT_EQ(BotonesBarraActivos(p), cola);
     EXPECT_FALSE(gm.estrellas->activeSelf());
     EXPECT_FALSE(gm.activadorBloquesPuntos);
     EXPECT_EQ(p.timeScale(), 1.0f);
@@ -256,7 +257,7 @@ TEST(SiguienteNivel, LaysOutTheNewLevelInTheSameScene) {
     EXPECT_EQ(Nublado(p), 0.0f) << "level 42 is still on the first map";
     p.EsperarNivel();
     EXPECT_EQ(p.e().world.activeSceneIndex(), scene);
-    EXPECT_EQ(static_cast<int>(p.Enemigos().size()), 2);
+    EXPECT_EQ(static_cast<int>(p.Enemigos().size()), p.EnemigosNivel());
     EXPECT_NEAR(gm.musicFondo->volume, 0.7f, 1e-4);
 
     p.MatarTodos();

@@ -211,8 +211,8 @@ TEST(Tally, KeysComeFromTheCatalogue) {
 TEST(Ganar, OnlyTheLastDeathStartsTheWinAndItShowsContinueAfterOneSecond) {
     Partida p(2);
     p.EsperarNivel();
-    ASSERT_EQ(p.Enemigos().size(), 2u);
-    p.Matar(*p.Enemigos()[0]);
+    ASSERT_GE(p.Enemigos().size(), 2u);
+    while (p.Enemigos().size() > 1) p.Matar(*p.Enemigos()[0]);
     p.Segundos(1.5);
     EXPECT_FALSE(p.Activo(p.Boton(2))) << "an enemy is still alive";
     p.Matar(*p.Enemigos()[0]);
@@ -239,7 +239,7 @@ TEST(Ganar, TheLastDeathPlaysTheStingOfTheStarsTheScoreGives) {
         SCOPED_TRACE(c.sting);
         Partida p(2);
         p.EsperarNivel();
-        p.Matar(*p.Enemigos()[0]);
+        while (p.Enemigos().size() > 1) p.Matar(*p.Enemigos()[0]);
         for (const char* s : {"win_1", "win_2", "win_3"}) EXPECT_EQ(p.e().audio->PlayCount(s), 0) << s;
         ASSERT_GE(p.gm().spawn, 2) << "the last death gives full points";
         p.gm().score = c.total - p.gm().sumarPuntos;

@@ -166,12 +166,12 @@ TEST_F(BarraPersonajesTest, LoadingPlaysSoundThirteenPlusTheType) {
         const char* button;
         const char* clip;
     };
-    // Level 30 queues Aveja, PajaroAzul, Mono; level 41 Mono, PajaroAzul, Cerdo, Erizo.
+    // Level 30 queues Aveja, PajaroAzul, Mono; level 41 Erizo, Cerdo, PajaroAzul, Mono, Aveja.
     const Case cases[] = {{30, "BotonPersonaje1", "voice_aveja"},
                           {30, "BotonPersonaje2", "voice_pajaro_azul"},
                           {30, "BotonPersonaje3", "voice_mono"},
-                          {41, "BotonPersonaje4", "voice_erizo"},
-                          {41, "BotonPersonaje3", "voice_cerdo"}};
+                          {41, "BotonPersonaje1", "voice_erizo"},
+                          {41, "BotonPersonaje2", "voice_cerdo"}};
     for (const Case& c : cases) {
         Open(c.level);
         Seconds(2.5);

@@ -111,11 +111,12 @@ TEST_F(PreparacionTest, CambioSpriteShowsTheSpriteNumberOfTheQueueEntrysType) {
 TEST_F(PreparacionTest, PointsPerEnemyAreADrawFromFiftyOneThousandSplitAmongTheEnemies) {
     std::set<int> vistos;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-        Open(seed % 2 ? 4 : 1, seed);
+        const int nivel = seed % 2 ? 4 : 1;
+        Open(nivel, seed);
         eng::Random misma = engine->random;
         Frames(1);
         const int n = gm->enemigosIniciales;
-        ASSERT_EQ(n, seed % 2 ? 3 : 1);
+        ASSERT_EQ(n, static_cast<int>(gm->contenedorInfo->niveles[static_cast<size_t>(nivel - 1)].posicionesEnemigos.size()));
         const int r = misma.Range(52000, 51000);
         EXPECT_GE(r, 51000);
         EXPECT_LE(r, 51999);

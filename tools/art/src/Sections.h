@@ -13,6 +13,7 @@ void makeScenery(Output& out);
 void makeUiPieces(Output& out);
 void makeUiIcons(Output& out);
 void makeUiScenes(Output& out);
+void makeTutorials(Output& out);
 void makeTitle(Output& out);
 void makeWebPage(Output& out);
 void makeContactSheet(Output& out, const std::string& path);

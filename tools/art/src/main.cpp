@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   if (want("scenery")) art::makeScenery(out);
   if (want("web")) art::makeWebPage(out);
   if (want("ui")) { art::makeUiPieces(out); art::makeUiIcons(out); art::makeUiScenes(out); art::makeTitle(out); }
+  if (want("ui") || want("tutorials")) art::makeTutorials(out);
   art::makeContactSheet(out, groups.empty() ? "docs/art-contact-sheet.png" : "build-art/preview.png");
   size_t files = 0;
   for (const auto& item : out.saved()) files += item.first.rfind("preview/", 0) == 0 ? 0 : 1;
