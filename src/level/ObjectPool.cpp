@@ -25,6 +25,10 @@ constexpr int kEscombros = 3;
 constexpr int kPersonajes = 4;
 // The fourth kind of reserved object besides blocks, enemies and tanks.
 constexpr int kReservaEscombros = 3;
+// Tweens and sequences the menu, the HUD, the camera and the effects may run at once, besides the
+// pieces' own glides into place.
+constexpr int kTweensSinPiezas = 300;
+constexpr int kSecuencias = 100;
 
 size_t Indice(int i) { return static_cast<size_t>(i); }
 
@@ -61,6 +65,10 @@ void ObjectPool::Reservar() {
     listEnemigos.reserve(mayor[kEnemigo]);
     listaTanques.reserve(mayor[kTanque]);
     posicionRespawn->ReserveChildren(mayor[kBloque] + mayor[kTanque]);
+    // Every block and tank glides into its place with a tween of its own, on top of what the
+    // rest of the game keeps running.
+    engine().tweens.SetCapacity(kTweensSinPiezas + static_cast<int>(mayor[kBloque] + mayor[kTanque]),
+                                kSecuencias);
     respawnEnemigos->ReserveChildren(mayor[kEnemigo]);
     for (int tipo = 0; tipo < kReservas; ++tipo) {
         auto& reserva = m_reserva[tipo];

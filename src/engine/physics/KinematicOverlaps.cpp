@@ -39,12 +39,11 @@ void KinematicOverlaps::EndStep() {
 }
 
 void KinematicOverlaps::VisitBody(b2Body& body, ContactRecorder& recorder) {
-    static std::vector<b2Fixture*> found;
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        found.clear();
-        Candidates query(found);
+        m_found.clear();
+        Candidates query(m_found);
         body.GetWorld()->QueryAABB(&query, f->GetAABB(0));
-        for (b2Fixture* g : found) {
+        for (b2Fixture* g : m_found) {
             b2Body* other = g->GetBody();
             if (other == &body || (!f->IsSensor() && !g->IsSensor())) continue;
             // Two kinematic bodies see each other twice; only the one first in memory records.

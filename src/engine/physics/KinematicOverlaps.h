@@ -3,11 +3,13 @@
 // body's trigger must still notice static and kinematic colliders (and a kinematic body must
 // notice trigger areas). This finds those overlaps after each step and records the new ones.
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
 class b2Body;
+class b2Fixture;
 
 namespace eng {
 
@@ -16,6 +18,12 @@ class Rigidbody2D;
 
 class KinematicOverlaps {
 public:
+    // Room for what a full level's kinematic pieces meet, so that play allocates nothing.
+    explicit KinematicOverlaps(std::size_t room) {
+        m_found.reserve(room);
+        m_previous.reserve(room);
+        m_current.reserve(room);
+    }
     // After each step: BeginStep, Visit for every kinematic body, EndStep.
     void BeginStep() { m_current.clear(); }
     void Visit(Rigidbody2D& body, ContactRecorder& recorder);
@@ -28,6 +36,7 @@ private:
     using Pair = std::pair<uint64_t, uint64_t>;
     std::vector<Pair> m_previous;
     std::vector<Pair> m_current;
+    std::vector<b2Fixture*> m_found;
 };
 
 }  // namespace eng

@@ -20,14 +20,17 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : m_engine(engine),
       m_world(std::make_unique<b2World>(b2Vec2{0, -9.81f})),
       m_recorder(std::make_unique<ContactRecorder>()),
-      m_kinematic(std::make_unique<KinematicOverlaps>()) {
+      m_kinematic(std::make_unique<KinematicOverlaps>(kBodies)) {
     m_world->SetContactListener(m_recorder.get());
-    m_bodies.reserve(512);
+    m_bodies.reserve(kBodies);
+    m_pushed.reserve(kBodies);
+    m_effectors.reserve(kEffectors);
     m_colliders.reserve(1024);
-    m_bodyRoles.reserve(512);
+    m_bodyRoles.reserve(kBodies);
     m_freeSlots.reserve(1024);
-    m_recorder->events().reserve(256);
-    m_delivering.reserve(256);
+    // A level blown apart at once starts several hundred contacts in one step.
+    m_recorder->events().reserve(kContactsPerStep);
+    m_delivering.reserve(kContactsPerStep);
 }
 
 PhysicsWorld::~PhysicsWorld() { m_world->SetContactListener(nullptr); }
@@ -64,7 +67,7 @@ void PhysicsWorld::Step() {
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         if (m_bodyRoles[i] & kHeld) m_bodies[i]->HoldFrozenAxes();
     }
-    for (PointEffector2D* e : m_effectors) e->Apply();
+    for (PointEffector2D* e : m_effectors) e->Apply(m_pushed);
     StepWorld(*m_world);
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         if (m_bodyRoles[i] & kHeld) m_bodies[i]->AfterStep();

@@ -41,6 +41,11 @@ public:
     // given to Box2D grown by half of it, so that outlines laid out exactly touching are already
     // at rest when they switch on: nothing is pushed apart and nothing sinks.
     static constexpr float kRestingSkin = 0.0025f;
+    // Contacts that may start in one step before recording them needs more memory.
+    static constexpr size_t kContactsPerStep = 1024;
+    // Bodies and point effectors the world makes room for up front (a full level and its pools).
+    static constexpr size_t kBodies = 512;
+    static constexpr size_t kEffectors = 128;
 
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
@@ -136,6 +141,7 @@ private:
     std::vector<ColliderSlot> m_colliders;
     std::vector<int> m_freeSlots;
     std::vector<PointEffector2D*> m_effectors;
+    std::vector<b2Body*> m_pushed;  // scratch room for the effectors
     std::vector<RecordedContact> m_delivering;
 };
 

@@ -41,10 +41,9 @@ Collider2D* PointEffector2D::Area() const {
 
 // Bodies are found through the area's touching contacts, each pushed once however many of its
 // shapes overlap.
-void PointEffector2D::Apply() {
+void PointEffector2D::Apply(std::vector<b2Body*>& pushed) {
     Collider2D* area = Area();
     if (!area) return;
-    static std::vector<b2Body*> pushed;
     pushed.clear();
     Vec2 centre = area->worldCenter();
     for (b2Fixture* f : area->m_fixtures) {

@@ -3,7 +3,11 @@
 // marked usedByEffector) away from the area's centre, once per physics step while enabled.
 // A negative magnitude pulls instead.
 
+#include <vector>
+
 #include "engine/core/Component.h"
+
+class b2Body;
 
 namespace eng {
 
@@ -29,7 +33,8 @@ public:
 private:
     friend class PhysicsWorld;
     Collider2D* Area() const;
-    void Apply();
+    // `pushed` is scratch room of the world's, so that a push allocates nothing.
+    void Apply(std::vector<b2Body*>& pushed);
     int m_index = -1;
 };
 

@@ -16,7 +16,12 @@ class Graphic;
 
 class Selectable : public Component {
 public:
-    Selectable() { WantUpdates(); }
+    // Room for the one listener every control gets, its press feedback, which a control first
+    // shown in play (the level-end buttons) adds only then.
+    Selectable() {
+        WantUpdates();
+        onHeld.reserve(1);
+    }
 
     // The graphic that shows the state; by default the one on this object.
     Graphic* targetGraphic = nullptr;
