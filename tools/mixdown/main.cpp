@@ -24,8 +24,9 @@ constexpr const char* kUsage =
     "stereo; default DIR: build/mixdown), with a table of peak, loudness and time clipping. --clips\n"
     "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n";
 
-// A dozen levels of both maps: the largest collapses, tanks, and the first and last of each map.
-constexpr const char* kDozen = "1,16,33,36,41,42,50,58,76,78,82,84";
+// A dozen levels of both maps: the first, abilities, tank chains, the largest
+// collapses and the last of each map.
+constexpr const char* kDozen = "1,8,13,19,23,35,39,42,50,59,79,84";
 
 struct Args {
   std::set<int> levels;
