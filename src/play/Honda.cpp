@@ -1,5 +1,6 @@
 #include "play/Honda.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "camera/Camara.h"
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
@@ -25,6 +27,19 @@ constexpr float kFuerzaMinima = 5;
 constexpr float kVueltaSegundos = 0.3f;
 constexpr float kPasoTemblor = 0.15f;
 constexpr int kIdTemblor = 4;
+// How far short of a ground line the pouch stops along the pull.
+constexpr float kHolguraSuelo = 0.01f;
+
+float Cruz(eng::Vec2 a, eng::Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// How far along the segment a→b (0 to 1) it first meets the segment c–d; 1 when it does not.
+float Cruce(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d) {
+    const eng::Vec2 r = b - a, s = d - c, ac = c - a;
+    const float den = Cruz(r, s);
+    if (std::abs(den) < 1e-9f) return 1;
+    const float t = Cruz(ac, s) / den, u = Cruz(ac, r) / den;
+    return t >= 0 && t <= 1 && u >= 0 && u <= 1 ? t : 1;
+}
 
 }  // namespace
 
@@ -100,7 +115,27 @@ void Honda::MoverCuero() {
     eng::Vec2 destino = mousePos;
     if (direction.SqrMagnitude() >= radio * radio)
         destino = anchorPos + (mousePos - anchorPos).Normalized() * radio;
+    destino = AntesDelSuelo(destino);
     transform().SetPosition({destino.x, destino.y, 0});
+}
+
+// The ground stops the pouch: a character launched from under a ground line would fall out of
+// the world instead of flying along the dots.
+eng::Vec2 Honda::AntesDelSuelo(eng::Vec2 destino) const {
+    float hasta = 1;
+    for (const eng::EdgeCollider2D* suelo : CanvasGameManager::gm->spriteShapeEdgesColliders) {
+        if (!suelo || !suelo->isActiveAndEnabled()) continue;
+        const std::vector<eng::Vec2>& p = suelo->points();
+        const eng::Transform& t = suelo->transform();
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            hasta = std::min(hasta, Cruce(anchorPos, destino, t.TransformPoint(p[i] + suelo->offset()),
+                                          t.TransformPoint(p[i + 1] + suelo->offset())));
+        }
+    }
+    if (hasta >= 1) return destino;
+    const eng::Vec2 tiro = destino - anchorPos;
+    const float largo = std::max(0.0f, hasta * tiro.Magnitude() - kHolguraSuelo);
+    return anchorPos + tiro.Normalized() * largo;
 }
 
 void Honda::MostrarDots() {

@@ -56,6 +56,7 @@ public:
 private:
     void ResetearPosiciones(bool activarIsPickable);
     void MoverCuero();
+    eng::Vec2 AntesDelSuelo(eng::Vec2 destino) const;
     void MostrarDots();
     void OcultarDots();
 };

@@ -76,6 +76,26 @@ TEST_F(ScriptShot, AShotPicksTheCharacterPullsAndReleases) {
     EXPECT_TRUE(script->runErrors().empty());
 }
 
+// A steep pull would take the pouch under the ground (its top at y -8 on level 1): the ground
+// stops it, and the character flies from there instead of falling out of the world.
+TEST_F(ScriptShot, APullIntoTheGroundStopsAtItAndTheCharacterFlies) {
+    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-1.7207, -2.4575], "hold": 0.5}])");
+    constexpr float kSuelo = -8;
+    RunUntil(5.62);
+    Honda* honda = Honda::honda;
+    const eng::Vec2 cuero = honda->transform().position().xy();
+    EXPECT_GT(cuero.y, kSuelo);
+    EXPECT_LT(cuero.y, kSuelo + 0.05f) << "the pouch goes as far as the ground";
+    const eng::Vec2 tiro = cuero - honda->anchorPos;
+    EXPECT_NEAR(std::atan2(tiro.y, tiro.x), std::atan2(-2.4575f, -1.7207f), 1e-3) << "in the pull's direction";
+    RunUntil(6.5);
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    ASSERT_EQ(gm->spawn, gm->spawnTotal - 1);
+    const Ball& pelota = *gm->pelotas[static_cast<size_t>(gm->spawn)];
+    EXPECT_GT(pelota.transform().position().y, kSuelo + 2);
+    EXPECT_GT(pelota.rb->velocity().x, 5);
+}
+
 // In the real scene the character sits on the pouch's middle, so it flies through the dots.
 TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
     Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.8, -0.5], "hold": 0.4}])");
