@@ -208,6 +208,15 @@ void MakeBloques(eng::GameObject& o, const ComponentDesc& d, const Context& c) {
     b.circleCollider = o.GetComponent<eng::CircleCollider2D>();
     b.boxCollider = o.GetComponent<eng::BoxCollider2D>();
     b.spritesDeParticulas = Frames(c, d, "spritesDeParticulas");
+    for (eng::Transform* child : o.transform().children()) {
+        if (child->gameObject().name != "Cuerdas") continue;
+        b.cuerdas = child;
+        size_t i = 0;
+        for (eng::Transform* cuerda : child->children()) {
+            auto* r = cuerda->gameObject().GetComponent<eng::SpriteRenderer>();
+            if (r && i < 2) b.cuerda[i++] = r;
+        }
+    }
 }
 
 void MakeEnemy(eng::GameObject& o, const ComponentDesc&, const Context&) {

@@ -13,6 +13,7 @@ PosicionesBloques ParseBloque(const json& j, const std::string& path) {
     b.isKinematic = o.Bool("isKinematic");
     b.tipoDeBloque = o.Int("tipoDeBloque");
     b.congelarRotacionZ = o.Bool("congelarRotacionZ");
+    if (o.Has("colgado")) b.colgado = o.Bool("colgado");
     o.Finish();
     return b;
 }

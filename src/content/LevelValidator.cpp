@@ -88,6 +88,8 @@ void CheckPieces(const NivelesSo& n, const std::string& path) {
          [](const PosicionesBloques& b, const std::string& at) {
              InPlayArea(b.posicionesBloques, at + ".posicionesBloques");
              Within(b.rotacionesObjectosZ, L::kGiro, at + ".rotacionesObjectosZ", "a rotation is");
+             if (b.colgado && !b.isKinematic)
+                 Fault(at + ".colgado", "only a held block (isKinematic) can hang from ropes");
          });
     Each(n.posicionesEnemigos, path + ".posicionesEnemigos",
          [](const PosicionesEnemigos& e, const std::string& at) {

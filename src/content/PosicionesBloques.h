@@ -9,4 +9,7 @@ struct PosicionesBloques {
     bool isKinematic = false;
     int tipoDeBloque = 0;
     bool congelarRotacionZ = false;
+    // A held block with nothing under it hangs from two ropes, so that the player sees what
+    // holds it; only drawn, and only while it is held.
+    bool colgado = false;
 };

@@ -187,7 +187,7 @@ void ObjectPool::ForBloques() {
         Bloques& b = *listBloques[i];
         b.gameObject().SetActive(true);
         b.AnimacionEntrada(p.posicionesBloques, p.rotacionesObjectosZ, p.isKinematic,
-                           p.tipoDeBloque, p.congelarRotacionZ);
+                           p.tipoDeBloque, p.congelarRotacionZ, p.colgado);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "world/Bloques.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +28,33 @@ const BloquesSo& Tipo(int tipoDeSprite) {
         ->contenedorTipoBloques[static_cast<size_t>(tipoDeSprite)];
 }
 
+// Ropes reach above the highest view the camera can show (y 14 at its widest zoom).
+constexpr float kCuerdaArriba = 20;
+constexpr float kAnchoCuerda = 0.16f;
+// Where along the block's width the two ropes are tied.
+constexpr float kAtaduras[2] = {0.2f, 0.8f};
+
+// The corners of the box that holds the shapes the type switches on, in the block's own frame.
+void ContornoLocal(const BloquesSo& tipo, const eng::PolygonCollider2D& poligono, eng::Vec2& min,
+                   eng::Vec2& max) {
+    min = {1e9f, 1e9f};
+    max = {-1e9f, -1e9f};
+    auto incluir = [&](eng::Vec2 p) {
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    };
+    if (tipo.boxColider) {
+        incluir(tipo.boxColiderSize * -0.5f);
+        incluir(tipo.boxColiderSize * 0.5f);
+    }
+    if (tipo.circleColider) {
+        incluir({-tipo.circleColiderSize, -tipo.circleColiderSize});
+        incluir({tipo.circleColiderSize, tipo.circleColiderSize});
+    }
+    if (tipo.polyColider)
+        for (eng::Vec2 p : poligono.points()) incluir(p);
+}
+
 float AreaDelContorno(const std::vector<eng::Vec2>& p) {
     float doble = 0;
     for (size_t i = 0; i < p.size(); ++i) {
@@ -39,7 +67,7 @@ float AreaDelContorno(const std::vector<eng::Vec2>& p) {
 }  // namespace
 
 void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic,
-                               int tipoDeBloque, bool congelarRotacion) {
+                               int tipoDeBloque, bool congelarRotacion, bool colgado) {
     // A clear that comes before an earlier entry's 1.5 s are up must not let that entry switch
     // the body on later, while the block flies in again or waits at its parking place.
     StopAllRoutines();
@@ -51,7 +79,39 @@ void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinem
     spriteRenderer->SetSprite(tipo.spriteBase.sprite);
     eng::LocalMove(engine().tweens, transform(), posicion, 1.3f);
     eng::LocalRotate(engine().tweens, transform(), rotacionZ, 1.3f);
+    if (colgado && isKinematic) Colgar(posicion, rotacionZ);
     StartRoutine(ActivarComponentes(isKinematic, congelarRotacion));
+}
+
+// Two ropes from the top of the block, where it will stand, straight up out of the view; they
+// glide in with it.
+void Bloques::Colgar(eng::Vec3 posicion, float rotacionZ) {
+    if (!cuerdas || !cuerda[0] || !cuerda[1]) return;
+    eng::Vec2 min, max;
+    ContornoLocal(Tipo(tipoDeSprite), *polygonCollider, min, max);
+    // The box turned with the block, in the world's axes.
+    eng::Vec2 bajo{1e9f, 1e9f}, alto{-1e9f, -1e9f};
+    for (eng::Vec2 esquina : {min, max, eng::Vec2{min.x, max.y}, eng::Vec2{max.x, min.y}}) {
+        const eng::Vec2 p = eng::Rotate(esquina, rotacionZ);
+        bajo = {std::min(bajo.x, p.x), std::min(bajo.y, p.y)};
+        alto = {std::max(alto.x, p.x), std::max(alto.y, p.y)};
+    }
+    const eng::Transform* padre = transform().parent();
+    const float y = padre ? padre->TransformPoint({posicion.x, posicion.y}).y : posicion.y;
+    const float largo = std::max(0.0f, kCuerdaArriba - (y + alto.y));
+    cuerdas->SetLocalPosition({0, 0, 0});
+    cuerdas->SetLocalRotation(-rotacionZ);
+    for (int i = 0; i < 2; ++i) {
+        const float x = bajo.x + (alto.x - bajo.x) * kAtaduras[i];
+        cuerda[i]->transform().SetLocalPosition({x, alto.y + largo / 2, 0});
+        cuerda[i]->drawSize = {kAnchoCuerda, largo};
+    }
+    MostrarCuerdas(true);
+}
+
+void Bloques::MostrarCuerdas(bool mostrar) {
+    for (eng::SpriteRenderer* c : cuerda)
+        if (c) c->SetEnabled(mostrar);
 }
 
 void Bloques::AnimacionSalida() {
@@ -95,6 +155,7 @@ void Bloques::OnTriggerStart(eng::Collider2D& other) {
 }
 
 void Bloques::DesactivarComponentes() {
+    MostrarCuerdas(false);
     rb->SetGravityScale(0);
     rb->Sleep();
     polygonCollider->SetEnabled(false);
@@ -152,6 +213,7 @@ void Bloques::BloquesExplosion() {
 // A freed block falls and turns: clearing every constraint frees its rotation too, whatever the
 // placement asked for. The trigger paths also clear the rotation switch on its own.
 void Bloques::Liberar(bool soltarRotacion) {
+    MostrarCuerdas(false);
     rb->SetConstraints(eng::RigidbodyConstraints::None);
     if (soltarRotacion) rb->SetFreezeRotation(false);
     rb->SetGravityScale(1);

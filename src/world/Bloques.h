@@ -22,8 +22,12 @@ public:
     int tipoDeSprite = 0;
     const FondosSo* spritesDeParticulas = nullptr;
 
+    // The ropes a hanging block is drawn with: the two pictures under its child "Cuerdas".
+    eng::Transform* cuerdas = nullptr;
+    eng::SpriteRenderer* cuerda[2] = {};
+
     void AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic, int tipoDeBloque,
-                          bool congelarRotacion);
+                          bool congelarRotacion, bool colgado = false);
     void AnimacionSalida();
 
     void OnContactStart(const eng::Contact2D& contact) override;
@@ -39,6 +43,8 @@ private:
     void BloquesExplosion();
     void Liberar(bool soltarRotacion);
     void Escombros();
+    void Colgar(eng::Vec3 posicion, float rotacionZ);
+    void MostrarCuerdas(bool mostrar);
 
     float damage = 5;
 };

@@ -192,6 +192,8 @@ const FaultCase kCases[] = {
      "levels/004.json", "niveles[3].posicionesBloques[1].posicionesBloques", "outside the play area"},
     {"tank turned 1e30 degrees", [](auto& f) { Level(f, 11)["posicionesTanques"][0]["rotacionTanques"] = 1e30; },
      "levels/012.json", "niveles[11].posicionesTanques[0].rotacionTanques", "a rotation is from -360 to 360"},
+    {"free block hanging from ropes", [](auto& f) { Level(f, 0)["posicionesBloques"][0]["colgado"] = true; },
+     "levels/001.json", "niveles[0].posicionesBloques[0].colgado", "only a held block (isKinematic) can hang"},
     {"slingshot outside the play area", [](auto& f) { Level(f, 0)["posicionHonda"][0] = -100; },
      "levels/001.json", "niveles[0].posicionHonda", "outside the play area"},
     {"camera size 1e30", [](auto& f) { Level(f, 0)["sizeCamera"] = 1e30; },

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -187,6 +189,39 @@ TEST_F(BloquesTest, AFrozenBlockStandsUntilALightHitFreesItRotationIncluded) {
     EXPECT_NE(b.spriteRenderer->sprite(), Tipo(0).spriteDamage.sprite);
     Seconds(2);
     EXPECT_LT(b.transform().position().y, 1);
+}
+
+// A held plank with nothing under it hangs from two ropes tied along its top, reaching above the
+// highest view (y 14); a light hit frees it and the ropes go with the hold. A held block that
+// stands on something, and a free one, show none.
+TEST_F(BloquesTest, AHangingBlockHangsFromTwoRopesUntilALightHitFreesIt) {
+    constexpr int kTablon = 1;
+    const eng::Vec2 medida = Tipo(kTablon).boxColiderSize;
+    Bloques& colgado = NuevoBloque();
+    colgado.gameObject().SetActive(true);
+    colgado.AnimacionEntrada({0, 4, 0}, 0, /*isKinematic=*/true, kTablon, false, /*colgado=*/true);
+    Bloques& sujeto = ColocarBloque({6, 4, 0}, kTablon, /*isKinematic=*/true, false);
+    Seconds(3);
+    for (const eng::SpriteRenderer* cuerda : sujeto.cuerda) {
+        ASSERT_NE(cuerda, nullptr) << "the block template carries its ropes";
+        EXPECT_FALSE(cuerda->enabled());
+    }
+    float xs[2];
+    for (int i = 0; i < 2; ++i) {
+        const eng::SpriteRenderer& cuerda = *colgado.cuerda[i];
+        ASSERT_TRUE(cuerda.enabled());
+        const eng::Vec3 p = cuerda.transform().position();
+        xs[i] = p.x;
+        EXPECT_NEAR(cuerda.transform().rotation(), 0, 1e-3) << "hanging straight down";
+        EXPECT_NEAR(p.y - cuerda.drawSize.y / 2, 4 + medida.y / 2, 1e-3) << "tied to the top";
+        EXPECT_GT(p.y + cuerda.drawSize.y / 2, 14) << "out of the top of every view";
+        EXPECT_LT(std::abs(p.x), medida.x / 2);
+    }
+    EXPECT_GT(std::abs(xs[1] - xs[0]), medida.x / 2) << "one near each end";
+    Pelota({-3, 4.1f}, {1, 0}, 0.2f);
+    Seconds(2.6f);
+    ASSERT_EQ(colgado.rb->constraints(), RigidbodyConstraints::None);
+    for (const eng::SpriteRenderer* cuerda : colgado.cuerda) EXPECT_FALSE(cuerda->enabled());
 }
 
 TEST_F(BloquesTest, AFreeBlockFallsOnlyAfterItsFirstSecondAndAHalf) {

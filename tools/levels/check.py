@@ -24,6 +24,26 @@ def on_flat_ground(level, x0, x1, y):
     return all(abs(h - y) < EPS for h in hs)
 
 
+def rests_on_something(level, bs, i):
+    """Whether piece i's bottom lies on flat ground or on the top of a piece under it. A round
+    enemy rests only where its lowest point is held: on ground under its centre or on a piece
+    that reaches under it (on a corner it rolls off)."""
+    kind, x0, x1, y0, _, _ = bs[i]
+    cx = (x0 + x1) / 2
+    low = (cx - 0.05, cx + 0.05) if kind == "enemy" else (x0, x1)
+    if on_flat_ground(level, *low, y0):
+        return True
+    return any(j != i and min(low[1], a1) - max(low[0], a0) > EPS and abs(y0 - b1) < EPS
+               for j, (_, a0, a1, _, b1, _) in enumerate(bs))
+
+
+def hanging_blocks(level, data):
+    """The held blocks that rest on nothing: the game draws them hanging from ropes."""
+    bs = boxes(level, data)
+    return [i for i in range(len(data["posicionesBloques"]))
+            if bs[i][5] and not rests_on_something(level, bs, i)]
+
+
 def check_level(level, data):
     faults = []
     if not 1 <= len(data["tipoDePersonajes"]) <= 6:
@@ -40,21 +60,12 @@ def check_level(level, data):
     for i, (kind, x0, x1, y0, y1, held) in enumerate(bs):
         if x0 < -8 or x1 > VIEW_RIGHT or y1 > VIEW_TOP:
             faults.append(f"{kind} {i} at x {x0:.2f}..{x1:.2f} y {y1:.2f} is outside the opening view")
-        # A round enemy rests only where its lowest point is held: on ground under its centre or
-        # on a piece that reaches under it (on a corner it rolls off).
-        cx = (x0 + x1) / 2
-        low = (cx - 0.05, cx + 0.05) if kind == "enemy" else (x0, x1)
-        supported = held or on_flat_ground(level, *low, y0)
         for j, (_, a0, a1, b0, b1, _) in enumerate(bs):
-            if i == j:
-                continue
             ox = min(x1, a1) - max(x0, a0)
             oy = min(y1, b1) - max(y0, b0)
             if ox > EPS and oy > EPS and i < j:
                 faults.append(f"{kind} {i} overlaps piece {j}")
-            if min(low[1], a1) - max(low[0], a0) > EPS and abs(y0 - b1) < EPS:
-                supported = True
-        if not supported:
+        if not held and not rests_on_something(level, bs, i):
             faults.append(f"{kind} {i} at ({(x0 + x1) / 2:.2f}, {y0:.2f}) rests on nothing")
         try:
             if y0 < level.height_at((x0 + x1) / 2) - EPS:

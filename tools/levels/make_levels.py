@@ -10,7 +10,7 @@ import pathlib
 import sys
 
 from kit import Level, dump
-from check import VIEW_RIGHT, check_level
+from check import VIEW_RIGHT, check_level, hanging_blocks
 import measures
 from map1 import MAP1
 from map2 import MAP2
@@ -30,8 +30,17 @@ def build(n):
     return lv
 
 
+def level_json(n):
+    """The level's file: held blocks that rest on nothing are drawn hanging from ropes."""
+    lv = build(n)
+    data = lv.to_json(last=n == 2 * PER_MAP)
+    for i in hanging_blocks(lv, data):
+        data["posicionesBloques"][i]["colgado"] = True
+    return lv, data
+
+
 def measured():
-    datas = [build(n).to_json(last=n == 2 * PER_MAP) for n in range(1, 2 * PER_MAP + 1)]
+    datas = [level_json(n)[1] for n in range(1, 2 * PER_MAP + 1)]
     return measures.rows(datas, measures.solver_report())
 
 
@@ -46,8 +55,7 @@ def main():
     faults = []
     assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))
     for n in range(1, 2 * PER_MAP + 1):
-        lv = build(n)
-        data = lv.to_json(last=n == 2 * PER_MAP)
+        lv, data = level_json(n)
         faults += [f"level {n}: {f}" for f in check_level(lv, data)]
         if write:
             (LEVELS / f"{n:03d}.json").write_text(dump(data))

@@ -115,6 +115,19 @@ Image sling() {
   return cv.resolve();
 }
 
+// A hemp rope seen from the side, the same all along its length so that the game can stretch it
+// to any length: held ice hangs from two of them.
+Image rope() {
+  Canvas cv(16, 64);
+  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 8) - 6.0f; }, kLine, cv.all());
+  cv.fill([](Vec2 p) { return std::fabs(p.x - 8) - 4.4f; }, [](Vec2 p, float) {
+    const float t = (p.x - 3.6f) / 8.8f;
+    return mix(hex(0xD9B47A), hex(0x7A5630), clamp01(t));
+  }, cv.all());
+  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 6.2f) - 0.8f; }, hex(0xFFF0C8, 0.5f), cv.all());
+  return cv.resolve();
+}
+
 Image bomb() {
   Canvas cv(48, 48);
   Pen pen(cv, Frame{{0, 0}, 1});
@@ -192,6 +205,7 @@ void makeProps(Output& out) {
   out.save("assets/sprites/slingshot/head.png", head());
   out.save("assets/sprites/slingshot/pouch.png", pouch());
   out.save("assets/sprites/slingshot/sling.png", sling());
+  out.save("assets/sprites/blocks/rope.png", rope());
   out.save("assets/sprites/fx/bomb.png", bomb());
   out.save("assets/sprites/fx/banana.png", banana());
   out.save("assets/sprites/fx/dot.png", dot());
