@@ -124,6 +124,11 @@ void step(Pen& pen, Vec2 c, int n) {
   const Rgba ink = kLine;
   if (n == 1) {
     stroke(pen, {c + Vec2{-5, -6}, c + Vec2{1, -11}, c + Vec2{1, 11}}, 3.4f, ink);
+  } else if (n == 3) {
+    std::vector<Vec2> three = arcPoints(c + Vec2{0, -5.5f}, {6, 5.5f}, 200, 450, 12);
+    const std::vector<Vec2> lower = arcPoints(c + Vec2{0, 5.5f}, {6.5f, 5.5f}, 270, 520, 12);
+    three.insert(three.end(), lower.begin(), lower.end());
+    stroke(pen, three, 3.4f, ink);
   } else {
     std::vector<Vec2> two = arcPoints(c + Vec2{0, -3.5f}, {7, 7}, 200, 380, 10);
     two.push_back(c + Vec2{-7, 11});
@@ -173,6 +178,9 @@ Image start(const Output& out) {
   pointer(pen, pouch + Vec2{-30, 2}, 180, 0.95f);
   arrow(pen, pouch + Vec2{64, 72}, pouch + Vec2{-26, 72}, 7);
   step(pen, {262, 322}, 2);
+  // 3: let go, and it flies along the dots.
+  arrow(pen, {318, 74}, {372, 40}, 7);
+  step(pen, {292, 44}, 3);
   return cv.resolve();
 }
 
