@@ -28,6 +28,8 @@ const BloquesSo& Tipo(int tipoDeSprite) {
         ->contenedorTipoBloques[static_cast<size_t>(tipoDeSprite)];
 }
 
+// A held block is drawn frosted, so that the player sees it is frozen in place until a hit.
+const eng::Color kEscarcha{0.74f, 0.88f, 1.0f, 1.0f};
 // Ropes reach above the highest view the camera can show (y 14 at its widest zoom).
 constexpr float kCuerdaArriba = 20;
 constexpr float kAnchoCuerda = 0.16f;
@@ -77,6 +79,7 @@ void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinem
     damage = tipo.damage;
     spriteRenderer->SetEnabled(true);
     spriteRenderer->SetSprite(tipo.spriteBase.sprite);
+    spriteRenderer->SetColor(isKinematic ? kEscarcha : eng::Color::White());
     eng::LocalMove(engine().tweens, transform(), posicion, 1.3f);
     eng::LocalRotate(engine().tweens, transform(), rotacionZ, 1.3f);
     if (colgado && isKinematic) Colgar(posicion, rotacionZ);
@@ -214,6 +217,7 @@ void Bloques::BloquesExplosion() {
 // placement asked for. The trigger paths also clear the rotation switch on its own.
 void Bloques::Liberar(bool soltarRotacion) {
     MostrarCuerdas(false);
+    spriteRenderer->SetColor(eng::Color::White());
     rb->SetConstraints(eng::RigidbodyConstraints::None);
     if (soltarRotacion) rb->SetFreezeRotation(false);
     rb->SetGravityScale(1);

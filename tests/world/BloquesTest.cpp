@@ -191,10 +191,10 @@ TEST_F(BloquesTest, AFrozenBlockStandsUntilALightHitFreesItRotationIncluded) {
     EXPECT_LT(b.transform().position().y, 1);
 }
 
-// A held plank with nothing under it hangs from two ropes tied along its top, reaching above the
-// highest view (y 14); a light hit frees it and the ropes go with the hold. A held block that
-// stands on something, and a free one, show none.
-TEST_F(BloquesTest, AHangingBlockHangsFromTwoRopesUntilALightHitFreesIt) {
+// A held block is drawn frosted; one with nothing under it also hangs from two ropes tied along
+// its top, reaching above the highest view (y 14). A light hit frees it: the frost and the ropes
+// go with the hold. A held block that stands on something shows no ropes.
+TEST_F(BloquesTest, AHeldBlockIsFrostedAndOneOnNothingHangsFromTwoRopesUntilALightHitFreesIt) {
     constexpr int kTablon = 1;
     const eng::Vec2 medida = Tipo(kTablon).boxColiderSize;
     Bloques& colgado = NuevoBloque();
@@ -218,10 +218,13 @@ TEST_F(BloquesTest, AHangingBlockHangsFromTwoRopesUntilALightHitFreesIt) {
         EXPECT_LT(std::abs(p.x), medida.x / 2);
     }
     EXPECT_GT(std::abs(xs[1] - xs[0]), medida.x / 2) << "one near each end";
+    // Both held blocks are drawn frosted, frozen in place.
+    for (const Bloques* b : {&colgado, &sujeto}) EXPECT_LT(b->spriteRenderer->color().r, 0.9f);
     Pelota({-3, 4.1f}, {1, 0}, 0.2f);
     Seconds(2.6f);
     ASSERT_EQ(colgado.rb->constraints(), RigidbodyConstraints::None);
     for (const eng::SpriteRenderer* cuerda : colgado.cuerda) EXPECT_FALSE(cuerda->enabled());
+    EXPECT_EQ(colgado.spriteRenderer->color().r, 1) << "the frost goes with the hold";
 }
 
 TEST_F(BloquesTest, AFreeBlockFallsOnlyAfterItsFirstSecondAndAHalf) {
