@@ -570,7 +570,7 @@ MAP2 = [
     ("Al otro lado", [BIRD, BEE, MONKEY], across),
     ("Islas", [MONKEY, BEE, BIRD, HEDGEHOG], islands),
     ("Hielo eterno", [HEDGEHOG, BIRD, BEE], frozen_platforms),
-    ("La montaña nevada", [BEE, BEE, BIRD], snow_mountain),
+    ("La montaña nevada", [BEE, BEE, BIRD, BEE], snow_mountain),
     ("Puente de barriles", [BEE, BIRD, MONKEY], tank_bridge),
     ("Torres de hielo", [PIG, BIRD, MONKEY, BEE], ice_towers),
     ("Las grietas", [BIRD, BIRD, BIRD, MONKEY], crevasses),
