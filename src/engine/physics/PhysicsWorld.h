@@ -41,7 +41,7 @@ public:
     // given to Box2D grown by half of it, so that outlines laid out exactly touching are already
     // at rest when they switch on: nothing is pushed apart and nothing sinks.
     static constexpr float kRestingSkin = 0.0025f;
-    // Contacts that may start in one step before recording them needs more memory.
+    // Room for the contacts that may start in one step; beyond it, recording them allocates.
     static constexpr size_t kContactsPerStep = 1024;
     // Bodies and point effectors the world makes room for up front (a full level and its pools).
     static constexpr size_t kBodies = 512;
