@@ -9,6 +9,7 @@
 #include "app/AssetFolder.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
+#include "app/ViewStateDump.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -136,6 +137,7 @@ int Run(const Options& o) {
     auto engine = MakeEngine(o, assets.found);
     AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
     AddGameStateDumpSection(*engine);
+    AddViewStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
         auto text = eng::ReadFile(o.scriptFile);
