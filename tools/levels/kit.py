@@ -13,12 +13,56 @@ MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
 SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
 ENEMY_RADIUS = [0.45, 0.6, 0.8]
+ENEMY_DRAWN = [1.28, 1.68, 2.24]   # the side of an enemy's picture, crown and ears included
 SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
 SEA_LEVEL = -13.2     # the surface of the sea along the bottom of every level
 SEABED_TOP = -13.5    # under the surface by half the edge picture's height
+SLING_X = -21         # the slingshot's frame on every level
+HOME_Y = -6.5         # the slingshot's ground, high enough above the character bar's buttons
+HOME_END = -15.5      # where the slingshot's plateau ends; its slope reaches the field 3 further
+
+# The aiming view. Once a character is loaded the camera stands at slingshot x + size, its
+# bottom edge at y -16; a screen w/h wide sees size * w/h either side of it. The HUD is laid out
+# on a 1280x720 canvas that the screen scales by sqrt(w/1280 * h/720); in canvas pixels: the
+# score panel 230x96 with its centre 128 from the right and 62 from the top, the pause button and
+# caption within 220x210 of the top left, the bar's buttons 100 wide with centres 90 + 110 i
+# from the left and 120 from the bottom (the chosen one 20 higher).
+SCREENS = {"16:9": 16 / 9, "19.5:9": 19.5 / 9}
+SCORE_PANEL = (128, 62, 230, 96)
+TOP_LEFT_HUD = (220, 210)
+BAR_BUTTONS = (90, 110, 120, 100, 20)
+# A finger on the pouch must not reach the bar: the slingshot's foot this many pixels (of a 720
+# high screen) above the bar's buttons at rest, so that a chosen button, raised 20, still clears it.
+SLING_BAR_GAP = 24
+
+
+def aiming_view(size, aspect, sling_x=SLING_X):
+    """(x0, x1, y0, y1) of the aiming view."""
+    cx = sling_x + size
+    return cx - size * aspect, cx + size * aspect, -16.0, 2 * size - 16
+
+
+def hud_boxes(size, aspect, buttons, sling_x=SLING_X):
+    """World boxes (x0, x1, y0, y1) of the HUD over the aiming view: score panel, top left, and
+    the bar's buttons (button 1 chosen)."""
+    x0, x1, y0, y1 = aiming_view(size, aspect, sling_x)
+    ppu = 720 / (2 * size)
+    k = math.sqrt(aspect * 720 / 1280)
+    cx, cy, w, h = (v * k / ppu for v in SCORE_PANEL)
+    out = [(x1 - cx - w / 2, x1 - cx + w / 2, y1 - cy - h / 2, y1 - cy + h / 2),
+           (x0, x0 + TOP_LEFT_HUD[0] * k / ppu, y1 - TOP_LEFT_HUD[1] * k / ppu, y1)]
+    first, step, up, side, raise_ = (v * k / ppu for v in BAR_BUTTONS)
+    for i in range(buttons):
+        bx, by = x0 + first + step * i, y0 + up + (raise_ if i == 0 else 0)
+        out.append((bx - side / 2, bx + side / 2, by - side / 2, by + side / 2))
+    return out
+
+
+def meets(a, b, margin=0.0):
+    return a[0] < b[1] + margin and b[0] < a[1] + margin and a[2] < b[3] + margin and b[2] < a[3] + margin
 
 
 def r6(v):
@@ -26,7 +70,7 @@ def r6(v):
 
 
 class Level:
-    def __init__(self, number, caption, queue, snow=False, camera=None, sling_x=-25):
+    def __init__(self, number, caption, queue, snow=False, camera=None, sling_x=SLING_X):
         self.number = number
         self.caption = caption
         self.queue = list(queue)
@@ -42,6 +86,30 @@ class Level:
         assert len(self.shapes) < 5, "at most five ground shapes"
         self.shapes.append([tuple(map(float, p)) for p in top])
         return self
+
+    def raise_home(self):
+        """Puts the slingshot on a plateau at HOME_Y where its ground lies lower: on a screen of
+        any shape the character bar's buttons stay clear below its foot."""
+        k = next(i for i, top in enumerate(self.shapes) if top[0][0] <= self.sling_x <= top[-1][0])
+        if self.height_at(self.sling_x) >= HOME_Y - 1e-6:
+            return
+        top = self.shapes[k]
+        foot = HOME_END + 3
+        if top[-1][0] <= foot:
+            self.shapes[k] = [(top[0][0], HOME_Y), (top[-1][0], HOME_Y)]
+            return
+        ys = [y for x, y in top if x <= foot]
+        foot_y = self._shape_height(top, foot)
+        assert all(abs(y - ys[0]) < 1e-6 for y in ys), f"level {self.number}: home ground not flat"
+        self.shapes[k] = [(top[0][0], HOME_Y), (HOME_END, HOME_Y), (foot, foot_y)] + \
+                         [p for p in top if p[0] > foot]
+
+    @staticmethod
+    def _shape_height(top, x):
+        for (x0, y0), (x1, y1) in zip(top, top[1:]):
+            if x0 <= x <= x1 and x1 > x0:
+                return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        raise ValueError(f"no ground at x {x}")
 
     def height_at(self, x):
         for s in self.shapes:
@@ -257,6 +325,41 @@ class Level:
             out.append(("tank", x - 0.4, x + 0.4, y - 0.5, y + 0.5))
         return out
 
+    def drawn(self):
+        """(kind, x0, x1, y0, y1) of every piece's picture: an enemy's is wider than its body."""
+        out = []
+        for kind, x0, x1, y0, y1 in self.boxes():
+            if kind == "enemy":
+                cx, cy, r = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2
+                half = ENEMY_DRAWN[ENEMY_RADIUS.index(round(r, 2))] / 2
+                x0, x1, y0, y1 = cx - half, cx + half, cy - half, cy + half
+            out.append((kind, x0, x1, y0, y1))
+        return out
+
+    def sling_ground(self):
+        return self.height_at(self.sling_x)
+
+    def aiming_faults(self, size):
+        """What the tools' model of the aiming view finds wrong at this camera size, on both
+        screen shapes: a target (enemy or tank) not wholly in view or under the HUD, a piece out
+        of view, the slingshot too near the bar."""
+        faults = []
+        pieces = self.drawn()
+        for shape, aspect in SCREENS.items():
+            x0, x1, y0, y1 = aiming_view(size, aspect, self.sling_x)
+            hud = hud_boxes(size, aspect, len(self.queue), self.sling_x)
+            for i, (kind, a0, a1, b0, b1) in enumerate(pieces):
+                if a0 < x0 + 0.2 or a1 > x1 - 0.2 or b1 > y1 - 0.2:
+                    faults.append(f"{shape}: {kind} at x {a0:.1f}..{a1:.1f} y {b1:.1f} is out of view")
+                elif kind != "block" and any(meets((a0, a1, b0, b1), h, 0.2) for h in hud):
+                    faults.append(f"{shape}: {kind} at x {a0:.1f}..{a1:.1f} y {b0:.1f}..{b1:.1f} is under the HUD")
+            ppu = 720 / (2 * size)
+            bar_top = y0 + (BAR_BUTTONS[2] + BAR_BUTTONS[3] / 2) * math.sqrt(aspect * 720 / 1280) / ppu
+            if self.sling_ground() < bar_top + SLING_BAR_GAP / ppu:
+                faults.append(f"{shape}: the slingshot stands {(self.sling_ground() - bar_top) * ppu:.0f} px "
+                              f"above the bar, fewer than {SLING_BAR_GAP}")
+        return faults
+
     def shift(self, dx):
         """Moves the pieces and the ground, all but the slingshot's own shape and the ends at the
         world's edge, by dx."""
@@ -275,17 +378,17 @@ class Level:
 
     def fit_view(self, right):
         """Moves a design that reaches past x `right` left, in quarters, until it does not."""
-        over = max(x1 for _, _, x1, _, _ in self.boxes()) - right
+        over = max(x1 for _, _, x1, _, _ in self.drawn()) - right
         if over > 0:
             self.shift(-math.ceil(over * 4) / 4)
 
-    def opening_size(self):
-        """The smallest camera size (12 to 15, in halves) whose opening view, centred on x =
-        slingshot + 19 with its bottom at y -16, shows every piece on a 16:9 screen."""
-        right = max(x1 for _, _, x1, _, _ in self.boxes())
-        top = max(y1 for _, _, _, _, y1 in self.boxes())
-        need = max((right + 0.3 - (self.sling_x + 19)) * 9 / 16, (top + 0.5 + 16) / 2)
-        return min(15, max(12, math.ceil(need * 2) / 2))
+    def aiming_size(self):
+        """The smallest camera size (12 to 15, in halves) whose aiming view the model finds
+        nothing wrong with; 15 when none."""
+        for size in [12 + k / 2 for k in range(7)]:
+            if not self.aiming_faults(size):
+                return size
+        return 15
 
     def _ground_json(self):
         """Each land shape with a cliff down into the sea at every end short of the world's edge
@@ -333,7 +436,7 @@ class Level:
         xs = [p["posicionesBloques"][0] for p in self.blocks] + \
              [p["posicionesEnemigos"][0] for p in self.enemies] + \
              [p["posicionesTanques"][0] for p in self.tanks]
-        camera = self.camera or self.opening_size()
+        camera = self.camera or self.aiming_size()
         return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
                 "posicionesTanques": self.tanks, "sizeCamera": camera,
                 "posicionHonda": [self.sling_x, r6(sling_y), 0],

@@ -6,16 +6,19 @@ Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --go
 --table prints the measures of every level (with the solver's report, tools/solver/results.json)
 as a Markdown table; --goals prints how the set stands against its goals.
 """
+import os
 import pathlib
 import sys
 
-from kit import Level, dump
-from check import VIEW_RIGHT, check_level, hanging_blocks
+from kit import SCREENS, Level, aiming_view, dump
+from check import check_level, hanging_blocks
 import measures
 from map1 import MAP1
 from map2 import MAP2
 
-LEVELS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels"
+# $LEVELS_OUT writes the levels into another folder (a copy of the assets, say).
+LEVELS = pathlib.Path(os.environ.get("LEVELS_OUT") or
+                      pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels")
 PER_MAP = 42
 
 
@@ -26,7 +29,8 @@ def build(n):
     caption = f"Mapa {(n - 1) // PER_MAP + 1} - Nivel {local}"
     lv = Level(n, caption, queue, snow=n > PER_MAP)
     make(lv)
-    lv.fit_view(VIEW_RIGHT)
+    lv.raise_home()
+    lv.fit_view(aiming_view(15, SCREENS["16:9"])[1] - 0.3)
     return lv
 
 
