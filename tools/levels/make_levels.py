@@ -2,9 +2,11 @@
 """Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
-Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals]
---table prints the measures of every level (with the solver's report, tools/solver/results.json)
-as a Markdown table; --goals prints how the set stands against its goals.
+Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals [--markdown]]
+--table prints the measures of every level (with the solver's report, tools/solver/results.json,
+and the plain grid's, tools/solver/grid.json) as a Markdown table; --goals prints how the set
+stands against its goals (with the aiming view's measures, tools/levels/view.json), exit code 1
+when one is not met.
 """
 import os
 import pathlib
@@ -45,7 +47,8 @@ def level_json(n):
 
 def measured():
     datas = [level_json(n)[1] for n in range(1, 2 * PER_MAP + 1)]
-    return measures.rows(datas, measures.solver_report())
+    return measures.rows(datas, measures.solver_report(), measures.grid_report(),
+                         measures.view_report())
 
 
 def main():
@@ -53,8 +56,9 @@ def main():
         print(measures.table(measured(), [d[0] for d in MAP1 + MAP2]))
         return 0
     if "--goals" in sys.argv:
-        print(measures.goals_text(measured()))
-        return 0
+        rs = measured()
+        print(measures.goals_table(rs) if "--markdown" in sys.argv else measures.goals_text(rs))
+        return 0 if all(met for _, _, met in measures.goals(rs)) else 1
     write = "--check" not in sys.argv
     faults = []
     assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))

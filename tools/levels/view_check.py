@@ -19,6 +19,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 SCREENS = [("16:9", 1280, 720, True), ("19.5:9", 1560, 720, True), ("4:3", 960, 720, False)]
 TAP_AT, VIEW_AT = 3.0, 5.0
 PIECES_SHOWN = 0.95
+SLING_BAR_GAP = 24  # pixels: the chosen button rises 20, and stays clear of the slingshot
 
 
 def view(game, level, width, height):
@@ -76,8 +77,8 @@ def judge(v):
     sling = box(v["slingshot"])
     bar = [h for n, h in hud.items() if n.startswith("BotonPersonaje")]
     out["barGap"] = min((gap(sling, h) for h in bar), default=None)
-    if any(meets(sling, h) for h in bar):
-        out["faults"].append("the slingshot meets the character bar")
+    if out["barGap"] is not None and out["barGap"] < SLING_BAR_GAP:
+        out["faults"].append(f"the slingshot stands {out['barGap']:.0f} px from the character bar")
     return out
 
 

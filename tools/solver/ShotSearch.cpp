@@ -28,7 +28,6 @@ constexpr int kWinsMeasured = 8;
 constexpr int kFairMeasured = 12;
 // The flat shot is tried at these times, as a player fires it whenever ready.
 constexpr double kFlatShotTimes[] = {6.0, 6.5, 7.0, 7.5, 8.0};
-constexpr double kFlatShotTaps[] = {-1, 0.3, 0.6, 1.2, 2.2};
 
 double WallSeconds() {
     using namespace std::chrono;
@@ -328,16 +327,14 @@ bool FlatShotWins(int level, const SearchOptions& options) {
         for (double at : kFlatShotTimes) {
             run.RunUntil(at);
             for (int button : buttons) {
-                for (double tap : kFlatShotTaps) {
-                    const std::string one = InChild([&] {
-                        std::string e;
-                        if (!run.Play(ShotEvents({button, 0, 3, tap}, run.NextEventTime()), &e))
-                            return std::string("0");
-                        run.Settle(options.minSettle, options.maxSettle);
-                        return std::string(run.State().won() ? "1" : "0");
-                    });
-                    if (one == "1") return std::string("1");
-                }
+                const std::string one = InChild([&] {
+                    std::string e;
+                    if (!run.Play(ShotEvents({button, 0, 3, -1}, run.NextEventTime()), &e))
+                        return std::string("0");
+                    run.Settle(options.minSettle, options.maxSettle);
+                    return std::string(run.State().won() ? "1" : "0");
+                });
+                if (one == "1") return std::string("1");
             }
         }
         return std::string("0");

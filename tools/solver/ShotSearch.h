@@ -115,8 +115,8 @@ private:
 Outcome Measure(const LevelRun& run, int charactersBefore);
 
 // True when the level is won by a first shot pulled flat at full power (pull (-3, 0)) with any
-// character type of its queue, tapped or not, fired at any of 6 to 8 s: the shot a new player
-// tries first.
+// character type of its queue, no tap, fired at any of 6 to 8 s: the shot a new player tries
+// first, whenever ready.
 bool FlatShotWins(int level, const SearchOptions& options);
 
 // True when some shot of the sequence fires its character's ability.

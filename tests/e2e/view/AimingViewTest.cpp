@@ -49,6 +49,9 @@ constexpr bool kEveryLevelFramed = false;
 
 constexpr double kTapAt = 3.0, kViewAt = 5.0;
 constexpr double kPiecesShown = 0.95;
+// Pixels between the slingshot and the bar's buttons at rest: the chosen button rises 20, so a
+// finger on the pouch stays clear of whichever button is chosen.
+constexpr double kSlingshotToBar = 24;
 
 std::vector<int> Levels() {
     std::set<int> found;
@@ -143,8 +146,11 @@ Framing Judge(const json& view) {
     for (const auto& [name, rect] : view["hud"].items()) {
         if (name.rfind("BotonPersonaje", 0) != 0) continue;
         f.barGap = std::min(f.barGap, sling.Gap(Box(rect)));
-        if (sling.Meets(Box(rect)))
-            f.faults.push_back("the slingshot " + view["slingshot"].dump() + " meets " + name);
+    }
+    if (f.barGap < kSlingshotToBar) {
+        f.faults.push_back("the slingshot " + view["slingshot"].dump() + " stands " +
+                           std::to_string(static_cast<int>(f.barGap)) +
+                           " px from the bar's buttons");
     }
     return f;
 }
