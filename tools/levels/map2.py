@@ -1,13 +1,18 @@
 """Map 2: levels 43-84 on snow under a cloudy sky. Harder: the sea between islands (43), ice held
 frozen over the water until a hit frees it (45), tank chains across the water (47), crevasses
 (49), castles of a hundred pieces, and every character's ability asked for again (46, 49, 52,
-56, 60, 66, 72). The last levels mix everything, to the final battle on 84 (six characters)."""
+56, 60, 66, 72). The goblins stand in three or four groups apart, on islands, ledges and ice,
+so that the last levels ask for a shot a group. The last levels mix everything, to the final
+battle on 84 (six characters).
+
+The slingshot stands at x -21 on its plateau; the pieces stand from x -7 to 20.4, below y 9 right
+of x 10.5 (the score panel), as on map 1."""
 from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL
 
 W, S, G, I = "wood", "stone", "glass", "ice"
 
 
-def shores(lv, *islands, home=(-45, -12, -8)):
+def shores(lv, *islands, home=(-45, -11, -8)):
     """The slingshot's shore and islands (x0, x1, y) with the sea between them."""
     lv.ground((home[0], home[2]), (home[1], home[2]))
     for x0, x1, y in islands:
@@ -18,98 +23,100 @@ def flat(lv, y=-8):
     lv.ground((-45, y), (45, y))
 
 
+def peak(lv, base, x, height, foot=4):
+    """Flat ground at base with a narrow peak at x rising to height."""
+    lv.ground((-45, base), (x - foot, base), (x - 0.6, height - 1.5), (x - 0.3, height),
+              (x + 0.3, height), (x + 0.9, base), (45, base))
+
+
 # --- 43-50: the sea, held ice, the bee and the bird again ---------------------------------
 
 def across(lv):
-    shores(lv, (-1, 45, -8))
-    t = lv.castle(4, -8, [(S, W, MEDIUM), (W, W, SMALL), (W, G, SMALL)])
-    lv.enemy(4, t)
-    lv.wall(8, -8, 2, 4, mats=[S, W, W, G])
-    lv.enemy(9, -4)
-    t = lv.tower(13, -8, [W, W, I, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(13, t)
+    shores(lv, (-4, 45, -8))
+    t = lv.castle(1, -8, [(S, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(1, t)
+    lv.wall(5, -8, 2, 4, mats=[S, W, W, G])
+    lv.enemy(6, -4)
+    t = lv.tower(10, -8, [W, I, I], inside=[SMALL, SMALL, None])
+    lv.enemy(10, t)
 
 
 def islands(lv):
-    shores(lv, (-4, 2, -8), (6, 12, -7), (16, 45, -9))
-    t = lv.tower(-1, -8, [W, W, G, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(-1, t)
-    t = lv.castle(9, -7, [(S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(9, t, [I], inside=[SMALL])
-    lv.enemy(9, t)
-    t = lv.tower(18.5, -9, [S, W, W, I], inside=[MEDIUM, SMALL, None, SMALL])
-    lv.enemy(18.5, t)
+    shores(lv, (-6, 0, -8), (4, 10, -7), (14, 45, -9))
+    t = lv.tower(-3, -8, [W, W, I], inside=[SMALL, SMALL, None])
+    lv.enemy(-3, t)
+    t = lv.castle(7, -7, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(7, t)
+    t = lv.tower(17, -9, [S, W, I], inside=[MEDIUM, SMALL, None])
+    lv.enemy(17, t)
 
 
 def frozen_platforms(lv):
     """Ice held frozen over the sea: it hangs there until something hits it."""
-    shores(lv, (6, 45, -8))
-    lv.beam(3, -6, I, held=True)
-    lv.post(1.125, -5.75, I, held=True)
-    lv.post(4.875, -5.75, I, held=True)
-    lv.beam(3, -3.75, I, held=True)
-    lv.enemy(3, -5.75, MEDIUM)
-    lv.enemy(3, -3.5)
-    t = lv.tower(8, -8, [W, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(8, t)
+    shores(lv, (4, 45, -8))
+    lv.beam(0, -6, I, held=True)
+    lv.post(-1.875, -5.75, I, held=True)
+    lv.post(1.875, -5.75, I, held=True)
+    lv.beam(0, -3.75, I, held=True)
+    lv.enemy(0, -5.75, MEDIUM)
+    lv.enemy(0, -3.5)
+    t = lv.tower(7, -8, [W, I, I], inside=[SMALL, SMALL, None])
+    lv.enemy(7, t)
 
 
 def snow_mountain(lv):
-    """The bee again: towers behind a mountain no plain shot clears."""
-    lv.camera = 15
-    shores(lv, (-4, 45, -8))
-    lv.shapes[-1] = [(-4, -8), (-1, -8), (4, 5.5), (5, 10.5), (6, 10.5), (7, -8), (45, -8)]
-    t = lv.tower(-2, -8, [I, I], inside=[SMALL, None])
-    lv.enemy(-2, t)
-    for x, mats in ((12, [S, I, I, I, I]), (16, [S, S, W, I, I, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
+    """The bee again: towers behind a peak no plain shot clears, and one before it."""
+    shores(lv, (-6, 45, -8))
+    lv.shapes[-1] = [(-6, -8), (5, -8), (8.9, 11), (9.2, 12.5), (9.8, 12.5), (10.4, -8), (45, -8)]
+    t = lv.tower(-3, -8, [I, I], inside=[SMALL, None])
+    lv.enemy(-3, t)
+    for x, mats in ((14, [S, I, I]), (18, [S, W, I])):
+        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL])
         lv.enemy(x, t, MEDIUM)
-    lv.wall(18.5, -8, 2, 4, mats=[S, S, I, I])
-    lv.enemy(19.5, -4)
 
 
 def tank_bridge(lv):
-    shores(lv, (-3, 4, -8), (8, 14, -8), (18, 45, -8))
-    for x in (0, 11, 20):
+    shores(lv, (-6, 1, -8), (12, 45, -8))
+    for x in (-3, 16):
         lv.tank(x - 0.55, -8)
         lv.enemy(x + 0.5, -8)
         t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL)])
         lv.enemy(x, t)
-    for x in (6, 16):
+    for x in (4, 8.5):
         lv.beam(x, -6, I, held=True)
         lv.tank(x, -5.75, held=True)
 
 
 def ice_towers(lv):
-    shores(lv, (-3, 45, -9))
-    for x, n in ((0, 3), (5, 5), (10, 4), (15, 6)):
-        t = lv.tower(x, -9, [S] + [I] * (n - 1), inside=[SMALL, None, SMALL, None, SMALL, None])
+    shores(lv, (-6, 3, -9), (10, 45, -9))
+    for x, n in ((-4, 3), (0.5, 5), (12.5, 4), (17, 5)):
+        t = lv.tower(x, -9, [S] + [I] * (n - 1), inside=[SMALL, None, SMALL, None, SMALL])
         lv.enemy(x, t)
 
 
 def crevasses(lv):
     """Goblins down three crevasses in the ice field: only the bird's bomb drops in."""
-    lv.ground((-45, -7), (1.4, -7), (1.4, -12.4), (2.6, -12.4), (2.6, -7), (9.4, -7), (9.4, -12.4),
-              (10.6, -12.4), (10.6, -7), (17.4, -7), (17.4, -12.4), (18.6, -12.4), (18.6, -7), (45, -7))
-    for x in (2, 10, 18):
+    top = [(-45, -7)]
+    for x in (0, 8, 16):
+        top += [(x - 1.2, -7), (x - 1.2, -12.4), (x + 1.2, -12.4), (x + 1.2, -7)]
+    lv.ground(*top, (45, -7))
+    for x in (0, 8, 16):
         lv.enemy(x, -12.4)
-    for x0 in (4, 12):
+    for x0 in (2.5, 10.5):
         lv.wall(x0, -7, 3, 3, mats=[S, I, I])
         lv.enemy(x0 + 1.5, -4)
-    t = lv.tower(-2.5, -7, [I, I], inside=[SMALL, None])
-    lv.enemy(-2.5, t)
 
 
 def stone_fortress(lv):
-    shores(lv, (-2, 45, -9))
-    lv.wall(0, -9, 3, 6, S)
-    lv.battlement(0, -3, 3, S)
-    lv.enemy(1.5, -3)
-    for x in (6, 11):
-        t = lv.castle(x, -9, [(S, S, MEDIUM), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL)])
+    shores(lv, (-7, 45, -9))
+    lv.wall(-6, -9, 3, 6, S)
+    lv.battlement(-6, -3, 3, S)
+    lv.enemy(-4.5, -3)
+    for x in (3, 9):
+        t = lv.castle(x, -9, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
         t = lv.tower(x, t, [I], inside=[SMALL])
         lv.enemy(x, t, MEDIUM)
-    lv.wall(8, -9, 1, 8, S)
+    lv.wall(5.5, -9, 1, 8, S)
     lv.wall(15, -9, 4, 5, mats=[S, S, S, W, I])
     lv.battlement(15, -4, 4, S)
     lv.enemy(16.5, -4)
@@ -119,119 +126,116 @@ def stone_fortress(lv):
 # --- 51-60 -------------------------------------------------------------------------------
 
 def ice_bridge(lv):
-    shores(lv, (-4, 1, -8), (13, 45, -8))
-    for x in (3, 7, 11):
+    shores(lv, (-7, -1, -8), (11, 45, -8))
+    for x in (1, 5, 9):
         lv.beam(x, -7.5, I, held=True)
-    for x in (3, 11):
-        t = lv.tower(x, -7.25, [I, I, I], inside=[SMALL, SMALL, None])
+    for x in (1, 9):
+        t = lv.tower(x, -7.25, [I, I], inside=[SMALL, SMALL])
         lv.enemy(x, t)
-    lv.enemy(7, -7.25, MEDIUM)
-    t = lv.castle(-1.5, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-1.5, t)
+    lv.enemy(5, -7.25, MEDIUM)
+    t = lv.castle(-4, -8, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(-4, t)
     t = lv.castle(16, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
     lv.enemy(16, t)
 
 
 def ice_stilts(lv):
-    """The monkey again: five goblins on stone stilts on five islands."""
-    shores(lv, (-4, 0, -8), (4, 9, -8), (13, 45, -8))
-    for i, x in enumerate((-2, 5, 8, 15, 20)):
-        lv.stilt(x, -8, S, 3 if i % 2 == 0 else 5)
+    """The monkey again: six goblins on stone stilts on three islands."""
+    shores(lv, (-7, -2, -8), (2, 8, -8), (12, 45, -8))
+    for i, x in enumerate((-6, -3, 3, 7, 13, 18)):
+        lv.stilt(x, -8, S, 3 if i % 2 == 0 else 4)
 
 
 def tank_tower(lv):
-    shores(lv, (-3, 45, -8))
-    lv.tank(5.45, -8)
-    lv.enemy(6.5, -8)
-    t = lv.castle(6, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.tank(6, t)
-    lv.wall(0, -8, 2, 5, mats=[S, W, W, I, I])
-    lv.enemy(1, -3)
-    t = lv.tower(12.5, -8, [S, W, I, I], inside=[SMALL, SMALL, SMALL, None])
-    lv.enemy(12.5, t)
-    lv.tank(16, -8)
-    lv.wall(17, -8, 2, 3, I)
-    lv.enemy(18, -5)
+    shores(lv, (-6, 45, -8))
+    lv.tank(3.45, -8)
+    lv.enemy(4.5, -8)
+    t = lv.castle(4, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL)])
+    lv.tank(4, t)
+    lv.wall(-5, -8, 2, 5, mats=[S, W, W, I, I])
+    lv.enemy(-4, -3)
+    t = lv.tower(14, -8, [S, W, I, I], inside=[SMALL, SMALL, SMALL, None])
+    lv.enemy(14, t)
+    lv.tank(17.5, -8)
+    lv.wall(18.5, -8, 1, 3, I)
+    lv.enemy(19, -5)
 
 
 def sky_camp(lv):
-    shores(lv, (-2, 5, -8), (14, 45, -8))
-    for x, y in ((9.5, -5), (9.5, -1)):
+    shores(lv, (-7, 0, -8), (13, 45, -8))
+    for x, y in ((7, -5), (7, -1)):
         lv.beam(x, y, I, held=True)
         lv.enemy(x - 1, y + 0.25)
         lv.enemy(x + 1, y + 0.25)
-    t = lv.castle(1.5, -8, [(S, W, MEDIUM), (W, W, SMALL), (W, I, SMALL)])
-    lv.enemy(1.5, t)
-    t = lv.castle(18, -8, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18, t, MEDIUM)
+    t = lv.castle(-3.5, -8, [(S, W, MEDIUM), (W, I, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.castle(17, -8, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(17, t, MEDIUM)
 
 
 def frozen_tower(lv):
-    shores(lv, (-4, 45, -9))
-    t = lv.castle(6, -9, [(I, I, SMALL)] * 5, height=1)
-    t = lv.tower(6, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(6, t, MEDIUM)
-    lv.wall(-1, -9, 3, 4, mats=[S, S, I, I])
-    lv.enemy(0.5, -5, MEDIUM)
-    lv.wall(11, -9, 3, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(12.5, -3, MEDIUM)
-    t = lv.tower(17, -9, [S, I, I], inside=[SMALL, SMALL, SMALL])
-    lv.enemy(17, t)
+    shores(lv, (-7, 45, -9))
+    t = lv.castle(4, -9, [(I, I, SMALL)] * 4, height=1)
+    t = lv.tower(4, t, [I, I], inside=[SMALL, SMALL])
+    lv.enemy(4, t, MEDIUM)
+    lv.wall(-6, -9, 3, 4, mats=[S, S, I, I])
+    lv.enemy(-4.5, -5, MEDIUM)
+    lv.wall(11, -9, 3, 5, mats=[S, S, S, I, I])
+    lv.enemy(12.5, -4, MEDIUM)
+    t = lv.tower(18, -9, [S, I, I], inside=[SMALL, SMALL, SMALL])
+    lv.enemy(18, t)
 
 
 def glacier_wall(lv):
     """The hedgehog again: goblins behind a wall of ice held frozen, four thick and seven high,
     with stone bunkers behind it."""
-    shores(lv, (-3, 45, -8))
-    lv.wall(0, -8, 4, 8, I, held=True)
-    for x in (8, 14):
+    shores(lv, (-7, 45, -8))
+    lv.wall(-5, -8, 4, 8, I, held=True)
+    for x in (5, 15):
         t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1)
         t = lv.tower(x, t, [W, I], inside=[SMALL, None])
         lv.enemy(x, t)
-    lv.wall(17, -8, 3, 4, S)
-    lv.enemy(18.5, -4, MEDIUM)
 
 
 def harbour(lv):
-    shores(lv, (-3, 3, -9), (7, 11, -8), (15, 45, -9))
-    t = lv.castle(0, -9, [(S, W, SMALL), (W, W, SMALL), (W, I, SMALL)])
-    lv.enemy(0, t)
-    t = lv.tower(9, -8, [W, W, I, I], inside=[SMALL, MEDIUM, SMALL, None])
-    lv.enemy(9, t)
-    for x in (5, 13):
+    shores(lv, (-7, -1, -9), (4, 9, -8), (13, 45, -9))
+    t = lv.castle(-4, -9, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.tower(6.5, -8, [W, W, I, I], inside=[SMALL, MEDIUM, SMALL, None])
+    lv.enemy(6.5, t)
+    for x in (1.5, 11):
         lv.beam(x, -8.5, I, held=True)
         lv.enemy(x, -8.25)
-    t = lv.castle(18.5, -9, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t)
+    t = lv.castle(17, -9, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(17, t)
 
 
 def ice_steps(lv):
-    shores(lv, (-2, 45, -8))
-    for i in range(5):
-        x0 = 0 + 3 * i
+    shores(lv, (-7, 45, -8))
+    for i in range(4):
+        x0 = -6 + 3 * i
         lv.wall(x0, -8, 2, i + 2, mats=[S] + [I] * (i + 1))
         lv.enemy(x0 + 0.5, -6 + i)
         lv.enemy(x0 + 1.5, -6 + i)
-    t = lv.tower(17.5, -8, [S, I, I, I], inside=[SMALL, None, SMALL, None])
-    lv.enemy(17.5, t)
+    t = lv.tower(16, -8, [S, I, I, I], inside=[SMALL, None, SMALL, None])
+    lv.enemy(16, t)
 
 
 def cliff_top(lv):
-    lv.ground((-45, -6), (-13, -6))
-    lv.ground((-3, -9), (6, -9), (9, -4), (20, -4), (45, -4))
-    t = lv.castle(1.5, -9, [(S, W, MEDIUM), (W, I, SMALL)])
-    lv.enemy(1.5, t)
-    t = lv.castle(13, -4, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(13, t, [I], inside=[SMALL])
-    lv.enemy(13, t, MEDIUM)
-    lv.wall(17, -4, 2, 3, mats=[S, I, I])
-    lv.enemy(18, -1)
+    lv.ground((-45, -6.5), (-12, -6.5))
+    lv.ground((-6, -9), (4, -9), (7, -3), (20.5, -3), (45, -3))
+    t = lv.castle(0, -9, [(S, W, MEDIUM), (W, I, SMALL)])
+    lv.enemy(0, t)
+    t = lv.castle(11, -3, [(S, S, SMALL), (W, I, SMALL)])
+    lv.enemy(11, t, MEDIUM)
+    lv.wall(17, -3, 2, 3, mats=[S, I, I])
+    lv.enemy(18, 0)
 
 
 def frozen_bunkers(lv):
     """The pig again: goblins in bunkers of stone held frozen, two thick."""
-    shores(lv, (-3, 45, -8))
-    for x in (2, 9, 16):
+    shores(lv, (-7, 45, -8))
+    for x in (-3, 7, 17):
         t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1, held=True)
         t = lv.tower(x, t, [W, I], inside=[SMALL, None])
         lv.enemy(x, t)
@@ -240,31 +244,31 @@ def frozen_bunkers(lv):
 # --- 61-70 -------------------------------------------------------------------------------
 
 def double_powder(lv):
-    shores(lv, (-3, 5, -8), (9, 45, -8))
-    for x in (1, 13):
+    shores(lv, (-7, 2, -8), (8, 45, -8))
+    for x in (-3, 12):
         lv.tank(x - 0.55, -8)
         lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+        t = lv.castle(x, -8, [(W, W, None), (S, W, SMALL), (I, I, SMALL)])
         lv.tank(x, t)
-    lv.beam(7, -7, I, held=True)
-    lv.tank(7, -6.75, held=True)
-    t = lv.tower(18.5, -8, [S, W, I], inside=[MEDIUM, SMALL, None])
-    lv.enemy(18.5, t)
+    lv.beam(5, -7, I, held=True)
+    lv.tank(5, -6.75, held=True)
+    t = lv.tower(18, -8, [S, W, I], inside=[MEDIUM, SMALL, None])
+    lv.enemy(18, t)
 
 
 def two_shores(lv):
-    shores(lv, (-4, 4, -7), (8, 45, -9))
-    t = lv.castle(0, -7, [(S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(0, t)
-    for x in (11, 16):
-        t = lv.tower(x, -9, [S, S, W, W, I], inside=[MEDIUM, SMALL, None, SMALL, None])
+    shores(lv, (-7, 1, -7), (5, 45, -9))
+    t = lv.castle(-3, -7, [(S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
+    lv.enemy(-3, t)
+    for x in (9, 17):
+        t = lv.tower(x, -9, [S, S, W, I], inside=[MEDIUM, SMALL, None, SMALL])
         lv.enemy(x, t)
     lv.wall(13, -9, 1, 6, S)
 
 
 def ice_cages(lv):
-    shores(lv, (-2, 45, -8))
-    for x in (1, 7, 13):
+    shores(lv, (-7, 45, -8))
+    for x in (-4, 4, 12):
         t = lv.bunker(x, -8, I, I, SMALL, thick=1, height=1, held=True)
         t = lv.bunker(x, t, I, I, SMALL, thick=1, height=1, held=True)
         t = lv.tower(x, t, [I], inside=[SMALL])
@@ -274,91 +278,89 @@ def ice_cages(lv):
 
 
 def logs_and_tanks(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 6, 12):
+    shores(lv, (-7, 45, -8))
+    for x in (-6, 1, 8):
         lv.circle(x, -8, W)
         lv.circle(x + 1, -8, W)
         lv.plank(x + 0.5, -7, W)
         lv.tank(x + 0.5, -6.75)
-        t = lv.tower(x + 3, -8, [W, W, I, I], inside=[SMALL, SMALL, None, SMALL])
+        t = lv.tower(x + 3, -8, [W, W, I], inside=[SMALL, SMALL, None])
         lv.enemy(x + 3, t)
-    lv.wall(17, -8, 3, 5, mats=[S, S, W, I, I])
-    lv.enemy(18.5, -3, LARGE)
+    lv.wall(16, -8, 3, 5, mats=[S, S, W, I, I])
+    lv.enemy(17.5, -3, LARGE)
 
 
 def hill_forts(lv):
-    lv.ground((-45, -9), (-3, -9), (0, -6), (8, -6), (11, -9), (13, -9), (16, -6), (45, -6))
-    t = lv.castle(4, -6, [(S, W, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(4, t)
-    t = lv.castle(19, -6, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(19, t, [I], inside=[SMALL])
-    lv.enemy(19, t)
-    t = lv.tower(12, -9, [S, W, I], inside=[SMALL, SMALL, None])
-    lv.enemy(12, t)
+    lv.ground((-45, -9), (-8, -9), (-6, -5), (2, -5), (4, -9), (9, -9), (11, -4), (45, -4))
+    t = lv.castle(-2, -5, [(S, W, MEDIUM), (W, I, SMALL)])
+    lv.enemy(-2, t)
+    t = lv.castle(16, -4, [(S, S, MEDIUM), (W, I, SMALL)])
+    lv.enemy(16, t)
+    t = lv.tower(6.5, -9, [S, W, I], inside=[SMALL, SMALL, None])
+    lv.enemy(6.5, t)
 
 
 def snow_peak(lv):
     """The bee once more: towers on an island behind a peak across the sea."""
-    lv.camera = 15
-    lv.ground((-45, -8), (-12, -8))
-    lv.ground((-4, -8), (0, -8), (4.5, 5.5), (5.5, 10.5), (6.5, 10.5), (7.5, -8), (45, -8))
-    for x, mats in ((11.5, [S, I, I, I, I]), (15, [S, S, I, I, I]), (18.5, [S, I, I, I, I, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
+    lv.ground((-45, -8), (-11, -8))
+    lv.ground((-6, -8), (4.5, -8), (8, 11.5), (8.3, 13), (8.9, 13), (9.5, -8), (45, -8))
+    for x, mats in ((12, [S, I, I]), (15.5, [S, S, I, I]), (19, [S, I, I])):
+        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None])
         lv.enemy(x, t, MEDIUM)
 
 
 def frozen_lake(lv):
-    shores(lv, (17, 45, -8))
-    for x in (1, 5, 9, 13):
+    shores(lv, (15, 45, -8))
+    for x in (-5, -1, 3, 7):
         lv.beam(x, -9, I, held=True)
-    for x in (1, 9):
+    for x in (-5, 3):
         t = lv.tower(x, -8.75, [I, I, I], inside=[SMALL, SMALL, None])
         lv.enemy(x, t)
-    for x in (5, 13):
+    for x in (-1, 7):
         lv.enemy(x, -8.75, MEDIUM)
-    t = lv.castle(20, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(20, t)
+    t = lv.castle(18, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(18, t)
 
 
 def ramparts(lv):
-    shores(lv, (-3, 45, -8))
-    lv.wall(0, -8, 2, 6, S)
-    lv.wall(6, -8, 2, 7, S)
-    lv.wall(12, -8, 2, 8, S)
-    lv.battlement(0, -2, 2, S)
-    lv.battlement(6, -1, 2, S)
-    lv.battlement(12, 0, 2, S)
-    for x, h in ((1.5, -2), (7.5, -1), (13.5, 0)):
+    shores(lv, (-7, 45, -8))
+    lv.wall(-6, -8, 2, 6, S)
+    lv.wall(2, -8, 2, 7, S)
+    lv.wall(10, -8, 2, 8, S)
+    lv.battlement(-6, -2, 2, S)
+    lv.battlement(2, -1, 2, S)
+    lv.battlement(10, 0, 2, S)
+    for x, h in ((-4.5, -2), (3.5, -1), (11.5, 0)):
         lv.enemy(x, h)
-    for x in (4, 10):
+    for x in (-1, 7):
         t = lv.castle(x, -8, [(W, W, SMALL)] * 3, height=1)
         lv.enemy(x, t, MEDIUM)
-    t = lv.tower(17.5, -8, [S, W, I, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(17.5, t)
+    t = lv.tower(17, -8, [S, W, I, I], inside=[SMALL, SMALL, None, SMALL])
+    lv.enemy(17, t)
 
 
 def sky_fort(lv):
-    shores(lv, (-2, 4, -9), (15, 45, -9))
-    lv.beam(9.5, -6, I, held=True)
-    lv.beam(9.5, -2, I, held=True)
-    t = lv.castle(9.5, -5.75, [(I, I, SMALL)], height=1)
-    lv.enemy(9.5, t)
-    lv.enemy(8.5, -1.75)
-    lv.enemy(10.5, -1.75)
-    t = lv.castle(1, -9, [(S, W, MEDIUM), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(1, t)
-    t = lv.castle(18.5, -9, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t, MEDIUM)
+    shores(lv, (-7, -1, -9), (13, 45, -9))
+    lv.beam(6, -6, I, held=True)
+    lv.beam(6, -2, I, held=True)
+    t = lv.castle(6, -5.75, [(I, I, SMALL)], height=1)
+    lv.enemy(6, t)
+    lv.enemy(5, -1.75)
+    lv.enemy(7, -1.75)
+    t = lv.castle(-4, -9, [(S, W, MEDIUM), (W, I, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.castle(17, -9, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(17, t, MEDIUM)
 
 
 def tanks_and_water(lv):
-    shores(lv, (-3, 3, -8), (7, 13, -8), (17, 45, -8))
-    for x in (0, 10, 20):
+    shores(lv, (-7, -1, -8), (4, 9.5, -8), (14.5, 45, -8))
+    for x in (-4, 7, 18):
         lv.tank(x - 0.55, -8)
         lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL), (I, I, SMALL)])
+        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL)])
         lv.tank(x, t)
-    for x in (5, 15):
+    for x in (1.5, 12):
         lv.beam(x, -6.5, I, held=True)
         lv.tank(x - 1, -6.25, held=True)
         lv.enemy(x + 1, -6.25)
@@ -367,203 +369,198 @@ def tanks_and_water(lv):
 # --- 71-84: castles and the final battle ---------------------------------------------------
 
 def snow_castle(lv):
-    lv.ground((-45, -9), (1, -9), (4, -7), (20, -7), (22, -9), (45, -9))
-    lv.wall(5, -7, 2, 7, S)
-    lv.wall(17, -7, 2, 7, S)
-    lv.battlement(5, 0, 2, S)
-    lv.battlement(17, 0, 2, S)
-    lv.enemy(6.5, 0)
-    lv.enemy(18.5, 0)
-    for x in (9, 13):
-        t = lv.castle(x, -7, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
+    lv.ground((-45, -9), (-8, -9), (-6, -7), (17, -7), (19, -9), (45, -9))
+    lv.wall(-5, -7, 2, 7, S)
+    lv.wall(14, -7, 2, 6, S)
+    lv.battlement(-5, 0, 2, S)
+    lv.battlement(14, -1, 2, S)
+    lv.enemy(-3.5, 0)
+    lv.enemy(15.5, -1)
+    for x in (3, 9):
+        t = lv.castle(x, -7, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
         lv.enemy(x, t, MEDIUM)
-    t = lv.tower(-2, -9, [S, I], inside=[SMALL, None])
-    lv.enemy(-2, t)
 
 
 def ice_wall(lv):
     """The hedgehog once more: a castle behind a wall of frozen ice and stone."""
-    shores(lv, (-3, 45, -8))
-    lv.wall(1, -8, 3, 8, mats=[S, S, I, I, I, I, I, I], held=True)
-    for x in (8, 14):
+    shores(lv, (-7, 45, -8))
+    lv.wall(-6, -8, 3, 8, mats=[S, S, I, I, I, I, I, I], held=True)
+    for x in (4, 11):
         t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
         t = lv.bunker(x, t, S, S, SMALL, thick=1, height=1)
         lv.enemy(x, t)
-    lv.wall(17, -8, 3, 8, S)
-    lv.enemy(18.5, 0, MEDIUM)
+    lv.wall(16, -8, 3, 7, S)
+    lv.enemy(17.5, -1, MEDIUM)
 
 
 def floating_ice(lv):
-    shores(lv, (-4, 2, -8), (18, 45, -8))
-    for x, y in ((6, -7), (10, -5), (14, -7)):
+    shores(lv, (-7, -2, -8), (16, 45, -8))
+    for x, y in ((1.5, -7), (6.5, -4), (11.5, -7)):
         lv.beam(x, y, I, held=True)
         t = lv.tower(x, y + 0.25, [I, I, I], inside=[SMALL, SMALL, None])
         lv.enemy(x, t)
-    t = lv.castle(-1, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(20.5, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(20.5, t)
+    t = lv.castle(-4.5, -8, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(-4.5, t)
+    t = lv.castle(18.5, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(18.5, t)
 
 
 def the_bunker(lv):
-    shores(lv, (-3, 45, -8))
-    t = lv.bunker(4, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(4, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(4, t)
-    lv.tank(8.2, -8)
-    lv.tank(9.4, -8)
-    t = lv.bunker(14, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(14, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(14, t, LARGE)
+    shores(lv, (-7, 45, -8))
+    t = lv.bunker(-2, -8, S, S, MEDIUM, thick=2, height=2)
+    t = lv.bunker(-2, t, S, S, SMALL, thick=1, height=1)
+    lv.enemy(-2, t)
+    lv.tank(4.2, -8)
+    lv.tank(5.4, -8)
+    t = lv.bunker(11, -8, S, S, MEDIUM, thick=2, height=2)
+    t = lv.bunker(11, t, S, S, SMALL, thick=1, height=1)
+    lv.enemy(11, t, LARGE)
+    t = lv.bunker(17.5, -8, S, S, SMALL, thick=1, height=2)
+    lv.enemy(17.5, t)
 
 
 def three_islands(lv):
-    shores(lv, (-4, 2, -9), (6, 12, -8), (16, 45, -7))
-    t = lv.castle(-1, -9, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(9, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(9, t, [I], inside=[SMALL])
-    lv.enemy(9, t)
-    t = lv.castle(19, -7, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(19, t, LARGE)
+    shores(lv, (-7, -1, -9), (3, 9, -8), (13, 45, -7))
+    t = lv.castle(-4, -9, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.castle(6, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(6, t)
+    t = lv.castle(17, -7, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(17, t, LARGE)
 
 
 def chain_castle(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 7, 14):
+    shores(lv, (-7, 45, -8))
+    for x in (-4, 3.5, 11):
         lv.tank(x - 0.55, -8)
         lv.enemy(x + 0.5, -8)
         t = lv.castle(x, -8, [(S, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
         lv.tank(x, t)
-    for x0 in (2.5, 9.5):
+    for x0 in (-1.75, 5.75):
         lv.wall(x0, -8, 2, 6, mats=[S, S, W, W, I, I])
         lv.enemy(x0 + 1, -2)
-    lv.wall(17, -8, 3, 4, S)
-    lv.enemy(18.5, -4, MEDIUM)
+    lv.wall(16, -8, 3, 4, S)
+    lv.enemy(17.5, -4, MEDIUM)
 
 
 def ice_valley(lv):
-    lv.ground((-45, -6), (-6, -6), (-2, -10), (14, -10), (18, -6), (45, -6))
-    for x in (1.5, 10.5):
+    lv.ground((-45, -6.5), (-9, -6.5), (-6, -10), (11, -10), (14, -6), (45, -6))
+    for x in (-3, 7):
         t = lv.castle(x, -10, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL), (I, I, SMALL)])
         t = lv.tower(x, t, [I], inside=[SMALL])
         lv.enemy(x, t)
-    lv.wall(5, -10, 2, 6, mats=[S, S, I, I, I, I])
-    lv.enemy(6, -4, LARGE)
-    t = lv.tower(20, -6, [S, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(20, t)
+    lv.wall(1, -10, 2, 6, mats=[S, S, I, I, I, I])
+    lv.enemy(2, -4, LARGE)
+    t = lv.tower(18, -6, [S, I, I], inside=[SMALL, SMALL, None])
+    lv.enemy(18, t)
 
 
 def towers_on_water(lv):
-    shores(lv, (-3, 3, -9), (7, 12, -8), (16, 45, -7))
-    t = lv.bunker(0, -9, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(0, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(0, t, MEDIUM)
-    lv.stilt(9.5, -8, S, 7, LARGE)
-    t = lv.bunker(18.5, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(18.5, t, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t, LARGE)
-    for x in (5, 14):
+    shores(lv, (-7, -1, -9), (3, 8, -8), (12, 45, -7))
+    t = lv.bunker(-4, -9, S, S, MEDIUM, thick=1, height=2)
+    t = lv.castle(-4, t, [(S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t, MEDIUM)
+    lv.stilt(5.5, -8, S, 7, LARGE)
+    t = lv.bunker(17, -7, S, S, MEDIUM, thick=1, height=2)
+    t = lv.castle(17, t, [(S, S, SMALL), (I, I, SMALL)])
+    lv.enemy(17, t, LARGE)
+    for x in (1, 10):
         lv.beam(x, -3, I, held=True)
         lv.enemy(x, -2.75)
 
 
 def armoury(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 8.5, 17):
+    shores(lv, (-7, 45, -8))
+    for x in (-4, 5.5, 15):
         lv.tank(x - 0.55, -8)
         lv.enemy(x + 0.5, -8)
         t = lv.bunker(x, -8, S, S, None, thick=2, height=1)
         t = lv.castle(x, t, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
         lv.tank(x, t)
-    for x0 in (3, 11.5):
+    for x0 in (-0.25, 9.25):
         lv.wall(x0, -8, 2, 4, mats=[S, S, I, I])
         lv.enemy(x0 + 1, -4, MEDIUM)
 
 
 def storm(lv):
-    shores(lv, (-4, 2, -8), (6, 11, -7), (15, 45, -9))
-    t = lv.castle(-1, -8, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.bunker(8.5, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(8.5, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(8.5, t, MEDIUM)
-    t = lv.castle(17, -9, [(S, S, MEDIUM), (S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, MEDIUM)
-    lv.stilt(20.2, -9, S, 8, SMALL)
+    shores(lv, (-7, -1, -8), (3, 8, -7), (12, 45, -9))
+    t = lv.castle(-4, -8, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.bunker(5.5, -7, S, S, MEDIUM, thick=1, height=2)
+    t = lv.castle(5.5, t, [(S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(5.5, t, MEDIUM)
+    t = lv.castle(15, -9, [(S, S, MEDIUM), (S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(15, t, MEDIUM)
+    lv.stilt(19.5, -9, S, 8, SMALL)
 
 
 def ice_temple(lv):
-    lv.ground((-45, -9), (-2, -9), (11, -9), (12.5, -6), (20, -6), (45, -6))
-    lv.wall(-1, -9, 10, 2, S)
-    lv.wall(0, -7, 8, 2, S)
-    lv.wall(1, -5, 6, 2, mats=[S, I])
-    lv.wall(2, -3, 4, 2, I)
-    for x in (-0.5, 8.5):
+    lv.ground((-45, -9), (-8, -9), (7, -9), (8.5, -6), (20.5, -6), (45, -6))
+    lv.wall(-7, -9, 10, 2, S)
+    lv.wall(-6, -7, 8, 2, S)
+    lv.wall(-5, -5, 6, 2, mats=[S, I])
+    lv.wall(-4, -3, 4, 2, I)
+    for x in (-6.5, 2.5):
         lv.enemy(x, -7)
-    for x in (0.5, 7.5):
+    for x in (-5.5, 1.5):
         lv.enemy(x, -5)
-    for x in (1.5, 6.5):
+    for x in (-4.5, 0.5):
         lv.enemy(x, -3)
-    lv.enemy(4, -1, LARGE)
-    t = lv.castle(15, -6, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(15, t, [I], inside=[SMALL])
-    lv.enemy(15, t, MEDIUM)
-    lv.stilt(19.5, -6, S, 6, MEDIUM)
-    lv.beam(10, 4, I, held=True)
-    lv.enemy(9, 4.25)
-    lv.enemy(11, 4.25)
+    lv.enemy(-2, -1, LARGE)
+    t = lv.castle(12, -6, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
+    lv.enemy(12, t, MEDIUM)
+    lv.stilt(18, -6, S, 5, MEDIUM)
+    lv.beam(6, 4, I, held=True)
+    lv.enemy(5, 4.25)
+    lv.enemy(7, 4.25)
 
 
 def great_crossing(lv):
-    shores(lv, (-3, 1, -8), (5, 10, -8), (14, 45, -8))
-    t = lv.castle(-1, -8, [(S, S, SMALL), (S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(7.5, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(7.5, t, MEDIUM)
-    t = lv.bunker(17, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.castle(17, t, [(S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, LARGE)
-    for x in (3, 12):
+    shores(lv, (-7, -2, -8), (2, 7, -8), (11, 45, -8))
+    t = lv.castle(-4.5, -8, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(-4.5, t)
+    t = lv.castle(4.5, -8, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(4.5, t, MEDIUM)
+    t = lv.bunker(16, -8, S, S, MEDIUM, thick=2, height=2)
+    t = lv.castle(16, t, [(S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(16, t, LARGE)
+    for x in (0, 9):
         lv.beam(x, -3, I, held=True)
         lv.enemy(x - 1, -2.75)
         lv.enemy(x + 1, -2.75)
 
 
 def king_of_the_hill(lv):
-    lv.ground((-45, -9), (0, -9), (4, -5), (13, -5), (17, -9), (45, -9))
-    t = lv.castle(8.5, -5, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(8.5, t, [I], inside=[SMALL])
-    lv.enemy(8.5, t, LARGE)
-    lv.wall(4.5, -5, 2, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(5.5, 1)
-    lv.wall(11.5, -5, 1, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(12, 1)
-    lv.stilt(-3, -9, S, 6, MEDIUM)
-    lv.tank(18, -9)
-    lv.stilt(20, -9, S, 7, MEDIUM)
+    lv.ground((-45, -9), (-3, -9), (0, -5), (9, -5), (12, -9), (45, -9))
+    t = lv.castle(4.5, -5, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL)])
+    t = lv.tower(4.5, t, [I], inside=[SMALL])
+    lv.enemy(4.5, t, LARGE)
+    lv.wall(0.5, -5, 2, 5, mats=[S, S, S, I, I])
+    lv.enemy(1.5, 0)
+    lv.wall(7.5, -5, 1, 5, mats=[S, S, S, I, I])
+    lv.enemy(8, 0)
+    lv.stilt(-6, -9, S, 6, MEDIUM)
+    lv.tank(14, -9)
+    lv.stilt(18, -9, S, 7, MEDIUM)
 
 
 def final_battle(lv):
-    shores(lv, (-4, 5, -8), (8, 13, -7), (16, 45, -8))
-    lv.wall(-3.5, -8, 3, 8, mats=[S, S, S, S, W, W, I, I])
-    lv.battlement(-3.5, 0, 3, S)
-    lv.enemy(-2, 0)
-    t = lv.castle(2.5, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(2.5, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(2.5, t, LARGE)
-    lv.tank(9.45, -7)
-    lv.enemy(10.5, -7)
-    t = lv.castle(10, -7, [(S, S, None), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(10, t, [I], inside=[SMALL])
-    lv.enemy(10, t)
-    lv.wall(12, -7, 1, 9, mats=[S] * 5 + [I] * 4)
-    lv.wall(16, -8, 1, 9, mats=[S] * 5 + [I] * 4)
-    lv.tank(18.45, -8)
-    lv.enemy(19.5, -8)
-    t = lv.castle(19, -8, [(S, S, None), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(19, t, [I], inside=[SMALL])
-    lv.enemy(19, t, MEDIUM)
+    shores(lv, (-7, 3, -8), (6, 11, -7), (14, 45, -8))
+    lv.wall(-6.5, -8, 3, 8, mats=[S, S, S, S, W, W, I, I])
+    lv.battlement(-6.5, 0, 3, S)
+    lv.enemy(-5, 0)
+    t = lv.castle(0, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    t = lv.tower(0, t, [I, I], inside=[SMALL, SMALL])
+    lv.enemy(0, t, LARGE)
+    lv.tank(7.95, -7)
+    lv.enemy(9, -7)
+    t = lv.castle(8.5, -7, [(S, S, None), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(8.5, t)
+    lv.wall(14, -8, 1, 8, mats=[S] * 5 + [I] * 3)
+    lv.tank(17.45, -8)
+    lv.enemy(18.5, -8)
+    t = lv.castle(18, -8, [(S, S, None), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    lv.enemy(18, t, MEDIUM)
 
 
 MAP2 = [
@@ -571,7 +568,7 @@ MAP2 = [
     ("Islas", [MONKEY, BEE, BIRD, HEDGEHOG], islands),
     ("Hielo eterno", [HEDGEHOG, BIRD, BEE], frozen_platforms),
     ("La montaña nevada", [BEE, BEE, BIRD, BEE], snow_mountain),
-    ("Puente de barriles", [BEE, BIRD, MONKEY], tank_bridge),
+    ("Puente de barriles", [BEE, BIRD, MONKEY, BEE], tank_bridge),
     ("Torres de hielo", [PIG, BIRD, MONKEY, BEE], ice_towers),
     ("Las grietas", [BIRD, BIRD, BIRD, MONKEY], crevasses),
     ("Fortaleza de piedra", [HEDGEHOG, PIG, BIRD, HEDGEHOG, MONKEY], stone_fortress),
@@ -579,29 +576,29 @@ MAP2 = [
     ("Zancos en el mar", [MONKEY, MONKEY, BEE], ice_stilts),
     ("Torre sobre barriles", [BEE, BIRD, PIG, MONKEY], tank_tower),
     ("Campamento en el cielo", [MONKEY, BIRD, BEE, PIG], sky_camp),
-    ("Torre congelada", [HEDGEHOG, PIG, BEE], frozen_tower),
+    ("Torre congelada", [HEDGEHOG, PIG, BEE, BIRD], frozen_tower),
     ("El glaciar", [HEDGEHOG, HEDGEHOG, BIRD], glacier_wall),
     ("El puerto", [MONKEY, BIRD, PIG, BEE], harbour),
-    ("Escalones de hielo", [MONKEY, HEDGEHOG, BEE], ice_steps),
+    ("Escalones de hielo", [MONKEY, HEDGEHOG, BEE, BIRD], ice_steps),
     ("El acantilado", [BIRD, PIG, MONKEY, HEDGEHOG], cliff_top),
-    ("Búnkeres de hielo", [PIG, PIG, BIRD], frozen_bunkers),
+    ("Búnkeres de hielo", [PIG, PIG, PIG, BIRD], frozen_bunkers),
     ("Polvorín doble", [BIRD, BEE, PIG, MONKEY], double_powder),
     ("Dos orillas", [MONKEY, HEDGEHOG, BIRD, PIG], two_shores),
-    ("Jaulas de hielo", [HEDGEHOG, PIG, MONKEY], ice_cages),
+    ("Jaulas de hielo", [HEDGEHOG, PIG, MONKEY, BIRD], ice_cages),
     ("Troncos y barriles", [PIG, BEE, MONKEY, BIRD], logs_and_tanks),
     ("Fuertes en las colinas", [HEDGEHOG, BIRD, PIG, MONKEY, BEE], hill_forts),
     ("El pico nevado", [BEE, BEE, BEE, BEE, BIRD], snow_peak),
-    ("Lago helado", [BIRD, PIG, HEDGEHOG], frozen_lake),
+    ("Lago helado", [BIRD, PIG, HEDGEHOG, MONKEY], frozen_lake),
     ("Murallas", [HEDGEHOG, MONKEY, PIG, BIRD, BEE], ramparts),
     ("Fuerte en el aire", [BIRD, PIG, BEE, HEDGEHOG], sky_fort),
-    ("Barriles y agua", [BEE, MONKEY, PIG, BIRD], tanks_and_water),
+    ("Barriles y agua", [BEE, MONKEY, PIG, BIRD, BEE], tanks_and_water),
     ("Castillo de nieve", [HEDGEHOG, BIRD, PIG, MONKEY, BEE], snow_castle),
     ("Muro de hielo", [HEDGEHOG, HEDGEHOG, PIG, BIRD], ice_wall),
     ("Hielo flotante", [MONKEY, BIRD, BEE, PIG, HEDGEHOG], floating_ice),
     ("El búnker", [HEDGEHOG, PIG, BIRD, PIG], the_bunker),
-    ("Tres islas", [MONKEY, BIRD, HEDGEHOG], three_islands),
-    ("Castillo en cadena", [BEE, BIRD, PIG, MONKEY], chain_castle),
-    ("Valle de hielo", [BIRD, MONKEY, PIG, HEDGEHOG], ice_valley),
+    ("Tres islas", [MONKEY, BIRD, HEDGEHOG, BEE], three_islands),
+    ("Castillo en cadena", [BEE, BIRD, PIG, MONKEY, HEDGEHOG], chain_castle),
+    ("Valle de hielo", [BIRD, MONKEY, PIG, HEDGEHOG, BEE], ice_valley),
     ("Torres en el agua", [HEDGEHOG, BIRD, MONKEY, PIG, BEE], towers_on_water),
     ("El arsenal", [PIG, HEDGEHOG, BIRD, MONKEY, BEE], armoury),
     ("Tormenta", [MONKEY, BIRD, BEE, PIG, MONKEY], storm),
