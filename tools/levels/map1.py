@@ -46,6 +46,24 @@ def peak(lv, base, x, height, foot=4):
               (x + 0.3, height), (x + 0.9, base), (45, base))
 
 
+def steps(lv, base, *plateaus, slope=2):
+    """Flat ground at base, then plateaus (x0, x1, y) left to right, each joined to the one
+    before by a slope `slope` wide; the last runs on out of sight. Groups of goblins stand on
+    steps that rise away from the slingshot: no straight line a shot or a spin can follow runs
+    from a lower step up to a higher one, and a row of bananas keeps to one step."""
+    top, y = [(-45, base)], base
+    for x0, x1, py in plateaus:
+        top += [(x0 - slope, y), (x0, py), (x1, py)]
+        y = py
+    lv.ground(*top, (45, y))
+
+
+def summit(lv, base, x0, top):
+    """Flat ground at base rising to a summit at height top from x0 on: no plain shot comes down
+    on it so far and so high, a bee's burst does."""
+    lv.ground((-45, base), (x0 - 4, base), (x0 - 1, top - 2), (x0, top), (45, top))
+
+
 # --- 1-8: wood, glass, the bee, stone ---------------------------------------------------
 
 def first_shot(lv):
@@ -105,78 +123,83 @@ def twin_towers(lv):
 
 
 def stone_keep(lv):
-    """Two groups: a stone keep near, a glass tower on a far hill."""
-    hill(lv, -8, -4, 12, 19)
-    t = lv.castle(-2, -8, [(S, W, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(-2, t)
-    t = lv.tower(15.5, -4, [G, G, G], inside=[SMALL, None, SMALL])
-    lv.enemy(15.5, t)
-    lv.wall(3, -8, 2, 2, S)
+    """Two groups: a stone keep near, a glass tower up on a far step."""
+    steps(lv, -8, (9, 20.5, -1.5))
+    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.tower(14, -1.5, [G, G], inside=[SMALL, None])
+    lv.enemy(14, t)
+    lv.wall(17, -1.5, 2, 2, mats=[W, G])
+    lv.enemy(18, 0.5)
 
 
 def mountain(lv):
-    """Goblins in two towers behind a peak too high for any plain shot to clear: only the bee's
-    burst takes a shot over it."""
-    peak(lv, -8, 9.5, 12.5)
-    for x, mats in ((15.5, [S, W, G, G]), (19, [S, W, G])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None])
-        lv.enemy(x, t, MEDIUM)
+    """Goblins on a summit so far and so high that no plain shot comes down on it: the bee's
+    burst does. A tower below it for a plain shot."""
+    summit(lv, -8, 17, 7)
+    lv.enemy(18.4, 7)
+    lv.enemy(19.7, 7)
+    t = lv.tower(-3, -8, [W, G], inside=[SMALL, None])
+    lv.enemy(-3, t)
 
 
 # --- 9-16: the blue bird, hills, tanks, the monkey, forts ----------------------------
 
 def bird_intro(lv):
     flat(lv)
-    for x in (0, 7):
-        t = lv.castle(x, -8, [(S, S, SMALL), (W, G, SMALL)], height=1)
+    for x in (-1, 3.5):
+        t = lv.castle(x, -8, [(W, W, SMALL), (W, G, SMALL)], height=1)
         lv.enemy(x, t)
     lv.tutorial = "ui/tutorial_pajaro"
 
 
 def pits_level(lv):
-    """Goblins at the bottom of three deep pits: no flight comes down steep enough to reach them,
-    the bird's bomb drops straight in."""
-    pits(lv, -7, (1, 8.5, 16), 2.4, 5.4)
-    for x in (1, 8.5, 16):
-        lv.enemy(x, -12.4)
-    lv.wall(3.5, -7, 2, 3, S)
-    lv.wall(11, -7, 2, 4, mats=[S, S, W, W])
+    """Goblins at the bottom of three deep pits, each step higher than the last: no flight comes
+    down steep enough to reach them, the bird's bomb drops straight in."""
+    lv.ground((-45, -7), (-3.2, -7), (-3.2, -12.4), (-0.8, -12.4), (-0.8, -7), (3, -7), (5, -2),
+              (6.3, -2), (6.3, -7.4), (8.7, -7.4), (8.7, -2), (12, -2), (14, 3), (15.3, 3),
+              (15.3, -2.4), (17.7, -2.4), (17.7, 3), (45, 3))
+    for x, y in ((-2, -12.4), (7.5, -7.4), (16.5, -2.4)):
+        lv.enemy(x, y)
+    lv.wall(0.5, -7, 2, 2, S)
+    lv.wall(9.5, -2, 2, 2, S)
 
 
 def hill_towers(lv):
-    hill(lv, -8, -4, 2, 10)
-    t = lv.tower(4, -4, [W, W, W], inside=[SMALL, None, SMALL])
-    lv.enemy(4, t)
-    t = lv.tower(8, -4, [S, W, G], inside=[MEDIUM, SMALL, None])
-    lv.enemy(8, t)
-    lv.wall(16, -8, 2, 2, G)
-    lv.enemy(17, -6)
-    lv.wall(19, -8, 1, 3, W)
-    lv.enemy(19.5, -5)
+    steps(lv, -8, (8, 20.5, -1.5))
+    t = lv.tower(-5, -8, [W, W], inside=[SMALL, None])
+    lv.enemy(-5, t)
+    t = lv.tower(-1, -8, [S, G], inside=[MEDIUM, None])
+    lv.enemy(-1, t)
+    t = lv.tower(12, -1.5, [W, G], inside=[SMALL, None])
+    lv.enemy(12, t)
+    t = lv.tower(16.5, -1.5, [S, W], inside=[MEDIUM, SMALL])
+    lv.enemy(16.5, t)
 
 
 def barrels(lv):
-    """The tank: one beside the near tower, one under the far castle."""
-    flat(lv)
-    lv.tank(-3, -8)
-    t = lv.tower(-1, -8, [W, W, G], inside=[None, SMALL, SMALL])
-    lv.enemy(-1, t)
-    lv.tank(13, -8)
-    lv.enemy(14, -8)
-    t = lv.castle(13.5, -8, [(W, W, None), (W, G, SMALL), (G, G, SMALL)])
-    lv.enemy(13.5, t)
+    """The tank: one beside the near tower, one in the far castle up the step."""
+    steps(lv, -8, (9, 20.5, -1.5))
+    lv.tank(-4.5, -8)
+    t = lv.tower(-2.5, -8, [W, G], inside=[SMALL, None])
+    lv.enemy(-2.5, t)
+    lv.tank(14.45, -1.5)
+    lv.enemy(15.5, -1.5)
+    t = lv.castle(15, -1.5, [(W, W, None), (W, G, SMALL)])
+    lv.enemy(15, t)
 
 
 def tank_chain(lv):
-    """Tanks chained along two walls: one set off fires the rest of its wall."""
-    flat(lv)
-    for x0, xs in ((-5, (-3, 1)), (11, (13, 17))):
-        lv.wall(x0, -8, 8, 2, S)
+    """Tanks chained along two walls, one low and one up a step: one set off fires the rest of
+    its wall."""
+    steps(lv, -8, (8, 20.5, 0))
+    for x0, yb, xs in ((-7, -8, (-5, -1)), (10, 0, (12, 16)), ):
+        lv.wall(x0, yb, 8, 1, S)
         for x in xs:
-            lv.tank(x - 1.5, -6)
-            lv.tank(x + 1.5, -6)
-            t = lv.tower(x, -6, [W, G], inside=[SMALL, None])
-            lv.enemy(x, t, MEDIUM)
+            lv.tank(x - 1.5, yb + 1)
+            lv.tank(x + 1.5, yb + 1)
+            t = lv.tower(x, yb + 1, [W], inside=[SMALL])
+            lv.enemy(x, t, MEDIUM if x > 0 else SMALL)
 
 
 def monkey_intro(lv):
@@ -187,44 +210,48 @@ def monkey_intro(lv):
 
 
 def forts(lv):
-    hill(lv, -8, -4, 4, 10)
-    t = lv.castle(-3, -8, [(S, S, MEDIUM), (W, G, SMALL)])
+    """Three forts on three steps."""
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    t = lv.castle(-3, -8, [(S, W, MEDIUM)])
     lv.enemy(-3, t)
-    t = lv.castle(7, -4, [(S, W, SMALL), (W, G, SMALL)])
+    t = lv.castle(7, -1.5, [(S, G, SMALL)])
     lv.enemy(7, t)
-    t = lv.castle(17, -8, [(S, W, SMALL), (G, G, SMALL)], height=1)
+    t = lv.castle(17, 4, [(W, G, SMALL)], height=1)
     lv.enemy(17, t, MEDIUM)
 
 
 def stilts_row(lv):
-    """Goblins on stone stilts far apart in a row, with three monkeys: plain shots take one or
-    two a shot, a row of bananas takes them all."""
-    flat(lv)
-    for i, x in enumerate((-6, -1, 4, 9, 14, 19)):
-        lv.stilt(x, -8, S, 3 if i % 2 == 0 else 4)
+    """Goblins on stone stilts in two rows, one low and one up a step, with three monkeys: plain
+    shots take one or two a shot, a row of bananas takes a row."""
+    steps(lv, -8, (7, 20.5, -1.5))
+    for x in (-6, -2.5, 1):
+        lv.stilt(x, -8, S, 2)
+    for x in (10, 13.5, 17):
+        lv.stilt(x, -1.5, S, 2)
 
 
 # --- 17-24: valleys, tall towers, the hedgehog, halls, the pig ----------------------------
 
 def valley_level(lv):
-    valley(lv, -6, -11, 2, 10)
-    t = lv.castle(6, -11, [(S, W, MEDIUM), (W, W, SMALL)])
-    lv.enemy(6, t)
-    t = lv.tower(-4, -6, [W, G], inside=[SMALL, None])
-    lv.enemy(-4, t)
-    t = lv.tower(17, -6, [W, W, G], inside=[SMALL, SMALL, None])
-    lv.enemy(17, t)
+    """A goblin fort down in a valley, a tower on its near rim and one up on the far side."""
+    lv.ground((-45, -6), (-3, -6), (-1, -11), (6, -11), (9, 0), (20.5, 0), (45, 0))
+    t = lv.castle(2.5, -11, [(S, W, MEDIUM)])
+    lv.enemy(2.5, t)
+    t = lv.tower(-5, -6, [W], inside=[SMALL])
+    lv.enemy(-5, t)
+    t = lv.tower(14, 0, [W, G], inside=[SMALL, None])
+    lv.enemy(14, t)
 
 
 def tall_tower(lv):
+    """A tower of eight storeys: where it falls, everything goes. A low wall before it."""
     flat(lv, -8)
     mats = [S, S, W, W, W, W, G, G]
-    t = lv.tower(6, -8, mats, inside=[SMALL, None, MEDIUM, None, SMALL, None, SMALL, None])
-    lv.enemy(6, t, MEDIUM)
-    lv.wall(-5, -8, 2, 2, W)
-    lv.enemy(-4, -6)
-    lv.wall(16, -8, 2, 2, W)
-    lv.enemy(17, -6)
+    t = lv.tower(5, -8, mats, inside=[SMALL, None, MEDIUM, None, SMALL, None, SMALL, None])
+    lv.enemy(5, t, MEDIUM)
+    lv.wall(-6, -8, 2, 2, W)
+    lv.enemy(-5, -6)
+    lv.enemy(-2.5, -8)
 
 
 def hedgehog_intro(lv):
@@ -237,33 +264,32 @@ def hedgehog_intro(lv):
 
 
 def stone_wall(lv):
-    """Goblins shut in stone bunkers behind a stone wall four thick: plain shots bounce off, the
-    hedgehog's spin cuts through."""
-    flat(lv)
-    lv.wall(-4, -8, 4, 8, S)
-    for x in (6, 15):
-        t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1)
-        lv.enemy(x, t)
+    """Goblins shut in stone bunkers, one behind a stone wall four thick and one up a step:
+    plain shots bounce off, the hedgehog's spin cuts through."""
+    steps(lv, -8, (9, 20.5, -1.5))
+    lv.wall(-6, -8, 3, 5, S)
+    t = lv.bunker(2, -8, S, S, SMALL, thick=2, height=1)
+    lv.enemy(2, t)
+    t = lv.bunker(15, -1.5, S, S, SMALL, thick=2, height=1)
+    lv.enemy(15, t)
 
 
 def grand_hall(lv):
-    hill(lv, -8, -5, 10, 19)
-    for x in (-3, 2):
-        t = lv.hall(x, -8, W, W, guests=(SMALL, SMALL))
-        lv.enemy(x, t, MEDIUM)
-    for x in (12.5, 17):
-        t = lv.hall(x, -5, W, G, guests=(SMALL, SMALL))
-        lv.enemy(x, t)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    t = lv.hall(-3, -8, W, W, guests=(SMALL, SMALL))
+    lv.enemy(-3, t, MEDIUM)
+    lv.hall(7, -1.5, W, G, guests=(SMALL, SMALL))
+    lv.hall(17, 4, G, G, guests=(SMALL, MEDIUM))
 
 
 def stone_and_glass(lv):
-    hill(lv, -8, -5, 10, 18)
-    t = lv.castle(14, -5, [(S, G, SMALL), (G, G, SMALL)])
-    lv.enemy(14, t)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
     lv.pyramid(-3, -8, S, 3, mats=[S, G, G])
     lv.enemy(-3, -5)
-    t = lv.tower(3, -8, [G, G, G], inside=[SMALL, SMALL, SMALL])
-    lv.enemy(3, t)
+    t = lv.castle(7, -1.5, [(S, G, SMALL)])
+    lv.enemy(7, t)
+    t = lv.tower(16.5, 4, [G], inside=[SMALL])
+    lv.enemy(16.5, t)
 
 
 def pig_intro(lv):
@@ -276,214 +302,218 @@ def pig_intro(lv):
 
 
 def bunkers(lv):
-    """Goblins in stone bunkers two squares thick: a hit only moves the stone, the pig's
-    explosion reaches in."""
-    flat(lv)
-    for x in (-3, 7, 17):
-        t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
-        lv.enemy(x, t)
+    """Goblins in stone bunkers two squares thick on three steps: a hit only moves the stone,
+    the pig's explosion reaches in."""
+    steps(lv, -8, (4, 10.5, -1.5), (13.5, 20.5, 4))
+    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
+        lv.bunker(x, y, S, S, SMALL, thick=2, height=1)
 
 
 # --- 25-34: order, mixes, bigger sites ---------------------------------------------------
 
 def order_matters(lv):
-    """A goblin in a pit for the bird, one in a bunker for the pig, one on a far tower."""
-    pits(lv, -8, (0,), 2.4, 4.4)
-    lv.enemy(0, -12.4)
-    lv.wall(3, -8, 2, 5, S)
-    t = lv.bunker(10, -8, S, S, SMALL, thick=2)
-    lv.enemy(10, t)
-    t = lv.tower(18, -8, [W, G, G], inside=[SMALL, None, None])
-    lv.enemy(18, t)
+    """A goblin in a pit for the bird, one in a bunker up a step for the pig, one on the top
+    step."""
+    lv.ground((-45, -8), (-3.2, -8), (-3.2, -12.4), (-0.8, -12.4), (-0.8, -8), (2, -8), (4, -1.5),
+              (10, -1.5), (12, 4), (20.5, 4), (45, 4))
+    lv.enemy(-2, -12.4)
+    lv.bunker(7, -1.5, S, S, SMALL, thick=2)
+    t = lv.tower(16, 4, [W], inside=[SMALL])
+    lv.enemy(16, t)
 
 
 def pig_fortress(lv):
-    """Two bunkers with a stone wall between: the pig must burst by each."""
-    flat(lv)
-    for x in (-2, 15):
-        t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
-        t = lv.tower(x, t, [W, G], inside=[SMALL, None])
-        lv.enemy(x, t)
-    lv.wall(5, -8, 3, 8, S)
-    lv.enemy(6.5, 0, MEDIUM)
+    """Two bunkers, one low behind a stone wall and one up a step: the pig must burst by each."""
+    steps(lv, -8, (9, 20.5, -1.5))
+    lv.wall(-6, -8, 2, 5, S)
+    lv.bunker(1, -8, S, S, MEDIUM, thick=2, height=2)
+    lv.bunker(15, -1.5, S, S, MEDIUM, thick=2, height=2)
 
 
 def long_bridge(lv):
-    valley(lv, -7, -10, 1, 17, slope=2)
-    for x in (3, 15):
-        lv.column(x - 1.5, -10, S, 3)
-        lv.column(x + 1.5, -10, S, 3)
-        lv.enemy(x, -10, MEDIUM)
-        lv.beam(x, -7, W)
-        t = lv.tower(x, -6.75, [W, W, G], inside=[SMALL, None, SMALL])
-        lv.enemy(x, t)
-    lv.enemy(9, -10)
+    """A bridge across a valley, and a tower on the far side up high."""
+    lv.ground((-45, -6), (-3, -6), (-1, -10), (7, -10), (9, 3), (20.5, 3), (45, 3))
+    for x in (1, 5):
+        lv.column(x, -10, S, 3)
+    lv.enemy(3, -10, MEDIUM)
+    lv.beam(3, -7, W)
+    t = lv.tower(3, -6.75, [W], inside=[SMALL])
+    lv.enemy(3, t)
+    t = lv.tower(14, 3, [W, G], inside=[SMALL, None])
+    lv.enemy(14, t)
+    lv.wall(17.5, 3, 2, 2, G)
+    lv.enemy(18.5, 5)
 
 
 def ice_first(lv):
-    hill(lv, -8, -5, 11, 19)
-    t = lv.castle(-2, -8, [(I, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-2, t)
-    lv.wall(4, -8, 3, 4, mats=[S, I, I, I])
-    lv.enemy(5.5, -4)
-    t = lv.tower(15, -5, [W, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(15, t)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    t = lv.castle(-3, -8, [(I, I, SMALL)])
+    lv.enemy(-3, t)
+    lv.wall(6, -1.5, 2, 2, mats=[S, I])
+    lv.enemy(7, 0.5)
+    t = lv.tower(16.5, 4, [I], inside=[SMALL])
+    lv.enemy(16.5, t)
 
 
 def twin_castles(lv):
-    flat(lv)
-    for x in (-3, 15):
-        t = lv.castle(x, -8, [(S, W, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-        lv.enemy(x, t)
-    lv.wall(5, -8, 3, 5, mats=[S, S, W, G, G])
-    lv.enemy(6.5, -3, MEDIUM)
+    steps(lv, -8, (9, 20.5, -1.5))
+    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(15, -1.5, [(S, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(15, t)
 
 
 def powder_store(lv):
-    flat(lv)
-    for x in (-5, 13):
-        lv.tank(x, -8)
-        lv.wall(x + 0.5, -8, 2, 2, W)
-        lv.tank(x + 3, -8)
-        t = lv.tower(x + 1.5, -6, [W, W, G], inside=[SMALL, SMALL, None])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    for x, y in ((-5, -8), (5, -1.5)):
+        lv.tank(x, y)
+        lv.wall(x + 0.5, y, 2, 1, W)
+        lv.tank(x + 3, y)
+        t = lv.tower(x + 1.5, y + 1, [W], inside=[SMALL])
         lv.enemy(x + 1.5, t)
-    lv.wall(6, -8, 2, 4, S)
-    lv.enemy(7, -4)
+    lv.tank(15, 4)
+    t = lv.tower(17.5, 4, [W], inside=[SMALL])
+    lv.enemy(17.5, t)
 
 
 def high_keep(lv):
-    hill(lv, -8, -4, 4, 12)
-    t = lv.castle(8, -4, [(S, S, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(8, t, MEDIUM)
-    lv.wall(-4, -8, 2, 3, mats=[S, W, G])
-    lv.enemy(-3, -5)
-    lv.wall(17, -8, 2, 3, mats=[S, W, G])
-    lv.enemy(18, -5)
+    steps(lv, -8, (9, 20.5, -1.5))
+    t = lv.castle(14, -1.5, [(S, S, MEDIUM), (W, G, SMALL)])
+    lv.enemy(14, t, MEDIUM)
+    lv.wall(-5, -8, 2, 3, mats=[S, W, G])
+    lv.enemy(-4, -5)
+    lv.wall(-1, -8, 2, 2, mats=[S, G])
+    lv.enemy(0, -6)
 
 
 def glass_city(lv):
-    hill(lv, -8, -4, 11, 19)
-    for x, h in ((-4, 3), (0, 4)):
-        t = lv.tower(x, -8, [G] * h, inside=[SMALL] + [None] * (h - 1))
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    for x in (-5, -1.5):
+        t = lv.tower(x, -8, [G], inside=[SMALL])
         lv.enemy(x, t)
-    for x, h in ((13, 3), (17, 2)):
-        t = lv.tower(x, -4, [G] * h, inside=[SMALL] + [None] * (h - 1))
+    t = lv.tower(7, -1.5, [G], inside=[SMALL])
+    lv.enemy(7, t)
+    for x in (15.5, 18.5):
+        t = lv.tower(x, 4, [G], inside=[SMALL])
         lv.enemy(x, t)
 
 
 def stair_fortress(lv):
-    flat(lv)
-    lv.wall(-6, -8, 6, 2, S)
-    lv.wall(-5, -6, 4, 2, W)
-    lv.wall(-4, -4, 2, 2, G)
-    for x in (-5.5, -0.5):
-        lv.enemy(x, -6)
-    for x in (-4.5, -1.5):
-        lv.enemy(x, -4)
-    lv.enemy(-3, -2, MEDIUM)
-    t = lv.castle(8, -8, [(S, W, SMALL), (W, G, SMALL)])
+    """Stone stairs with a goblin on every step, then two forts up the hill."""
+    steps(lv, -8, (5, 10.5, -1.5), (13.5, 20.5, 4))
+    lv.wall(-6, -8, 4, 1, S)
+    lv.wall(-5, -7, 2, 1, S)
+    for x in (-5.5, -2.5):
+        lv.enemy(x, -7)
+    lv.enemy(-4, -6, MEDIUM)
+    t = lv.castle(8, -1.5, [(S, W, SMALL)])
     lv.enemy(8, t)
-    t = lv.tower(17, -8, [W, W, G], inside=[SMALL, SMALL, None])
+    t = lv.tower(17, 4, [W], inside=[SMALL])
     lv.enemy(17, t)
 
 
 def hill_fortress(lv):
-    hill(lv, -8, -4, 3, 11)
-    t = lv.castle(7, -4, [(S, W, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(7, t)
-    t = lv.tower(17.5, -8, [S, W, G], inside=[SMALL, SMALL, None])
-    lv.enemy(17.5, t)
-    lv.wall(-5, -8, 2, 3, W)
-    lv.enemy(-4, -5)
+    steps(lv, -8, (9, 20.5, -1.5))
+    t = lv.castle(14.5, -1.5, [(S, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(14.5, t)
+    t = lv.tower(-1, -8, [S, G], inside=[SMALL, None])
+    lv.enemy(-1, t)
+    lv.wall(-6, -8, 2, 2, W)
+    lv.enemy(-5, -6)
 
 
 # --- 35-42: castles to the finale ---------------------------------------------------------
 
 def twin_peaks(lv):
-    """Three towers behind a peak, the bee again: one burst over the peak for each."""
-    peak(lv, -8, 8.5, 13)
-    for x, mats in ((11.5, [S, W, G]), (15, [W, W, G]), (18.5, [S, W, G])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL])
-        lv.enemy(x, t, MEDIUM)
+    """The bee again: goblins on a far summit, with two towers below on the near steps."""
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9, -1.5), (13, -1.5), (16, 5), (17, 7), (45, 7))
+    lv.enemy(18.4, 7)
+    lv.enemy(19.7, 7)
+    t = lv.tower(-3, -8, [S, W], inside=[SMALL, None])
+    lv.enemy(-3, t, MEDIUM)
+    t = lv.tower(7, -1.5, [W, G], inside=[SMALL, None])
+    lv.enemy(7, t)
 
 
 def three_towers(lv):
-    hill(lv, -8, -4, 5, 10)
-    for x, y, mats in ((-4, -8, [S, W, G]), (7.5, -4, [S, W, W, G]), (18, -8, [S, W, G])):
-        t = lv.tower(x, y, mats, inside=[SMALL, MEDIUM, SMALL, None])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    for x, y, mats in ((-3, -8, [S]), (7, -1.5, [S]), (17, 4, [W])):
+        t = lv.tower(x, y, mats, inside=[MEDIUM])
         lv.enemy(x, t, MEDIUM)
-    lv.wall(13.5, -8, 2, 3, mats=[S, S, G])
-    lv.enemy(14.5, -5)
+    lv.wall(-7, -8, 1, 2, S)
 
 
 def ruins(lv):
-    hill(lv, -8, -4, 13, 20)
-    lv.wall(-6, -8, 4, 3, mats=[S, S, W])
-    lv.battlement(-6, -5, 4, S)
-    lv.enemy(-4.5, -5)
-    lv.enemy(-2.5, -5)
-    t = lv.castle(5, -8, [(S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(5, t)
-    t = lv.castle(16.5, -4, [(S, S, MEDIUM), (W, W, SMALL)])
-    lv.enemy(16.5, t, MEDIUM)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    lv.wall(-6, -8, 4, 1, mats=[S])
+    lv.battlement(-6, -7, 4, S)
+    lv.enemy(-4.5, -7)
+    lv.enemy(-2.5, -7)
+    t = lv.castle(7, -1.5, [(S, W, SMALL)])
+    lv.enemy(7, t)
+    t = lv.castle(17, 4, [(S, W, MEDIUM)])
+    lv.enemy(17, t)
 
 
 def sheds(lv):
-    flat(lv)
-    for x in (-4, 6.5, 17):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, G, SMALL), (G, G, SMALL)])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.castle(x, y, [(W, W, None)])
         lv.tank(x, t)
 
 
 def great_wall(lv):
-    flat(lv)
-    lv.wall(-5, -8, 4, 8, mats=[S, S, S, W, W, W, G, G])
-    lv.battlement(-5, 0, 4, W)
-    lv.enemy(-4.5, 1)
-    lv.enemy(-2.5, 1)
-    t = lv.castle(6, -8, [(S, W, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(6, t)
-    lv.wall(15, -8, 3, 3, S)
-    lv.enemy(16.5, -5, LARGE)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    lv.wall(-6, -8, 4, 2, mats=[S, W])
+    lv.battlement(-6, -6, 4, W)
+    lv.enemy(-5.5, -5)
+    lv.enemy(-3.5, -5)
+    t = lv.castle(7, -1.5, [(S, W, MEDIUM)])
+    lv.enemy(7, t)
+    lv.wall(15.5, 4, 3, 2, S)
+    lv.enemy(17, 6, LARGE)
 
 
 def valley_fortress(lv):
-    valley(lv, -6, -10, 0, 12)
-    for x in (2.5, 9.5):
-        t = lv.castle(x, -10, [(S, S, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-        lv.enemy(x, t)
-    lv.wall(5.5, -10, 1, 7, mats=[S, S, S, W, W, G, G])
-    t = lv.tower(-5, -6, [W, G], inside=[SMALL, None])
-    lv.enemy(-5, t)
-    t = lv.tower(18, -6, [S, W], inside=[SMALL, SMALL])
-    lv.enemy(18, t)
+    """A fort down a valley, towers on its near rim and far up the other side."""
+    lv.ground((-45, -6), (-4, -6), (-2, -11), (7, -11), (9, -1.5), (12, -1.5), (14, 4), (20.5, 4),
+              (45, 4))
+    t = lv.castle(2.5, -11, [(S, S, MEDIUM)])
+    lv.enemy(2.5, t)
+    t = lv.tower(-5.5, -6, [W], inside=[SMALL])
+    lv.enemy(-5.5, t)
+    t = lv.tower(10.5, -1.5, [S], inside=[SMALL])
+    lv.enemy(10.5, t)
+    t = lv.tower(17, 4, [S], inside=[SMALL])
+    lv.enemy(17, t)
 
 
 def citadel(lv):
-    flat(lv, -8)
-    lv.wall(-6, -8, 3, 5, S)
-    lv.battlement(-6, -3, 3, S)
-    lv.enemy(-4.5, -3)
-    t = lv.castle(3, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(3, t, MEDIUM)
-    t = lv.bunker(10.5, -8, S, S, MEDIUM, thick=2, height=2)
-    lv.enemy(10.5, t)
-    t = lv.castle(17.5, -8, [(S, W, SMALL), (W, G, SMALL)])
-    lv.enemy(17.5, t, LARGE)
+    steps(lv, -8, (4, 10.5, -1.5), (13.5, 20.5, 4))
+    lv.wall(-6, -8, 3, 2, S)
+    lv.battlement(-6, -6, 3, S)
+    lv.enemy(-4.5, -6)
+    lv.bunker(0, -8, S, S, MEDIUM, thick=1, height=2)
+    t = lv.castle(7, -1.5, [(S, S, MEDIUM)])
+    lv.enemy(7, t, MEDIUM)
+    t = lv.castle(17, 4, [(S, W, SMALL)])
+    lv.enemy(17, t, LARGE)
 
 
 def valley_finale(lv):
-    valley(lv, -7, -10, 3, 13, slope=2)
-    lv.wall(-6, -7, 3, 4, mats=[S, S, W, W])
-    lv.battlement(-6, -3, 3, S)
-    lv.enemy(-4.5, -3)
-    for x in (5.5, 10.5):
-        t = lv.castle(x, -10, [(S, S, MEDIUM), (S, W, SMALL), (W, G, SMALL)])
-        lv.enemy(x, t, LARGE)
-    lv.wall(17, -7, 3, 4, mats=[S, S, W, G])
-    lv.enemy(18.5, -3, LARGE)
+    lv.ground((-45, -6), (-4, -6), (-2, -11), (7, -11), (9, -1.5), (12, -1.5), (14, 4), (20.5, 4),
+              (45, 4))
+    lv.wall(-7, -6, 3, 1, S)
+    lv.battlement(-7, -5, 3, S)
+    lv.enemy(-5.5, -5)
+    t = lv.castle(2.5, -11, [(S, S, MEDIUM), (W, G, SMALL)])
+    lv.enemy(2.5, t, LARGE)
+    t = lv.tower(10.5, -1.5, [S], inside=[MEDIUM])
+    lv.enemy(10.5, t)
+    t = lv.castle(17, 4, [(S, S, MEDIUM)])
+    lv.enemy(17, t, LARGE)
 
 
 MAP1 = [

@@ -23,10 +23,15 @@ def flat(lv, y=-8):
     lv.ground((-45, y), (45, y))
 
 
-def peak(lv, base, x, height, foot=4):
-    """Flat ground at base with a narrow peak at x rising to height."""
-    lv.ground((-45, base), (x - foot, base), (x - 0.6, height - 1.5), (x - 0.3, height),
-              (x + 0.3, height), (x + 0.9, base), (45, base))
+def summit(lv, base, x0, top):
+    """Flat ground at base rising to a summit at height top from x0 on: no plain shot comes down
+    on it so far and so high, a bee's burst does."""
+    lv.ground((-45, base), (x0 - 4, base), (x0 - 1, top - 2), (x0, top), (45, top))
+
+
+# Three islands that rise away from the slingshot: a group of goblins on each, so that no line a
+# shot, a spin or a row of bananas can follow runs from one group to the next.
+NEAR, MID, FAR = (-7, 0.5, -8), (4, 10, -1.5), (13.5, 45, 4)
 
 
 # --- 43-50: the sea, held ice, the bee and the bird again ---------------------------------
@@ -42,13 +47,11 @@ def across(lv):
 
 
 def islands(lv):
-    shores(lv, (-6, 0, -8), (4, 10, -7), (14, 45, -9))
-    t = lv.tower(-3, -8, [W, W, I], inside=[SMALL, SMALL, None])
+    shores(lv, NEAR, MID)
+    t = lv.tower(-3, -8, [W, I], inside=[SMALL, None])
     lv.enemy(-3, t)
-    t = lv.castle(7, -7, [(S, W, SMALL), (W, I, SMALL)])
+    t = lv.castle(7, -1.5, [(S, W, SMALL), (W, I, SMALL)])
     lv.enemy(7, t)
-    t = lv.tower(17, -9, [S, W, I], inside=[MEDIUM, SMALL, None])
-    lv.enemy(17, t)
 
 
 def frozen_platforms(lv):
@@ -65,502 +68,477 @@ def frozen_platforms(lv):
 
 
 def snow_mountain(lv):
-    """The bee again: towers behind a peak no plain shot clears, and one before it."""
-    shores(lv, (-6, 45, -8))
-    lv.shapes[-1] = [(-6, -8), (5, -8), (8.9, 11), (9.2, 12.5), (9.8, 12.5), (10.4, -8), (45, -8)]
+    """The bee again: goblins on a far summit no plain shot comes down on, a tower below."""
+    lv.ground((-45, -8), (-11, -8))
+    lv.ground((-6, -8), (13, -8), (16, 5), (17, 7), (45, 7))
+    lv.enemy(18.4, 7)
+    lv.enemy(19.7, 7)
     t = lv.tower(-3, -8, [I, I], inside=[SMALL, None])
     lv.enemy(-3, t)
-    for x, mats in ((14, [S, I, I]), (18, [S, W, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL])
-        lv.enemy(x, t, MEDIUM)
+    t = lv.tower(6, -8, [S, I], inside=[SMALL, None])
+    lv.enemy(6, t)
 
 
 def tank_bridge(lv):
-    shores(lv, (-6, 1, -8), (12, 45, -8))
-    for x in (-3, 16):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL)])
-        lv.enemy(x, t)
-    for x in (4, 8.5):
-        lv.beam(x, -6, I, held=True)
-        lv.tank(x, -5.75, held=True)
+    """Tanks on frozen beams between a low island and a high one."""
+    shores(lv, NEAR, FAR)
+    lv.tank(-3.55, -8)
+    lv.enemy(-2.5, -8)
+    t = lv.castle(-3, -8, [(W, W, None), (I, I, SMALL)])
+    lv.enemy(-3, t)
+    for x, y in ((4, -5), (9, -1)):
+        lv.beam(x, y, I, held=True)
+        lv.tank(x, y + 0.25, held=True)
+    lv.tank(15.45, 4)
+    lv.enemy(16.5, 4)
+    t = lv.castle(16, 4, [(W, W, None)])
+    lv.enemy(16, t)
 
 
 def ice_towers(lv):
-    shores(lv, (-6, 3, -9), (10, 45, -9))
-    for x, n in ((-4, 3), (0.5, 5), (12.5, 4), (17, 5)):
-        t = lv.tower(x, -9, [S] + [I] * (n - 1), inside=[SMALL, None, SMALL, None, SMALL])
-        lv.enemy(x, t)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.tower(-4, -8, [S, I], inside=[SMALL, None])
+    lv.enemy(-4, t)
+    t = lv.tower(-0.5, -8, [S], inside=[SMALL])
+    lv.enemy(-0.5, t)
+    t = lv.tower(7, -1.5, [S, I], inside=[SMALL, None])
+    lv.enemy(7, t)
+    t = lv.tower(17, 4, [I], inside=[SMALL])
+    lv.enemy(17, t)
 
 
 def crevasses(lv):
-    """Goblins down three crevasses in the ice field: only the bird's bomb drops in."""
-    top = [(-45, -7)]
-    for x in (0, 8, 16):
-        top += [(x - 1.2, -7), (x - 1.2, -12.4), (x + 1.2, -12.4), (x + 1.2, -7)]
-    lv.ground(*top, (45, -7))
-    for x in (0, 8, 16):
-        lv.enemy(x, -12.4)
-    for x0 in (2.5, 10.5):
-        lv.wall(x0, -7, 3, 3, mats=[S, I, I])
-        lv.enemy(x0 + 1.5, -4)
+    """Goblins down three crevasses, each in a step of ice higher than the last: only the bird's
+    bomb drops in."""
+    lv.ground((-45, -7), (-3.2, -7), (-3.2, -12.4), (-0.8, -12.4), (-0.8, -7), (3, -7), (5, -2),
+              (6.3, -2), (6.3, -7.4), (8.7, -7.4), (8.7, -2), (12, -2), (14, 3), (15.3, 3),
+              (15.3, -2.4), (17.7, -2.4), (17.7, 3), (45, 3))
+    for x, y in ((-2, -12.4), (7.5, -7.4), (16.5, -2.4)):
+        lv.enemy(x, y)
+    lv.wall(0.5, -7, 2, 2, mats=[S, I])
+    lv.enemy(1.5, -5)
+    lv.wall(9.5, -2, 2, 2, mats=[S, I])
+    lv.enemy(10.5, 0)
 
 
 def stone_fortress(lv):
-    shores(lv, (-7, 45, -9))
-    lv.wall(-6, -9, 3, 6, S)
-    lv.battlement(-6, -3, 3, S)
-    lv.enemy(-4.5, -3)
-    for x in (3, 9):
-        t = lv.castle(x, -9, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t, MEDIUM)
-    lv.wall(5.5, -9, 1, 8, S)
-    lv.wall(15, -9, 4, 5, mats=[S, S, S, W, I])
-    lv.battlement(15, -4, 4, S)
-    lv.enemy(16.5, -4)
-    lv.enemy(18.5, -4)
+    """A fortress of a hundred pieces across three islands."""
+    shores(lv, NEAR, MID, FAR)
+    lv.wall(-7, -8, 3, 2, S)
+    lv.battlement(-7, -6, 3, S)
+    lv.enemy(-5.5, -6)
+    t = lv.castle(-1.5, -8, [(S, S, MEDIUM), (S, W, SMALL)])
+    lv.enemy(-1.5, t)
+    t = lv.castle(7, -1.5, [(S, S, MEDIUM)])
+    lv.wall(5, t, 4, 1, S)
+    lv.enemy(7, t + 1)
+    lv.wall(14, 4, 6, 1, S)
+    lv.battlement(14, 5, 6, S)
+    for x in (15.5, 17.5):
+        lv.enemy(x, 5)
 
 
 # --- 51-60 -------------------------------------------------------------------------------
 
 def ice_bridge(lv):
-    shores(lv, (-7, -1, -8), (11, 45, -8))
-    for x in (1, 5, 9):
-        lv.beam(x, -7.5, I, held=True)
-    for x in (1, 9):
-        t = lv.tower(x, -7.25, [I, I], inside=[SMALL, SMALL])
-        lv.enemy(x, t)
-    lv.enemy(5, -7.25, MEDIUM)
-    t = lv.castle(-4, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-4, t)
-    t = lv.castle(16, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(16, t)
+    shores(lv, NEAR, FAR)
+    for x, y in ((4, -4.5), (9, -1)):
+        lv.beam(x, y, I, held=True)
+        lv.enemy(x, y + 0.25, MEDIUM)
+    t = lv.castle(-3, -8, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(17, 4, [(S, I, SMALL)])
+    lv.enemy(17, t)
 
 
 def ice_stilts(lv):
-    """The monkey again: six goblins on stone stilts on three islands."""
-    shores(lv, (-7, -2, -8), (2, 8, -8), (12, 45, -8))
-    for i, x in enumerate((-6, -3, 3, 7, 13, 18)):
-        lv.stilt(x, -8, S, 3 if i % 2 == 0 else 4)
+    """The monkey again: goblins on stone stilts on two islands, one higher than the other."""
+    shores(lv, NEAR, (7, 45, -1.5))
+    for x in (-6, -2.5, 0):
+        lv.stilt(x, -8, S, 2)
+    for x in (9, 12.5, 16, 19.5):
+        lv.stilt(x, -1.5, S, 2)
 
 
 def tank_tower(lv):
-    shores(lv, (-6, 45, -8))
-    lv.tank(3.45, -8)
-    lv.enemy(4.5, -8)
-    t = lv.castle(4, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL)])
-    lv.tank(4, t)
-    lv.wall(-5, -8, 2, 5, mats=[S, W, W, I, I])
-    lv.enemy(-4, -3)
-    t = lv.tower(14, -8, [S, W, I, I], inside=[SMALL, SMALL, SMALL, None])
-    lv.enemy(14, t)
-    lv.tank(17.5, -8)
-    lv.wall(18.5, -8, 1, 3, I)
-    lv.enemy(19, -5)
+    shores(lv, NEAR, MID, FAR)
+    lv.tank(-3.55, -8)
+    lv.enemy(-2.5, -8)
+    t = lv.castle(-3, -8, [(W, W, None), (S, I, SMALL)])
+    lv.tank(-3, t)
+    t = lv.tower(7, -1.5, [S, I], inside=[SMALL, None])
+    lv.enemy(7, t)
+    lv.tank(15, 4)
+    lv.wall(16.5, 4, 2, 2, I)
+    lv.enemy(17.5, 6)
 
 
 def sky_camp(lv):
-    shores(lv, (-7, 0, -8), (13, 45, -8))
-    for x, y in ((7, -5), (7, -1)):
+    """Goblins on frozen beams in the sky, each higher and farther."""
+    shores(lv, NEAR, (15, 45, -3))
+    for x, y in ((4, -3.5), (10, 1.5)):
         lv.beam(x, y, I, held=True)
         lv.enemy(x - 1, y + 0.25)
         lv.enemy(x + 1, y + 0.25)
     t = lv.castle(-3.5, -8, [(S, W, MEDIUM), (W, I, SMALL)])
     lv.enemy(-3.5, t)
-    t = lv.castle(17, -8, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, MEDIUM)
+    t = lv.castle(18, -3, [(S, S, SMALL), (I, I, SMALL)])
+    lv.enemy(18, t, MEDIUM)
 
 
 def frozen_tower(lv):
-    shores(lv, (-7, 45, -9))
-    t = lv.castle(4, -9, [(I, I, SMALL)] * 4, height=1)
-    t = lv.tower(4, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(4, t, MEDIUM)
-    lv.wall(-6, -9, 3, 4, mats=[S, S, I, I])
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(7, -1.5, [(I, I, SMALL)], height=1)
+    t = lv.tower(7, t, [I], inside=[SMALL])
+    lv.enemy(7, t, MEDIUM)
+    lv.wall(-6, -8, 3, 3, mats=[S, S, I])
     lv.enemy(-4.5, -5, MEDIUM)
-    lv.wall(11, -9, 3, 5, mats=[S, S, S, I, I])
-    lv.enemy(12.5, -4, MEDIUM)
-    t = lv.tower(18, -9, [S, I, I], inside=[SMALL, SMALL, SMALL])
-    lv.enemy(18, t)
+    t = lv.tower(17, 4, [S], inside=[SMALL])
+    lv.enemy(17, t)
 
 
 def glacier_wall(lv):
-    """The hedgehog again: goblins behind a wall of ice held frozen, four thick and seven high,
-    with stone bunkers behind it."""
-    shores(lv, (-7, 45, -8))
-    lv.wall(-5, -8, 4, 8, I, held=True)
-    for x in (5, 15):
-        t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1)
-        t = lv.tower(x, t, [W, I], inside=[SMALL, None])
-        lv.enemy(x, t)
+    """The hedgehog again: goblins behind a wall of ice held frozen, three thick, and in a stone
+    bunker up on the far island."""
+    shores(lv, NEAR, FAR)
+    lv.wall(-7, -8, 3, 5, I, held=True)
+    t = lv.bunker(-1.5, -8, S, S, SMALL, thick=1, height=1)
+    lv.enemy(-1.5, t)
+    t = lv.bunker(17, 4, S, S, SMALL, thick=2, height=1)
 
 
 def harbour(lv):
-    shores(lv, (-7, -1, -9), (4, 9, -8), (13, 45, -9))
-    t = lv.castle(-4, -9, [(S, W, SMALL), (W, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-4, -8, [(S, W, SMALL), (W, I, SMALL)])
     lv.enemy(-4, t)
-    t = lv.tower(6.5, -8, [W, W, I, I], inside=[SMALL, MEDIUM, SMALL, None])
-    lv.enemy(6.5, t)
-    for x in (1.5, 11):
-        lv.beam(x, -8.5, I, held=True)
-        lv.enemy(x, -8.25)
-    t = lv.castle(17, -9, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
+    t = lv.tower(7, -1.5, [W, I], inside=[SMALL, MEDIUM])
+    lv.enemy(7, t)
+    lv.beam(1.5, -8.5, I, held=True)
+    lv.enemy(1.5, -8.25)
+    t = lv.castle(17, 4, [(S, S, MEDIUM)])
     lv.enemy(17, t)
 
 
 def ice_steps(lv):
-    shores(lv, (-7, 45, -8))
-    for i in range(4):
-        x0 = -6 + 3 * i
-        lv.wall(x0, -8, 2, i + 2, mats=[S] + [I] * (i + 1))
-        lv.enemy(x0 + 0.5, -6 + i)
-        lv.enemy(x0 + 1.5, -6 + i)
-    t = lv.tower(16, -8, [S, I, I, I], inside=[SMALL, None, SMALL, None])
-    lv.enemy(16, t)
+    """Stairs of ice on the near island, goblins on every step, and towers up the islands."""
+    shores(lv, NEAR, MID, FAR)
+    for i in range(3):
+        x0 = -7 + 2.5 * i
+        lv.wall(x0, -8, 2, i + 1, mats=[S] + [I] * i)
+        lv.enemy(x0 + 1, -7 + i)
+    t = lv.tower(7, -1.5, [S, I], inside=[SMALL, None])
+    lv.enemy(7, t)
+    t = lv.tower(17, 4, [I], inside=[SMALL])
+    lv.enemy(17, t)
 
 
 def cliff_top(lv):
     lv.ground((-45, -6.5), (-12, -6.5))
-    lv.ground((-6, -9), (4, -9), (7, -3), (20.5, -3), (45, -3))
-    t = lv.castle(0, -9, [(S, W, MEDIUM), (W, I, SMALL)])
-    lv.enemy(0, t)
-    t = lv.castle(11, -3, [(S, S, SMALL), (W, I, SMALL)])
-    lv.enemy(11, t, MEDIUM)
-    lv.wall(17, -3, 2, 3, mats=[S, I, I])
-    lv.enemy(18, 0)
+    lv.ground((-7, -10), (1, -10), (3, -1.5), (9, -1.5), (11, 4), (45, 4))
+    t = lv.castle(-3, -10, [(S, W, MEDIUM), (W, I, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(6, -1.5, [(S, S, SMALL)])
+    lv.enemy(6, t, MEDIUM)
+    lv.wall(15, 4, 2, 2, mats=[S, I])
+    lv.enemy(16, 6)
 
 
 def frozen_bunkers(lv):
-    """The pig again: goblins in bunkers of stone held frozen, two thick."""
-    shores(lv, (-7, 45, -8))
-    for x in (-3, 7, 17):
-        t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1, held=True)
-        t = lv.tower(x, t, [W, I], inside=[SMALL, None])
-        lv.enemy(x, t)
+    """The pig again: goblins in bunkers of stone held frozen, two thick, on three islands."""
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
+        lv.bunker(x, y, S, S, SMALL, thick=2, height=1, held=True)
 
 
 # --- 61-70 -------------------------------------------------------------------------------
 
 def double_powder(lv):
-    shores(lv, (-7, 2, -8), (8, 45, -8))
-    for x in (-3, 12):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (S, W, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-3, -8), (7, -1.5)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.castle(x, y, [(W, W, None)])
         lv.tank(x, t)
-    lv.beam(5, -7, I, held=True)
-    lv.tank(5, -6.75, held=True)
-    t = lv.tower(18, -8, [S, W, I], inside=[MEDIUM, SMALL, None])
-    lv.enemy(18, t)
-
-
-def two_shores(lv):
-    shores(lv, (-7, 1, -7), (5, 45, -9))
-    t = lv.castle(-3, -7, [(S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(-3, t)
-    for x in (9, 17):
-        t = lv.tower(x, -9, [S, S, W, I], inside=[MEDIUM, SMALL, None, SMALL])
-        lv.enemy(x, t)
-    lv.wall(13, -9, 1, 6, S)
-
-
-def ice_cages(lv):
-    shores(lv, (-7, 45, -8))
-    for x in (-4, 4, 12):
-        t = lv.bunker(x, -8, I, I, SMALL, thick=1, height=1, held=True)
-        t = lv.bunker(x, t, I, I, SMALL, thick=1, height=1, held=True)
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t, MEDIUM)
-    t = lv.tower(18.5, -8, [S, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(18.5, t)
-
-
-def logs_and_tanks(lv):
-    shores(lv, (-7, 45, -8))
-    for x in (-6, 1, 8):
-        lv.circle(x, -8, W)
-        lv.circle(x + 1, -8, W)
-        lv.plank(x + 0.5, -7, W)
-        lv.tank(x + 0.5, -6.75)
-        t = lv.tower(x + 3, -8, [W, W, I], inside=[SMALL, SMALL, None])
-        lv.enemy(x + 3, t)
-    lv.wall(16, -8, 3, 5, mats=[S, S, W, I, I])
-    lv.enemy(17.5, -3, LARGE)
-
-
-def hill_forts(lv):
-    lv.ground((-45, -9), (-8, -9), (-6, -5), (2, -5), (4, -9), (9, -9), (11, -4), (45, -4))
-    t = lv.castle(-2, -5, [(S, W, MEDIUM), (W, I, SMALL)])
-    lv.enemy(-2, t)
-    t = lv.castle(16, -4, [(S, S, MEDIUM), (W, I, SMALL)])
-    lv.enemy(16, t)
-    t = lv.tower(6.5, -9, [S, W, I], inside=[SMALL, SMALL, None])
-    lv.enemy(6.5, t)
-
-
-def snow_peak(lv):
-    """The bee once more: towers on an island behind a peak across the sea."""
-    lv.ground((-45, -8), (-11, -8))
-    lv.ground((-6, -8), (4.5, -8), (8, 11.5), (8.3, 13), (8.9, 13), (9.5, -8), (45, -8))
-    for x, mats in ((12, [S, I, I]), (15.5, [S, S, I, I]), (19, [S, I, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None])
-        lv.enemy(x, t, MEDIUM)
-
-
-def frozen_lake(lv):
-    shores(lv, (15, 45, -8))
-    for x in (-5, -1, 3, 7):
-        lv.beam(x, -9, I, held=True)
-    for x in (-5, 3):
-        t = lv.tower(x, -8.75, [I, I, I], inside=[SMALL, SMALL, None])
-        lv.enemy(x, t)
-    for x in (-1, 7):
-        lv.enemy(x, -8.75, MEDIUM)
-    t = lv.castle(18, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18, t)
-
-
-def ramparts(lv):
-    shores(lv, (-7, 45, -8))
-    lv.wall(-6, -8, 2, 6, S)
-    lv.wall(2, -8, 2, 7, S)
-    lv.wall(10, -8, 2, 8, S)
-    lv.battlement(-6, -2, 2, S)
-    lv.battlement(2, -1, 2, S)
-    lv.battlement(10, 0, 2, S)
-    for x, h in ((-4.5, -2), (3.5, -1), (11.5, 0)):
-        lv.enemy(x, h)
-    for x in (-1, 7):
-        t = lv.castle(x, -8, [(W, W, SMALL)] * 3, height=1)
-        lv.enemy(x, t, MEDIUM)
-    t = lv.tower(17, -8, [S, W, I, I], inside=[SMALL, SMALL, None, SMALL])
+    lv.beam(10.25, 2, I, held=True)
+    lv.tank(10.25, 2.25, held=True)
+    t = lv.tower(17, 4, [S], inside=[MEDIUM])
     lv.enemy(17, t)
 
 
+def two_shores(lv):
+    shores(lv, NEAR, (9, 45, 0))
+    t = lv.castle(-3, -8, [(S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(-3, t)
+    for x in (12, 17.5):
+        t = lv.tower(x, 0, [S, I], inside=[MEDIUM, None])
+        lv.enemy(x, t)
+    lv.wall(14.5, 0, 1, 4, S)
+
+
+def ice_cages(lv):
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
+        t = lv.bunker(x, y, I, I, SMALL, thick=1, height=1, held=True)
+        lv.enemy(x, t, MEDIUM)
+
+
+def logs_and_tanks(lv):
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-6, -8), (5, -1.5)):
+        lv.circle(x, y, W)
+        lv.circle(x + 1, y, W)
+        lv.plank(x + 0.5, y + 1, W)
+        lv.tank(x + 0.5, y + 1.25)
+        t = lv.tower(x + 3, y, [W], inside=[SMALL])
+        lv.enemy(x + 3, t)
+    lv.wall(16, 4, 3, 2, mats=[S, I])
+    lv.enemy(17.5, 6, LARGE)
+
+
+def hill_forts(lv):
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9, -1.5), (11, 4), (45, 4))
+    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, I, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(6.5, -1.5, [(S, S, MEDIUM)])
+    lv.enemy(6.5, t)
+    t = lv.castle(16, 4, [(W, I, SMALL)], height=1)
+    lv.enemy(16, t)
+
+
+def snow_peak(lv):
+    """The bee once more: goblins on a summit across the sea, towers on the islands below."""
+    lv.ground((-45, -8), (-11, -8))
+    lv.ground((-7, -8), (1, -8))
+    lv.ground((4, -1.5), (10, -1.5), (13, -1.5), (16, 5), (17, 7), (45, 7))
+    lv.enemy(18.4, 7)
+    lv.enemy(19.7, 7)
+    t = lv.tower(-3, -8, [S, I], inside=[SMALL, None])
+    lv.enemy(-3, t, MEDIUM)
+    t = lv.tower(7, -1.5, [S, I], inside=[SMALL, None])
+    lv.enemy(7, t)
+
+
+def frozen_lake(lv):
+    """Goblins on frozen beams over a lake, and on the far shore up high."""
+    shores(lv, FAR)
+    for x in (-5, -1):
+        lv.beam(x, -9, I, held=True)
+    t = lv.tower(-5, -8.75, [I], inside=[SMALL])
+    lv.enemy(-5, t)
+    lv.enemy(-1, -8.75, MEDIUM)
+    for x in (5, 9):
+        lv.beam(x, -2.5, I, held=True)
+    lv.enemy(5, -2.25)
+    lv.enemy(9, -2.25, MEDIUM)
+    t = lv.castle(17, 4, [(S, I, SMALL)])
+    lv.enemy(17, t)
+
+
+def ramparts(lv):
+    shores(lv, NEAR, MID, FAR)
+    lv.wall(-7, -8, 2, 2, S)
+    lv.battlement(-7, -6, 2, S)
+    lv.enemy(-5.5, -6)
+    t = lv.castle(-2, -8, [(W, W, SMALL)], height=1)
+    lv.enemy(-2, t, MEDIUM)
+    lv.wall(5, -1.5, 2, 2, S)
+    lv.battlement(5, 0.5, 2, S)
+    lv.enemy(6.5, 0.5)
+    lv.wall(15, 4, 2, 2, S)
+    lv.battlement(15, 6, 2, S)
+    lv.enemy(16.5, 6)
+
+
 def sky_fort(lv):
-    shores(lv, (-7, -1, -9), (13, 45, -9))
-    lv.beam(6, -6, I, held=True)
-    lv.beam(6, -2, I, held=True)
-    t = lv.castle(6, -5.75, [(I, I, SMALL)], height=1)
-    lv.enemy(6, t)
-    lv.enemy(5, -1.75)
-    lv.enemy(7, -1.75)
-    t = lv.castle(-4, -9, [(S, W, MEDIUM), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-4, t)
-    t = lv.castle(17, -9, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
+    """A fort on frozen beams in the sky between two shores."""
+    shores(lv, NEAR, FAR)
+    lv.beam(7, -2, I, held=True)
+    t = lv.castle(7, -1.75, [(I, I, SMALL)], height=1)
+    lv.enemy(7, t)
+    t = lv.castle(-3.5, -8, [(S, W, MEDIUM), (I, I, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.castle(17, 4, [(S, I, SMALL)])
     lv.enemy(17, t, MEDIUM)
 
 
 def tanks_and_water(lv):
-    shores(lv, (-7, -1, -8), (4, 9.5, -8), (14.5, 45, -8))
-    for x in (-4, 7, 18):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.castle(x, y, [(W, I, None)])
         lv.tank(x, t)
-    for x in (1.5, 12):
-        lv.beam(x, -6.5, I, held=True)
-        lv.tank(x - 1, -6.25, held=True)
-        lv.enemy(x + 1, -6.25)
 
 
 # --- 71-84: castles and the final battle ---------------------------------------------------
 
 def snow_castle(lv):
-    lv.ground((-45, -9), (-8, -9), (-6, -7), (17, -7), (19, -9), (45, -9))
-    lv.wall(-5, -7, 2, 7, S)
-    lv.wall(14, -7, 2, 6, S)
-    lv.battlement(-5, 0, 2, S)
-    lv.battlement(14, -1, 2, S)
-    lv.enemy(-3.5, 0)
-    lv.enemy(15.5, -1)
-    for x in (3, 9):
-        t = lv.castle(x, -7, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
-        lv.enemy(x, t, MEDIUM)
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9.5, -1.5), (11.5, 4), (45, 4))
+    lv.wall(-7, -8, 2, 3, S)
+    lv.battlement(-7, -5, 2, S)
+    lv.enemy(-5.5, -5)
+    t = lv.castle(-1.5, -8, [(S, S, MEDIUM)])
+    lv.enemy(-1.5, t, MEDIUM)
+    t = lv.castle(6.5, -1.5, [(S, W, MEDIUM)])
+    lv.enemy(6.5, t, MEDIUM)
+    lv.wall(15, 4, 2, 2, S)
+    lv.battlement(15, 6, 2, S)
+    lv.enemy(16.5, 6)
 
 
 def ice_wall(lv):
     """The hedgehog once more: a castle behind a wall of frozen ice and stone."""
-    shores(lv, (-7, 45, -8))
-    lv.wall(-6, -8, 3, 8, mats=[S, S, I, I, I, I, I, I], held=True)
-    for x in (4, 11):
-        t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
-        t = lv.bunker(x, t, S, S, SMALL, thick=1, height=1)
-        lv.enemy(x, t)
-    lv.wall(16, -8, 3, 7, S)
-    lv.enemy(17.5, -1, MEDIUM)
+    shores(lv, NEAR, MID, FAR)
+    lv.wall(-7, -8, 3, 5, mats=[S, S, I, I, I], held=True)
+    t = lv.bunker(-1.5, -8, S, S, SMALL, thick=1, height=1)
+    t = lv.bunker(7, -1.5, S, S, MEDIUM, thick=2, height=2)
+    t = lv.bunker(17, 4, S, S, SMALL, thick=1, height=1)
 
 
 def floating_ice(lv):
-    shores(lv, (-7, -2, -8), (16, 45, -8))
-    for x, y in ((1.5, -7), (6.5, -4), (11.5, -7)):
+    shores(lv, NEAR, FAR)
+    for x, y in ((4.5, -4), (10, 0.5)):
         lv.beam(x, y, I, held=True)
-        t = lv.tower(x, y + 0.25, [I, I, I], inside=[SMALL, SMALL, None])
+        t = lv.tower(x, y + 0.25, [I], inside=[SMALL])
         lv.enemy(x, t)
-    t = lv.castle(-4.5, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-4.5, t)
-    t = lv.castle(18.5, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t)
+    t = lv.castle(-3.5, -8, [(S, W, SMALL), (W, I, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.castle(17, 4, [(S, I, SMALL)])
+    lv.enemy(17, t)
 
 
 def the_bunker(lv):
-    shores(lv, (-7, 45, -8))
-    t = lv.bunker(-2, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(-2, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(-2, t)
-    lv.tank(4.2, -8)
-    lv.tank(5.4, -8)
-    t = lv.bunker(11, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(11, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(11, t, LARGE)
-    t = lv.bunker(17.5, -8, S, S, SMALL, thick=1, height=2)
-    lv.enemy(17.5, t)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.bunker(-3, -8, S, S, MEDIUM, thick=2, height=2)
+    t = lv.bunker(-3, t, S, S, SMALL, thick=1, height=1)
+    lv.enemy(-3, t)
+    lv.tank(5.4, -1.5)
+    t = lv.bunker(8, -1.5, S, S, MEDIUM, thick=1, height=2)
+    t = lv.bunker(17, 4, S, S, SMALL, thick=1, height=1)
 
 
 def three_islands(lv):
-    shores(lv, (-7, -1, -9), (3, 9, -8), (13, 45, -7))
-    t = lv.castle(-4, -9, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-4, t)
-    t = lv.castle(6, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(6, t)
-    t = lv.castle(17, -7, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-3, -8, [(S, W, SMALL), (I, I, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(7, -1.5, [(S, S, MEDIUM)])
+    lv.enemy(7, t)
+    t = lv.castle(17, 4, [(S, I, MEDIUM)])
     lv.enemy(17, t, LARGE)
 
 
 def chain_castle(lv):
-    shores(lv, (-7, 45, -8))
-    for x in (-4, 3.5, 11):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(S, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-4.5, -8), (7, -1.5)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.castle(x, y, [(S, W, None), (I, I, SMALL)])
         lv.tank(x, t)
-    for x0 in (-1.75, 5.75):
-        lv.wall(x0, -8, 2, 6, mats=[S, S, W, W, I, I])
-        lv.enemy(x0 + 1, -2)
-    lv.wall(16, -8, 3, 4, S)
-    lv.enemy(17.5, -4, MEDIUM)
+    lv.wall(-1, -8, 1, 3, mats=[S, S, I])
+    lv.enemy(-0.5, -5)
+    lv.tank(15, 4)
+    lv.wall(16.5, 4, 3, 2, S)
+    lv.enemy(18, 6, MEDIUM)
 
 
 def ice_valley(lv):
-    lv.ground((-45, -6.5), (-9, -6.5), (-6, -10), (11, -10), (14, -6), (45, -6))
-    for x in (-3, 7):
-        t = lv.castle(x, -10, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL), (I, I, SMALL)])
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t)
-    lv.wall(1, -10, 2, 6, mats=[S, S, I, I, I, I])
-    lv.enemy(2, -4, LARGE)
-    t = lv.tower(18, -6, [S, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(18, t)
+    lv.ground((-45, -6.5), (-9, -6.5), (-7, -11), (1, -11), (3, -1.5), (9, -1.5), (11, 4),
+              (45, 4))
+    t = lv.castle(-3, -11, [(S, S, MEDIUM), (I, I, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.tower(6, -1.5, [S, I], inside=[SMALL, None])
+    lv.enemy(6, t)
+    lv.wall(15, 4, 2, 2, mats=[S, I])
+    lv.enemy(16, 6, LARGE)
 
 
 def towers_on_water(lv):
-    shores(lv, (-7, -1, -9), (3, 8, -8), (12, 45, -7))
-    t = lv.bunker(-4, -9, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(-4, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-4, t, MEDIUM)
-    lv.stilt(5.5, -8, S, 7, LARGE)
-    t = lv.bunker(17, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(17, t, [(S, S, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, LARGE)
-    for x in (1, 10):
-        lv.beam(x, -3, I, held=True)
-        lv.enemy(x, -2.75)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.bunker(-3, -8, S, S, MEDIUM, thick=1, height=2)
+    t = lv.castle(-3, t, [(I, I, SMALL)])
+    lv.enemy(-3, t, MEDIUM)
+    lv.stilt(7, -1.5, S, 2, LARGE)
+    t = lv.bunker(17, 4, S, S, MEDIUM, thick=1, height=2)
+    lv.beam(10.25, 0.5, I, held=True)
+    lv.enemy(10.25, 0.75)
 
 
 def armoury(lv):
-    shores(lv, (-7, 45, -8))
-    for x in (-4, 5.5, 15):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.bunker(x, -8, S, S, None, thick=2, height=1)
-        t = lv.castle(x, t, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-4, -8), (7, -1.5), (17, 4)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.bunker(x, y, S, S, None, thick=2, height=1)
         lv.tank(x, t)
-    for x0 in (-0.25, 9.25):
-        lv.wall(x0, -8, 2, 4, mats=[S, S, I, I])
-        lv.enemy(x0 + 1, -4, MEDIUM)
+    lv.wall(-0.5, -8, 1, 3, mats=[S, S, I])
+    lv.enemy(0, -5, MEDIUM)
 
 
 def storm(lv):
-    shores(lv, (-7, -1, -8), (3, 8, -7), (12, 45, -9))
-    t = lv.castle(-4, -8, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-4, t)
-    t = lv.bunker(5.5, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(5.5, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(5.5, t, MEDIUM)
-    t = lv.castle(15, -9, [(S, S, MEDIUM), (S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(15, t, MEDIUM)
-    lv.stilt(19.5, -9, S, 8, SMALL)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-3.5, -8, [(S, S, SMALL), (I, I, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.bunker(7, -1.5, S, S, MEDIUM, thick=1, height=2)
+    lv.enemy(7, t)
+    t = lv.castle(16.5, 4, [(S, I, SMALL)])
+    lv.enemy(16.5, t, MEDIUM)
+    lv.stilt(0, -8, S, 2, SMALL)
 
 
 def ice_temple(lv):
-    lv.ground((-45, -9), (-8, -9), (7, -9), (8.5, -6), (20.5, -6), (45, -6))
-    lv.wall(-7, -9, 10, 2, S)
-    lv.wall(-6, -7, 8, 2, S)
-    lv.wall(-5, -5, 6, 2, mats=[S, I])
-    lv.wall(-4, -3, 4, 2, I)
-    for x in (-6.5, 2.5):
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9.5, -1.5), (11.5, 4), (45, 4))
+    lv.wall(-7, -8, 6, 1, S)
+    lv.wall(-6, -7, 4, 1, S)
+    lv.wall(-5, -6, 2, 1, I)
+    for x in (-6.5, -1.5):
         lv.enemy(x, -7)
-    for x in (-5.5, 1.5):
-        lv.enemy(x, -5)
-    for x in (-4.5, 0.5):
-        lv.enemy(x, -3)
-    lv.enemy(-2, -1, LARGE)
-    t = lv.castle(12, -6, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(12, t, MEDIUM)
-    lv.stilt(18, -6, S, 5, MEDIUM)
-    lv.beam(6, 4, I, held=True)
-    lv.enemy(5, 4.25)
-    lv.enemy(7, 4.25)
+    for x in (-5.5, -2.5):
+        lv.enemy(x, -6)
+    lv.enemy(-4, -5, LARGE)
+    t = lv.castle(6.5, -1.5, [(S, I, MEDIUM)])
+    lv.enemy(6.5, t, MEDIUM)
+    lv.stilt(15, 4, S, 2, MEDIUM)
+    lv.stilt(18.5, 4, S, 1, SMALL)
 
 
 def great_crossing(lv):
-    shores(lv, (-7, -2, -8), (2, 7, -8), (11, 45, -8))
-    t = lv.castle(-4.5, -8, [(S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(-4.5, t)
-    t = lv.castle(4.5, -8, [(S, S, MEDIUM), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(4.5, t, MEDIUM)
-    t = lv.bunker(16, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.castle(16, t, [(S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(16, t, LARGE)
-    for x in (0, 9):
-        lv.beam(x, -3, I, held=True)
-        lv.enemy(x - 1, -2.75)
-        lv.enemy(x + 1, -2.75)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-4, -8, [(S, S, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.castle(7, -1.5, [(S, S, MEDIUM)])
+    lv.enemy(7, t, MEDIUM)
+    t = lv.bunker(17, 4, S, S, MEDIUM, thick=1, height=2)
+    for x, y in ((1.5, -5), (10.25, 2)):
+        lv.beam(x, y, I, held=True)
+        lv.enemy(x, y + 0.25)
 
 
 def king_of_the_hill(lv):
-    lv.ground((-45, -9), (-3, -9), (0, -5), (9, -5), (12, -9), (45, -9))
-    t = lv.castle(4.5, -5, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(4.5, t, [I], inside=[SMALL])
-    lv.enemy(4.5, t, LARGE)
-    lv.wall(0.5, -5, 2, 5, mats=[S, S, S, I, I])
-    lv.enemy(1.5, 0)
-    lv.wall(7.5, -5, 1, 5, mats=[S, S, S, I, I])
-    lv.enemy(8, 0)
-    lv.stilt(-6, -9, S, 6, MEDIUM)
-    lv.tank(14, -9)
-    lv.stilt(18, -9, S, 7, MEDIUM)
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9.5, -1.5), (11.5, 4), (45, 4))
+    t = lv.castle(17, 4, [(S, S, MEDIUM)])
+    lv.enemy(17, t, LARGE)
+    lv.stilt(7, -1.5, S, 3, MEDIUM)
+    lv.stilt(-6, -8, S, 3, MEDIUM)
+    lv.tank(-3, -8)
+    t = lv.tower(-1, -8, [S], inside=[SMALL])
+    lv.enemy(-1, t)
 
 
 def final_battle(lv):
-    shores(lv, (-7, 3, -8), (6, 11, -7), (14, 45, -8))
-    lv.wall(-6.5, -8, 3, 8, mats=[S, S, S, S, W, W, I, I])
-    lv.battlement(-6.5, 0, 3, S)
-    lv.enemy(-5, 0)
-    t = lv.castle(0, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(0, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(0, t, LARGE)
-    lv.tank(7.95, -7)
-    lv.enemy(9, -7)
-    t = lv.castle(8.5, -7, [(S, S, None), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(8.5, t)
-    lv.wall(14, -8, 1, 8, mats=[S] * 5 + [I] * 3)
-    lv.tank(17.45, -8)
-    lv.enemy(18.5, -8)
-    t = lv.castle(18, -8, [(S, S, None), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18, t, MEDIUM)
+    shores(lv, NEAR, MID, FAR)
+    lv.wall(-7, -8, 3, 2, mats=[S, I])
+    lv.battlement(-7, -6, 3, S)
+    lv.enemy(-5.5, -6)
+    t = lv.castle(-1.5, -8, [(S, S, MEDIUM)])
+    lv.enemy(-1.5, t, LARGE)
+    lv.tank(5.45, -1.5)
+    lv.enemy(6.5, -1.5)
+    t = lv.castle(6, -1.5, [(S, S, None)])
+    lv.enemy(6, t)
+    lv.tank(15.45, 4)
+    lv.enemy(16.5, 4)
+    t = lv.castle(16, 4, [(S, S, None)])
+    lv.enemy(16, t, MEDIUM)
 
 
 MAP2 = [
