@@ -205,7 +205,7 @@ Buffer whirr() {
 
 }  // namespace
 
-std::vector<Effect> makeEffects() {
+std::vector<Effect> makeEffects(const Soundfont& font) {
   std::vector<Effect> e;
   e.push_back({"elastic", elastic()});
   e.push_back({"ability_ready", abilityReady()});
@@ -223,7 +223,7 @@ std::vector<Effect> makeEffects() {
   e.push_back({"ability_pajaro_azul", bombWhistle()});
   e.push_back({"ability_mono", whoosh(0.45f, 300, 2600, 64)});
   e.push_back({"ability_erizo", whirr()});
-  addJingles(e);
+  addJingles(font, e);
   return e;
 }
 
