@@ -162,15 +162,41 @@ float mostAlikeParts(const std::vector<Groove>& g) {
   return most;
 }
 
+// Each frame's spectral peaks from low to high: a peak that sits on a harmonic of a lower peak
+// is that note's overtone and counts for it; any other starts a note of its own.
 std::array<float, 12> pitchClasses(const Channels& c) {
   const int size = 8192;
-  const std::vector<double> p = summed(powerSpectra(c, size, size / 2));
   std::array<double, 12> pc{};
-  for (size_t k = 1; k < p.size(); ++k) {
-    const double hz = binHz(static_cast<int>(k), size);
-    if (hz < 100 || hz > 2000) continue;
-    const long note = std::lround(69 + 12 * std::log2(hz / 440.0));
-    pc[static_cast<size_t>(((note % 12) + 12) % 12)] += p[k];
+  for (const std::vector<float>& p : powerSpectra(c, size, size / 2)) {
+    float top = 0;
+    for (float v : p) top = std::max(top, v);
+    std::vector<std::pair<double, double>> notes;  // fundamental Hz, energy
+    for (size_t k = 2; k + 2 < p.size(); ++k) {
+      const double hz = binHz(static_cast<int>(k), size);
+      if (hz < 80 || hz > 4000) continue;
+      if (p[k] < top * 1e-3f || p[k] < p[k - 1] || p[k] < p[k + 1] || p[k] < p[k - 2] || p[k] < p[k + 2]) continue;
+      // A tone stands well above the spectrum around it; the peaks of noise (a cymbal) do not.
+      const size_t from = k > 8 ? k - 8 : 0, to = std::min(p.size(), k + 9);
+      double around = 0;
+      for (size_t j = from; j < to; ++j) around += p[j];
+      if (p[k] < 4 * around / static_cast<double>(to - from)) continue;
+      const double energy = p[k - 1] + p[k] + p[k + 1];
+      bool overtone = false;
+      for (auto& [f0, e] : notes) {
+        const double h = hz / f0;
+        if (h > 1.5 && std::fabs(h - std::round(h)) < 0.03 * std::round(h) && std::round(h) <= 8) {
+          e += energy;
+          overtone = true;
+          break;
+        }
+      }
+      if (!overtone) notes.push_back({hz, energy});
+    }
+    for (const auto& [f0, e] : notes) {
+      if (f0 > 2000) continue;
+      const long note = std::lround(69 + 12 * std::log2(f0 / 440.0));
+      pc[static_cast<size_t>(((note % 12) + 12) % 12)] += e;
+    }
   }
   double sum = 0;
   for (double v : pc) sum += v;
@@ -179,14 +205,44 @@ std::array<float, 12> pitchClasses(const Channels& c) {
   return out;
 }
 
+
+namespace {
+// The key by the pitch classes (Krumhansl and Kessler's profiles): its tonic and whether minor.
+std::pair<size_t, bool> keyOf(const std::array<float, 12>& classes) {
+  static const double major[] = {6.35, 2.23, 3.48, 2.33, 4.38, 4.09, 2.52, 5.19, 2.39, 3.66, 2.29, 2.88};
+  static const double minor[] = {6.33, 2.68, 3.52, 5.38, 2.60, 3.53, 2.54, 4.75, 3.98, 2.69, 3.34, 3.17};
+  std::pair<size_t, bool> best{0, false};
+  double bestR = -2;
+  for (size_t tonic = 0; tonic < 12; ++tonic)
+    for (bool isMinor : {false, true}) {
+      std::vector<double> a, b;
+      for (size_t k = 0; k < 12; ++k) {
+        a.push_back(classes[(tonic + k) % 12]);
+        b.push_back(isMinor ? minor[k] : major[k]);
+      }
+      const double r = pearson(a, b);
+      if (r > bestR) bestR = r, best = {tonic, isMinor};
+    }
+  return best;
+}
+
+std::array<size_t, 3> tonicTriad(const std::array<float, 12>& classes) {
+  const auto [tonic, isMinor] = keyOf(classes);
+  return {tonic, (tonic + (isMinor ? 3 : 4)) % 12, (tonic + 7) % 12};
+}
+}  // namespace
+
+std::string keyName(const std::array<float, 12>& classes) {
+  static const char* names[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+  const auto [tonic, isMinor] = keyOf(classes);
+  return std::string(names[tonic]) + (isMinor ? " minor" : " major");
+}
+
 float clashWith(const std::array<float, 12>& sting, const std::array<float, 12>& music) {
-  std::array<size_t, 12> order{};
-  for (size_t k = 0; k < 12; ++k) order[k] = k;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return music[a] > music[b]; });
   std::array<bool, 12> strong{}, near{};
-  for (size_t k = 0; k < 3; ++k) {
-    strong[order[k]] = true;
-    near[(order[k] + 1) % 12] = near[(order[k] + 11) % 12] = true;
+  for (size_t n : tonicTriad(music)) {
+    strong[n] = true;
+    near[(n + 1) % 12] = near[(n + 11) % 12] = true;
   }
   float clash = 0;
   for (size_t k = 0; k < 12; ++k)

@@ -4,6 +4,7 @@
 // how alike two takes of one sound are once their pitch is set aside, and how a loop joins its
 // start. Shared by the sound generator's table and the game's mix measurements.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "Loudness.h"
@@ -39,10 +40,13 @@ float grooveCorrelation(const Groove& a, const Groove& b);
 // The largest correlation between any two different parts.
 float mostAlikeParts(const std::vector<Groove>& g);
 
-// The energy of each pitch class (C = 0 .. B = 11) between 100 Hz and 2 kHz, summing to 1.
+// The energy of each pitch class (C = 0 .. B = 11) of the notes sounding between 80 Hz and
+// 2 kHz, each note's overtones counted for it, summing to 1.
 std::array<float, 12> pitchClasses(const Channels& c);
-// The share of `sting`'s pitch energy on pitch classes a semitone from the three strongest of
-// `music` (and not among them): notes that rub against the music.
+// The key that the pitch classes are in ("G major"), by Krumhansl and Kessler's key profiles.
+std::string keyName(const std::array<float, 12>& classes);
+// The share of `sting`'s pitch energy a semitone from the notes of the tonic chord of `music`'s
+// key (and not on them): notes that rub against the music.
 float clashWith(const std::array<float, 12>& sting, const std::array<float, 12>& music);
 
 // How alike two takes of a sound are once their pitch is set aside: the correlation of their

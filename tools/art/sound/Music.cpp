@@ -417,7 +417,8 @@ void writeSting(const Song& s, Sting kind, Score& score) {
     case Sting::Lost: {  // falling away, the last note sinking
       const int degrees[] = {4, 3, 1, 0};
       for (int k = 0; k < 4; ++k) tune(0.38 * k, k == 3 ? 1.1 : 0.32, s.tonic + pentatonic(degrees[k], s.minor), 84);
-      for (int b = 0; b <= 10; ++b) score.bend(s.stingLead, 1.3 + 0.07 * b, -0.05f * static_cast<float>(b));
+      // The last note sinks a little, less than a semitone, as it fades.
+      for (int b = 0; b <= 10; ++b) score.bend(s.stingLead, 1.4 + 0.07 * b, -0.012f * static_cast<float>(b));
       score.note(s.stingChord, 1.14, 1.2, s.tonic - 12, 70);
       score.note(s.bassChannel, 1.14, 1.2, s.tonic - 24, 80);
       break;

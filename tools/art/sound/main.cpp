@@ -2,6 +2,8 @@
 // encoder, each at its role's level, and prints the table of what it made. The music and the
 // stings are played by the recorded instruments of a General MIDI SoundFont.
 // Usage: sound_generator <project root> <music wav folder> [part of a name: only those files]
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
   const auto wanted = [&](const std::string& name) { return name.find(only) != std::string::npos; };
   std::printf("%-24s %-10s %6s %7s %7s %6s %6s %7s %6s %6s\n", "file", "role", "target", "LUFS", "500Hz", "loss",
               "dBTP", "end dB", "sec", "limit");
-  for (snd::Effect& e : snd::makeEffects(font)) {
+  std::vector<snd::Effect> made = snd::makeEffects(font);
+  for (snd::Effect& e : made) {
     if (!wanted(e.name)) continue;
     const auto role = snd::roleOf(e.name);
     if (!role) {
@@ -59,6 +62,24 @@ int main(int argc, char** argv) {
     const float limit = snd::normalise({&e.sound}, true, snd::Measure::Momentary, level.lufs, snd::kTruePeakCeiling);
     snd::writeWav(root + "/assets/sounds/" + e.name + ".wav", e.sound);
     printRow(e.name + ".wav", level, snd::played(e.sound), limit);
+    if (*role == snd::Role::Explosion)
+      std::printf("  %.0f %% of its energy at 150-500 Hz\n", 100.0 * static_cast<double>(snd::bandShare(snd::played(e.sound), 150, 500)));
+  }
+  // How alike each sound's takes are, the most alike pair.
+  for (const snd::Effect& e : made) {
+    const int takes = snd::takesOf(e.name);
+    if (takes < 2 || !wanted(e.name) || std::isdigit(static_cast<unsigned char>(e.name.back()))) continue;
+    float most = -1;
+    for (int a = 0; a < takes; ++a)
+      for (int b = a + 1; b < takes; ++b) {
+        const auto find = [&](int k) -> const snd::Buffer& {
+          const std::string n = k == 0 ? e.name : e.name + "_" + std::to_string(k + 1);
+          for (const snd::Effect& f : made) if (f.name == n) return f.sound;
+          return e.sound;
+        };
+        most = std::max(most, snd::takeLikeness(find(a), find(b)));
+      }
+    std::printf("%-24s takes %d, most alike %.2f\n", e.name.c_str(), takes, static_cast<double>(most));
   }
   for (const std::string& song : snd::songNames()) {
     if (!wanted(song)) continue;
