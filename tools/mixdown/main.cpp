@@ -11,6 +11,7 @@
 #include "ClipTable.h"
 #include "LevelList.h"
 #include "MatchMix.h"
+#include "Spectrogram.h"
 #include "Roles.h"
 #include "WavFile.h"
 #include "app/AssetFolder.h"
@@ -20,9 +21,12 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tirachinas_mixdown [--levels 1-5,9] [--out DIR] [--markdown] [--check]\n"
     "       tirachinas_mixdown --clips [--markdown] [--check]\n"
+    "       tirachinas_mixdown --spectrograms DIR [--before ASSETS]\n"
     "Plays each level's replay headless and writes the game's mix to DIR/NNN.wav (32-bit float\n"
     "stereo; default DIR: build/mixdown), with a table of peak, loudness and time clipping. --clips\n"
-    "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n";
+    "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n"
+    "--spectrograms draws the music's and ten effects' spectrograms into DIR, each under the same\n"
+    "file of the assets folder ASSETS (the files before a change) when given.\n";
 
 // A dozen levels of both maps: the first, abilities, tank chains, the largest
 // collapses and the last of each map.
@@ -31,6 +35,7 @@ constexpr const char* kDozen = "1,8,13,19,23,35,39,42,50,59,79,84";
 struct Args {
   std::set<int> levels;
   std::string out = "build/mixdown";
+  std::string spectrograms, before;
   bool clips = false, markdown = false, check = false;
 };
 
@@ -43,6 +48,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
     else if (k == "--check") a.check = true;
     else if (k == "--levels" && v && ltools::ParseLevels(v, a.levels)) ++i;
     else if (k == "--out" && v) a.out = argv[++i];
+    else if (k == "--spectrograms" && v) a.spectrograms = argv[++i];
+    else if (k == "--before" && v) a.before = argv[++i];
     else return false;
   }
   if (a.levels.empty()) ltools::ParseLevels(kDozen, a.levels);
@@ -177,6 +184,12 @@ int main(int argc, char** argv) {
   const std::string assets = app::FindAssetFolder().found;
   if (assets.empty()) {
     std::fprintf(stderr, "tirachinas_mixdown: no assets folder found\n");
+    return 2;
+  }
+  if (!a.spectrograms.empty()) {
+    std::string error;
+    if (mixdown::WriteSpectrograms(assets, a.before, a.spectrograms, &error)) return 0;
+    std::fprintf(stderr, "tirachinas_mixdown: %s\n", error.c_str());
     return 2;
   }
   return a.clips ? Clips(a, assets) : Replays(a, assets);

@@ -108,13 +108,13 @@ Buffer debris(float seconds, int count, float spread, float lo, float hi, float 
 }
 
 // Wood: a hollow plank, its lowest partial in the phone's reach.
-const Body kPlank = {{{420, 1.0f, 0.045f}, {1010, 0.8f, 0.03f}, {1680, 0.55f, 0.02f}, {2540, 0.35f, 0.012f}, {3600, 0.2f, 0.008f}},
+const Body kPlank = {{{480, 1.0f, 0.04f}, {1010, 0.9f, 0.03f}, {1680, 0.6f, 0.02f}, {2540, 0.35f, 0.012f}, {3600, 0.2f, 0.008f}},
                      0.09f, 3, 600, 3200, 0.015f};
 const Body kWoodBody = {{{230, 0.8f, 0.05f}, {340, 0.5f, 0.04f}}, 0.12f, 0, 0, 0, 0};
 
 Buffer woodImpact(Noise& r, float pitch) {
   Buffer b = struck(0.32f, kPlank, pitch, 0.0006f, 1 + static_cast<int>(r.uniform() * 2), r);
-  addInto(b, struck(0.32f, kWoodBody, pitch, 0.001f, 1, r), 0, 0.6f);
+  addInto(b, struck(0.32f, kWoodBody, pitch, 0.001f, 1, r), 0, 0.35f);
   addInto(b, band(0.32f, 2500, 7000, 0.0002f, 0.003f, r), 0, 0.25f);  // the grit of the contact
   return b;
 }
@@ -133,15 +133,15 @@ Buffer woodBreak(Noise& r, float pitch) {
   return b;
 }
 
-// Stone: a dense, dull block: many short partials, mostly grit.
-const Body kStone = {{{520, 1.0f, 0.03f}, {880, 0.7f, 0.02f}, {1450, 0.6f, 0.014f}, {2300, 0.5f, 0.01f}, {3300, 0.35f, 0.007f}},
-                     0.15f, 5, 700, 4500, 0.008f};
+// Stone: a dense, hard block: many short partials high up, mostly grit.
+const Body kStone = {{{1150, 0.8f, 0.022f}, {1900, 1.0f, 0.016f}, {2800, 0.8f, 0.011f}, {3900, 0.6f, 0.008f}, {5200, 0.4f, 0.006f}},
+                     0.15f, 6, 1200, 6000, 0.007f};
 const Body kStoneBody = {{{260, 1.0f, 0.05f}, {410, 0.6f, 0.035f}}, 0.15f, 0, 0, 0, 0};
 
 Buffer stoneImpact(Noise& r, float pitch) {
   Buffer b = struck(0.3f, kStone, pitch, 0.0004f, 1 + static_cast<int>(r.uniform() * 3), r);
-  addInto(b, struck(0.3f, kStoneBody, pitch, 0.0012f, 1, r), 0, 0.8f);
-  addInto(b, band(0.3f, 1500, 6000, 0.0002f, 0.006f, r), 0, 0.5f);
+  addInto(b, struck(0.3f, kStoneBody, pitch, 0.0012f, 1, r), 0, 0.6f);
+  addInto(b, band(0.3f, 2000, 8000, 0.0002f, 0.008f, r), 0, 0.7f);
   return b;
 }
 
@@ -173,7 +173,7 @@ Buffer glassBreak(Noise& r, float pitch) {
   for (float& s : b) s *= 0.7f;
   addInto(b, glassImpact(r, pitch), 0, 0.6f);
   addInto(b, band(1.1f, 300, 900, 0.002f, 0.06f, r), 0, 0.5f);  // the frame giving way
-  addInto(b, debris(1.1f, 55, 0.8f, 2500, 9500, 0.025f, r), 0, 0.6f);
+  addInto(b, debris(1.1f, 55, 0.8f, 3500, 11000, 0.025f, r), 0, 0.6f);
   addInto(b, debris(1.1f, 25, 0.3f, 4000, 12000, 0.006f, r), 0, 0.5f);  // skittering slivers
   return b;
 }
@@ -183,16 +183,17 @@ const Body kIce = {{{1350, 1.0f, 0.045f}, {2250, 0.7f, 0.03f}, {3400, 0.45f, 0.0
 
 Buffer iceImpact(Noise& r, float pitch) {
   Buffer b = struck(0.3f, kIce, pitch, 0.0003f, 1 + static_cast<int>(r.uniform() * 2), r);
-  addInto(b, debris(0.3f, 14, 0.03f, 3500, 9500, 0.002f, r), 0, 0.7f);
+  addInto(b, debris(0.3f, 18, 0.03f, 4500, 11000, 0.002f, r), 0, 1.3f);
   addInto(b, band(0.3f, 250, 600, 0.001f, 0.018f, r), 0, 0.8f);  // the dull thud of the block
   return b;
 }
 
 Buffer iceBreak(Noise& r, float pitch) {
-  Buffer b = band(0.85f, 2000, 9000, 0.0003f, 0.015f, r);
+  Buffer b = band(0.85f, 900, 4500, 0.0003f, 0.02f, r);
   addInto(b, iceImpact(r, pitch), 0, 0.8f);
-  addInto(b, debris(0.85f, 80, 0.4f, 2500, 9500, 0.0025f, r), 0, 0.7f);
-  addInto(b, debris(0.85f, 8, 0.5f, 1400, 3800, 0.03f, r), 0, 0.4f);  // a few chunks ringing
+  addInto(b, debris(0.85f, 80, 0.4f, 1500, 6000, 0.0025f, r), 0, 0.8f);
+  addInto(b, debris(0.85f, 10, 0.5f, 700, 2500, 0.03f, r), 0, 0.9f);  // a few chunks ringing
+  addInto(b, debris(0.85f, 40, 0.25f, 7000, 13000, 0.0015f, r), 0, 0.6f);  // the crisp grains of the frost
   addInto(b, band(0.85f, 200, 550, 0.005f, 0.06f, r), 0, 0.8f);      // the snowy thump
   return b;
 }

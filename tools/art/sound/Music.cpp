@@ -448,7 +448,7 @@ Buffer makeSting(const Soundfont& font, const std::string& song, Sting kind) {
   Score score;
   setUp(s, score);
   writeSting(s, kind, score);
-  const Stereo st = font.render(score, score.end() + 1.2, 0.4f, 0.5f);
+  const Stereo st = font.render(score, score.end() + 0.6, 0.4f, 0.5f);
   Buffer mono(st.left.size());
   for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (st.left[i] + st.right[i]);
   return mono;
