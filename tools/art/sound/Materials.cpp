@@ -107,17 +107,32 @@ Buffer debris(float seconds, int count, float spread, float lo, float hi, float 
   return b;
 }
 
-// Wood: a hollow plank, its lowest partial in the phone's reach.
-const Body kPlank = {{{480, 1.0f, 0.04f}, {1010, 0.9f, 0.03f}, {1680, 0.6f, 0.02f}, {2540, 0.35f, 0.012f}, {3600, 0.2f, 0.008f}},
-                     0.09f, 3, 600, 3200, 0.015f};
-const Body kWoodBody = {{{230, 0.8f, 0.05f}, {340, 0.5f, 0.04f}}, 0.12f, 0, 0, 0, 0};
+// A block knocked: its shell's partials rung by a strike of one or more contacts, its body rung
+// more softly below, and the grit of the contact.
+struct Knock {
+  float seconds;
+  Body shell, body;
+  float hardness, bodyHardness;
+  int mostContacts;
+  float bodyGain;
+  float gritLo, gritHi, gritTau, gritGain;
+};
 
-Buffer woodImpact(Noise& r, float pitch) {
-  Buffer b = struck(0.32f, kPlank, pitch, 0.0006f, 1 + static_cast<int>(r.uniform() * 2), r);
-  addInto(b, struck(0.32f, kWoodBody, pitch, 0.001f, 1, r), 0, 0.35f);
-  addInto(b, band(0.32f, 2500, 7000, 0.0002f, 0.003f, r), 0, 0.25f);  // the grit of the contact
+Buffer knock(const Knock& k, Noise& r, float pitch) {
+  Buffer b = struck(k.seconds, k.shell, pitch, k.hardness, 1 + static_cast<int>(r.uniform() * static_cast<float>(k.mostContacts)), r);
+  addInto(b, struck(k.seconds, k.body, pitch, k.bodyHardness, 1, r), 0, k.bodyGain);
+  addInto(b, band(k.seconds, k.gritLo, k.gritHi, 0.0002f, k.gritTau, r), 0, k.gritGain);
   return b;
 }
+
+// Wood: a hollow plank, its lowest partial in the phone's reach, a body at 230 and 340 Hz.
+const Knock kWood = {0.32f,
+                     {{{480, 1.0f, 0.04f}, {1010, 0.9f, 0.03f}, {1680, 0.6f, 0.02f}, {2540, 0.35f, 0.012f}, {3600, 0.2f, 0.008f}},
+                      0.09f, 3, 600, 3200, 0.015f},
+                     {{{230, 0.8f, 0.05f}, {340, 0.5f, 0.04f}}, 0.12f, 0, 0, 0, 0},
+                     0.0006f, 0.001f, 2, 0.35f, 2500, 7000, 0.003f, 0.25f};
+
+Buffer woodImpact(Noise& r, float pitch) { return knock(kWood, r, pitch); }
 
 // Boards cracking apart: several knocks of different planks over a splintering, then splinters.
 Buffer woodBreak(Noise& r, float pitch) {
@@ -133,17 +148,14 @@ Buffer woodBreak(Noise& r, float pitch) {
   return b;
 }
 
-// Stone: a dense, hard block: many short partials high up, mostly grit.
-const Body kStone = {{{1150, 0.8f, 0.022f}, {1900, 1.0f, 0.016f}, {2800, 0.8f, 0.011f}, {3900, 0.6f, 0.008f}, {5200, 0.4f, 0.006f}},
-                     0.15f, 6, 1200, 6000, 0.007f};
-const Body kStoneBody = {{{260, 1.0f, 0.05f}, {410, 0.6f, 0.035f}}, 0.15f, 0, 0, 0, 0};
+// Stone: a dense, hard block: many short partials high up, mostly grit, a body at 260 and 410 Hz.
+const Knock kStone = {0.3f,
+                      {{{1150, 0.8f, 0.022f}, {1900, 1.0f, 0.016f}, {2800, 0.8f, 0.011f}, {3900, 0.6f, 0.008f}, {5200, 0.4f, 0.006f}},
+                       0.15f, 6, 1200, 6000, 0.007f},
+                      {{{260, 1.0f, 0.05f}, {410, 0.6f, 0.035f}}, 0.15f, 0, 0, 0, 0},
+                      0.0004f, 0.0012f, 3, 0.6f, 2000, 8000, 0.008f, 0.7f};
 
-Buffer stoneImpact(Noise& r, float pitch) {
-  Buffer b = struck(0.3f, kStone, pitch, 0.0004f, 1 + static_cast<int>(r.uniform() * 3), r);
-  addInto(b, struck(0.3f, kStoneBody, pitch, 0.0012f, 1, r), 0, 0.6f);
-  addInto(b, band(0.3f, 2000, 8000, 0.0002f, 0.008f, r), 0, 0.7f);
-  return b;
-}
+Buffer stoneImpact(Noise& r, float pitch) { return knock(kStone, r, pitch); }
 
 // A stone breaking: the crack, the block's body splitting, then rubble and gravel falling.
 Buffer stoneBreak(Noise& r, float pitch) {
