@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "Reglas.h"
 #include "content/ContentFault.h"
 #include "content/PersonajesValidator.h"
 #include "content/TemplateValidator.h"
@@ -202,7 +203,9 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     CheckText(c.nivelString, "nivelString");
     CheckText(c.scoreString, "scoreString");
     CheckText(c.rewardID, "rewardID");
-    if (c.nivelesArchivos.size() != 42 * c.botones.size())
-        Fault("niveles", "needs 42 levels for each of the " + N(c.botones.size()) +
-                             " maps in botones, lists " + N(c.nivelesArchivos.size()));
+    constexpr size_t kPorMapa = reglas::niveles::kPorMapa;
+    if (c.nivelesArchivos.size() != kPorMapa * c.botones.size())
+        Fault("niveles", "needs " + N(kPorMapa) + " levels for each of the " +
+                             N(c.botones.size()) + " maps in botones, lists " +
+                             N(c.nivelesArchivos.size()));
 }

@@ -32,7 +32,6 @@ class LevelManager : public eng::Behaviour {
 public:
     const char* TypeName() const override { return "LevelManager"; }
 
-    static constexpr int kNivelesPorMapa = 42;
     static constexpr int kBotonesNiveles = 21;
     static constexpr float kVolumenSilencio = -60;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Reglas.h"
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -14,7 +15,7 @@
 #include "progress/Ads.h"
 
 namespace {
-constexpr int kNivelMaximo = 3;
+using reglas::mejoras::kNivelMaximo;
 constexpr int kSonidoAtras = 0;
 constexpr int kSonidoClick = 1;
 constexpr int kSonidoCoins = 2;

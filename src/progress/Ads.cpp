@@ -16,7 +16,7 @@
 Ads* Ads::instance = nullptr;
 
 namespace {
-constexpr int kNivelMaximo = 3;
+using reglas::mejoras::kNivelMaximo;
 constexpr int kCoinsPorVideo = 50;
 constexpr int kSonidoCoins = 2;
 using Kind = eng::StoredFile::Kind;
@@ -197,8 +197,8 @@ void Ads::CompraMejoraPotencia() {
                            .preciosMejorasPotencia[static_cast<size_t>(nivelMejoraPotencia - 1)];
     if (LevelManager::coins < precio) return;
     LevelManager::coins -= precio;
-    potenciaHondaMaxima += 2;
-    potenciaMassPersonaje += 0.2f;
+    potenciaHondaMaxima += reglas::mejoras::kPotenciaPorNivel;
+    potenciaMassPersonaje += reglas::mejoras::kMasaPorNivel;
     ++nivelMejoraPotencia;
     TrasCompra();
 }
@@ -266,5 +266,5 @@ void Ads::CambioClima() {
     eng::Material* fondo = contenedorDatos ? contenedorDatos->materialFondo.material : nullptr;
     if (!fondo) return;
     if (materialFondo < 0) materialFondo = eng::Material::PropertyToId("_Nublado");
-    fondo->SetFloat(materialFondo, LevelManager::nivel > 42 ? 1.0f : 0.0f);
+    fondo->SetFloat(materialFondo, LevelManager::nivel > reglas::niveles::kPorMapa ? 1.0f : 0.0f);
 }

@@ -14,9 +14,9 @@ from check import VIEW_RIGHT, check_level, hanging_blocks
 import measures
 from map1 import MAP1
 from map2 import MAP2
+from rules import PER_MAP
 
 LEVELS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels"
-PER_MAP = 42
 
 
 def build(n):
