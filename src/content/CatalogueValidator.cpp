@@ -5,6 +5,7 @@
 #include "Reglas.h"
 #include "content/ContentFault.h"
 #include "content/PersonajesValidator.h"
+#include "content/Sonidos.h"
 #include "content/TemplateValidator.h"
 
 namespace {
@@ -176,8 +177,8 @@ void CheckEnemies(const ContenedorDatos& c) {
 
 void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     c.ForEachSound([&](SoundRef& s, const std::string& path) { files.RequireSound(s.name, path); });
-    AtLeast(c.audios, 6, "audios");
-    AtLeast(c.audiosEfectos, 22, "audiosEfectos");
+    AtLeast(c.audios, SonidoUI::Cantidad, "audios");
+    AtLeast(c.audiosEfectos, SonidoEfecto::Cantidad, "audiosEfectos");
     Exactly(c.audiosVictoria, 3, "audiosVictoria", "one, two and three stars");
     Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
     Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Reglas.h"
+#include "content/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "menu/LevelManager.h"
@@ -14,5 +15,5 @@ void BotonMapas::BotonAccion() {
     menu.menuMisionesTransform->parent()->gameObject().SetActive(false);
     menu.menuMisionesBotones->parent()->gameObject().SetActive(true);
     menu.ActualizarBotonesNiveles(1);
-    menu.SonidoAtrasYSonidoClick(1);
+    menu.SonidoAtrasYSonidoClick(SonidoUI::Click);
 }

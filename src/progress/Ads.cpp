@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/ads/RewardedVideo.h"
 #include "engine/core/Files.h"
@@ -18,7 +19,6 @@ Ads* Ads::instance = nullptr;
 namespace {
 using reglas::mejoras::kNivelMaximo;
 constexpr int kCoinsPorVideo = 50;
-constexpr int kSonidoCoins = 2;
 using Kind = eng::StoredFile::Kind;
 }  // namespace
 
@@ -186,7 +186,7 @@ void Ads::TrasCompra() {
     if (LevelManager* menu = LevelManager::levelManager) {
         menu->CargarDatosTextos();
         menu->ActualizarTextosCoins();
-        menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+        menu->SonidoAtrasYSonidoClick(SonidoUI::Coins);
     }
     Guardar();
 }
@@ -233,7 +233,8 @@ void Ads::HandleRewardBasedVideoRewarded(const eng::Reward& /*reward*/) {
     SumarCoins(kCoinsPorVideo);
     if (LevelManager* menu = LevelManager::levelManager) menu->ActualizarTextosCoins();
     Guardar();
-    if (LevelManager* menu = LevelManager::levelManager) menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+    if (LevelManager* menu = LevelManager::levelManager)
+        menu->SonidoAtrasYSonidoClick(SonidoUI::Coins);
 }
 
 void Ads::HandleRewardBasedVideoClosed() { PedirReward(); }
