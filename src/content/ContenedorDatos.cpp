@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Reglas.h"
 #include "content/ContentFault.h"
 
 using SpriteVisitor = std::function<void(SpriteRef&, const std::string&)>;
@@ -87,10 +88,10 @@ void ContenedorDatos::ForEachMusic(
 }
 
 namespace {
-// Levels come 42 to a map; level 0 (the menu's "no level") and anything past the last map keep
-// to the nearest map.
+// Level 0 (the menu's "no level") and anything past the last map keep to the nearest map.
 size_t MapaDelNivel(int nivel, size_t mapas) {
-    return static_cast<size_t>(std::clamp((nivel - 1) / 42, 0, static_cast<int>(mapas) - 1));
+    const int ultimo = static_cast<int>(mapas) - 1;
+    return static_cast<size_t>(std::clamp((nivel - 1) / reglas::niveles::kPorMapa, 0, ultimo));
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -117,7 +118,9 @@ void CanvasGameManager::Perdiste1() {
     botonActivables[3]->gameObject().SetActive(true);
     eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
     perdiste->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
+        AudiosUI(SonidoUI::Derrota);
+    });
 }
 
 // A won level earns one star at least, whatever its score; the coins follow the stars.
@@ -136,7 +139,7 @@ void CanvasGameManager::Puntuacion() {
     AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
     if (!m_victoriaGuardada) GuardadoStart();
     m_victoriaSinGuardar = false;
-    AudiosUI(3);
+    AudiosUI(SonidoUI::Estrellas);
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
@@ -183,7 +186,7 @@ void CanvasGameManager::ActivarBotones() {
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);
-    AudiosUI(5);
+    AudiosUI(SonidoUI::BotonesFinales);
 }
 
 void CanvasGameManager::GuardadoStart() {
