@@ -215,8 +215,8 @@ Buffer ook() {
   const float lens[2] = {0.21f, 0.25f}, at[2] = {0.0f, 0.3f}, lift[2] = {1.0f, 1.14f};
   for (int k = 0; k < 2; ++k) {
     const float l = lift[k];
-    mixAt(b, voiced(lens[k], [l](float u) { return (u < 0.35f ? lerpExp(330, 430, u / 0.35f) : lerpExp(430, 310, (u - 0.35f) / 0.65f)) * l; },
-                    [k](float u) { return Formants{380 + 260 * u + 40.0f * static_cast<float>(k), 850 + 500 * u, 2700}; },
+    mixAt(b, voiced(lens[k], [l](float u) { return (u < 0.35f ? lerpExp(360, 470, u / 0.35f) : lerpExp(470, 340, (u - 0.35f) / 0.65f)) * l; },
+                    [k](float u) { return Formants{480 + 260 * u + 40.0f * static_cast<float>(k), 1150 + 500 * u, 2900}; },
                     [](float u) { return std::pow(std::sin(kPi * std::min(1.0f, u)), 0.7f); }, 0.02f, 0.15f, 0.25f, 5 + static_cast<uint32_t>(k)),
           at[k], k ? 0.9f : 1.0f);
   }
@@ -230,7 +230,7 @@ Buffer oink() {
                     [](float u) {
                       const float o = std::clamp((u - 0.2f) / 0.4f, 0.0f, 1.0f);  // from "o" to "i"
                       const float nose = std::clamp((u - 0.72f) / 0.15f, 0.0f, 1.0f);
-                      return Formants{(560 - 200 * o) * (1 - 0.3f * nose), 1000 + 1100 * o - 500 * nose, 2600};
+                      return Formants{(680 - 220 * o) * (1 - 0.3f * nose), 1250 + 1100 * o - 500 * nose, 2800};
                     },
                     [](float u) { return std::min(1.0f, u * 12) * (u < 0.75f ? 1.0f : std::max(0.0f, 1 - (u - 0.75f) * 4)); },
                     0.04f, 0.3f, 0.3f, 6);
