@@ -65,13 +65,16 @@ function accepts(req, encoding) {
 
 // Resolves with { server, url, traffic, stop, serveFolder } once listening; `index` is the page
 // "/" shows. `traffic` counts what was sent: { requests, bodyBytes, notModified, bodies }, reset
-// by traffic.reset(); `bodies` counts the answers with a body for each address asked for.
+// by traffic.reset(); `bodies` counts the answers with a body for each address asked for, `asked`
+// every address asked for (a body sent or not).
 // serveFolder(other) serves another folder from then on (a new build put in place).
 export function serve(folder, port = 0, index = 'tirachinas.html') {
   let root = resolve(folder);
   const traffic = {
-    requests: 0, bodyBytes: 0, notModified: 0, bodies: {},
-    reset() { this.requests = 0; this.bodyBytes = 0; this.notModified = 0; this.bodies = {}; },
+    requests: 0, bodyBytes: 0, notModified: 0, bodies: {}, asked: {},
+    reset() {
+      this.requests = 0; this.bodyBytes = 0; this.notModified = 0; this.bodies = {}; this.asked = {};
+    },
   };
   const sockets = new Set();
   const server = createServer((req, res) => {
@@ -81,6 +84,7 @@ export function serve(folder, port = 0, index = 'tirachinas.html') {
       answer(res, 400, 'bad request');
       return;
     }
+    traffic.asked[asked] = (traffic.asked[asked] || 0) + 1;
     const path = asked === '/' ? '/' + index : asked;
     const file = normalize(join(root, path));
     const plain = file.startsWith(root + '/') ? fileSize(file) : null;
