@@ -4,6 +4,8 @@ CTest), and exact resting contact (each free piece's bottom lies on flat ground 
 a piece under it, and no two pieces overlap). Pieces are judged by their bounding boxes, as the
 game's content test does."""
 
+from rules import ZOOM_MAX, ZOOM_MIN
+
 EPS = 1e-4
 # No piece nearer the slingshot than this: the first structures stand beyond the bar's reach and
 # far enough for a shot to rise.
@@ -55,8 +57,8 @@ def check_level(level, data):
         faults.append("more than five ground shapes")
     if not -28 <= data["posicionHonda"][0] <= -14:
         faults.append("slingshot out of the camera's reach")
-    if not 12 <= data["sizeCamera"] <= 15:
-        faults.append("camera size outside 12..15")
+    if not ZOOM_MIN <= data["sizeCamera"] <= ZOOM_MAX:
+        faults.append(f"camera size outside {ZOOM_MIN}..{ZOOM_MAX}")
     faults += level.aiming_faults(data["sizeCamera"])
     bs = boxes(level, data)
     for i, (kind, x0, x1, y0, y1, held) in enumerate(bs):

@@ -9,6 +9,8 @@ import json
 import math
 import re
 
+from rules import VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
 SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
@@ -18,14 +20,13 @@ SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
-SEA_LEVEL = -13.2     # the surface of the sea along the bottom of every level
 SEABED_TOP = -13.5    # under the surface by half the edge picture's height
 SLING_X = -21         # the slingshot's frame on every level
 HOME_Y = -6.5         # the slingshot's ground, high enough above the character bar's buttons
 HOME_END = -15.5      # where the slingshot's plateau ends; its slope reaches the field 3 further
 
 # The aiming view. Once a character is loaded the camera stands at slingshot x + size, its
-# bottom edge at y -16; a screen w/h wide sees size * w/h either side of it. The HUD is laid out
+# bottom edge at VIEW_BOTTOM; a screen w/h wide sees size * w/h either side of it. The HUD is laid out
 # on a 1280x720 canvas that the screen scales by sqrt(w/1280 * h/720); in canvas pixels: the
 # score panel 230x96 with its centre 128 from the right and 62 from the top, the pause button and
 # caption within 220x210 of the top left, the bar's buttons 100 wide with centres 90 + 110 i
@@ -42,7 +43,7 @@ SLING_BAR_GAP = 24
 def aiming_view(size, aspect, sling_x=SLING_X):
     """(x0, x1, y0, y1) of the aiming view."""
     cx = sling_x + size
-    return cx - size * aspect, cx + size * aspect, -16.0, 2 * size - 16
+    return cx - size * aspect, cx + size * aspect, VIEW_BOTTOM, 2 * size + VIEW_BOTTOM
 
 
 def hud_boxes(size, aspect, buttons, sling_x=SLING_X):
@@ -383,12 +384,12 @@ class Level:
             self.shift(-math.ceil(over * 4) / 4)
 
     def aiming_size(self):
-        """The smallest camera size (12 to 15, in halves) whose aiming view the model finds
-        nothing wrong with; 15 when none."""
-        for size in [12 + k / 2 for k in range(7)]:
-            if not self.aiming_faults(size):
-                return size
-        return 15
+        """The smallest camera size (ZOOM_MIN to ZOOM_MAX, in halves) whose aiming view the model
+        finds nothing wrong with; ZOOM_MAX when none."""
+        for k in range(int((ZOOM_MAX - ZOOM_MIN) * 2) + 1):
+            if not self.aiming_faults(ZOOM_MIN + k / 2):
+                return ZOOM_MIN + k / 2
+        return ZOOM_MAX
 
     def _ground_json(self):
         """Each land shape with a cliff down into the sea at every end short of the world's edge

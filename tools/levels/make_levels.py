@@ -2,13 +2,15 @@
 """Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
-Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals [--markdown]]
+Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals [--markdown] |
+--out DIR]
+--out writes the levels into DIR instead of assets/levels (a copy of the assets, say; the test
+tools/levels/same_levels.py compares them with the shipped ones);
 --table prints the measures of every level (with the solver's report, tools/solver/results.json,
 and the plain grid's, tools/solver/grid.json) as a Markdown table; --goals prints how the set
 stands against its goals (with the aiming view's measures, tools/levels/view.json), exit code 1
 when one is not met.
 """
-import os
 import pathlib
 import sys
 
@@ -17,11 +19,9 @@ from check import check_level, hanging_blocks
 import measures
 from map1 import MAP1
 from map2 import MAP2
+from rules import PER_MAP
 
-# $LEVELS_OUT writes the levels into another folder (a copy of the assets, say).
-LEVELS = pathlib.Path(os.environ.get("LEVELS_OUT") or
-                      pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels")
-PER_MAP = 42
+LEVELS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels"
 
 
 def build(n):
@@ -60,13 +60,14 @@ def main():
         print(measures.goals_table(rs) if "--markdown" in sys.argv else measures.goals_text(rs))
         return 0 if all(met for _, _, met in measures.goals(rs)) else 1
     write = "--check" not in sys.argv
+    folder = pathlib.Path(sys.argv[sys.argv.index("--out") + 1]) if "--out" in sys.argv else LEVELS
     faults = []
     assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))
     for n in range(1, 2 * PER_MAP + 1):
         lv, data = level_json(n)
         faults += [f"level {n}: {f}" for f in check_level(lv, data)]
         if write:
-            (LEVELS / f"{n:03d}.json").write_text(dump(data))
+            (folder / f"{n:03d}.json").write_text(dump(data))
     print("\n".join(faults) if faults else "all 84 levels rest exactly")
     return 1 if faults else 0
 

@@ -6,11 +6,12 @@ import json
 import pathlib
 import statistics
 
+from rules import PER_MAP
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 REPORT = ROOT / "tools" / "solver" / "results.json"
 GRID = ROOT / "tools" / "solver" / "grid.json"
 VIEW = ROOT / "tools" / "levels" / "view.json"
-PER_MAP = 42
 LAST = 8
 FIRST_FREE = 6          # one shot may win the first six levels
 OTHER_ONE_SHOTS = 8     # and this many more beside each character's first level
