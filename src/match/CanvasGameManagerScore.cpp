@@ -130,6 +130,9 @@ int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
 }
 
 void CanvasGameManager::Puntuacion() {
+    // Blocks still breaking after the last death have added points since the win: the panel
+    // shows the score that the stars, the coins and the stored best are taken from.
+    textPuntuacion2->text = std::to_string(score);
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
     const int cantidadEstrellas = EstrellasDelTally(score);

@@ -183,6 +183,29 @@ TEST(Tally, TheCoinsWonLeaveTheScreenAndTheOthersStayBehindThePanel) {
     }
 }
 
+// Blocks still breaking after the last death add points until the continue button: the result
+// panel shows the score that its stars, its coins and the stored best come from.
+TEST(Tally, TheResultPanelShowsTheScoreItsStarsAndCoinsComeFrom) {
+    Partida p(1);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    ASSERT_EQ(p.Enemigos().size(), 1u);
+    ASSERT_GE(gm.spawn, 2) << "the enemy gives full points";
+    gm.score = 39500 - gm.sumarPuntos;
+    p.MatarTodos();
+    ASSERT_EQ(gm.score, 39500);
+    gm.activadorBloquesPuntos = true;
+    for (int i = 0; i < 5; ++i) gm.PuntosBloques();
+    p.SegundosDeJuego(1.6);
+    gm.BotonSiguiente();
+    p.SegundosDeJuego(1.2);
+    EXPECT_EQ(gm.textPuntuacion2->text, "40000");
+    EXPECT_NEAR(EscalaEstrella(p, 1), 1, 1e-3) << "two stars";
+    EXPECT_NEAR(EscalaEstrella(p, 2), 0, 1e-3);
+    EXPECT_EQ(LevelManager::coins, 3);
+    EXPECT_EQ(p.e().settings.GetInt("Niveles1scorestart"), 40000);
+}
+
 TEST(Tally, KeepsAHigherBestScoreButUnlocksTheNextLevelEveryTime) {
     struct Caso {
         int guardado, score, despues;
