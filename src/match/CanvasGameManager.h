@@ -100,6 +100,8 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // The level was declared lost and has not been played again since.
+    bool perdido() const { return m_perdido; }
     // The tally's stars for a won level's score (at least one), and the coins they give.
     static int EstrellasDelTally(int puntuacion);
     static int CoinsDelTally(int cantidadEstrellas);
@@ -141,4 +143,6 @@ private:
     bool m_victoriaGuardada = false;
     // The tally added its coins and the progress is not saved yet.
     bool m_coinsSinGuardar = false;
+    // The loss watcher declared the level lost; nothing wins it until it is played again.
+    bool m_perdido = false;
 };

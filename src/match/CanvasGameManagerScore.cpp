@@ -69,7 +69,8 @@ void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_s
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() != 0) return;
+    // A level already lost stays lost: an enemy that dies after the loss wins nothing.
+    if (enemigos->childCount() != 0 || m_perdido) return;
     m_victoriaSinGuardar = true;
     StartRoutine(Ganaste());
     AudioVictoria();
@@ -100,6 +101,7 @@ eng::Routine CanvasGameManager::Perdiste2() {
     co_await eng::WaitSeconds{12.0f};
     // Tested once: a result, a pause or a slow motion at this moment means no loss, ever.
     if (spawn <= 0 && enemigos->childCount() > 0 && engine().time.timeScale == 1.0f) {
+        m_perdido = true;
         AnimacionHudPersonaje(-150, 0);
         eng::AnchoredMoveX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
     }
