@@ -1,6 +1,7 @@
 // Shots and taps played by script on the real game scene, as `--script` plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -225,44 +227,71 @@ TEST_F(HondaEnEscena, TheSlingshotRestsTheSameBeforeAnyTouchAfterACancelAndAfter
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// The back band passes behind the fork and the character, the front band before them; the
-// pouch lies between, and the bands never cross, wherever the pouch is pulled.
-TEST_F(HondaEnEscena, TheBandsWrapTheCharacterWithoutCrossingWhereverItIsPulled) {
+// The distance from a point to a segment.
+float DistanciaATramo(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    const eng::Vec2 ab = b - a;
+    const float k = std::clamp(eng::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
+    return (p - (a + ab * k)).Magnitude();
+}
+
+// The bands tie to the pouch's two ends and pass behind the character, never over its face, at
+// rest and at every pull angle and length: the back band behind the fork, the front one before
+// it; they never cross.
+TEST_F(HondaEnEscena, TheBandsTieToThePouchAndPassBehindTheCharacterWhereverItIsPulled) {
     Load(R"([{"at": 5, "type": "tap", "target": "BotonPersonaje1"}])");
     RunUntil(5.05);
     const int trasera = Dibujo("BandaTrasera").sortingOrder;
     const int horquilla = Dibujo("Cabeza").sortingOrder;
-    const int cuero = Dibujo("CueroDibujo").sortingOrder;
-    const int pelota = Cargada().spriteRenderer->sortingOrder;
     const int delantera = Dibujo("BandaDelantera").sortingOrder;
     EXPECT_LT(trasera, horquilla);
-    EXPECT_LE(horquilla, cuero);
-    EXPECT_LT(cuero, pelota);
-    EXPECT_LT(pelota, delantera);
+    EXPECT_LT(horquilla, delantera);
     Honda& h = *Honda::honda;
     eng::Renderer& r = *engine->renderer;
-    for (eng::Vec2 tiro : {eng::Vec2{-2.8f, -0.8f}, eng::Vec2{-2.5f, 1.2f}, eng::Vec2{2.6f, -1},
-                           eng::Vec2{0.2f, -0.45f}, eng::Vec2{0, 0.1f}}) {
-        SCOPED_TRACE(testing::Message() << "pull " << tiro.x << ", " << tiro.y);
-        const eng::Vec2 desde = h.transform().position().xy();
-        engine->input.MouseDown(r.WorldToScreen(desde));
-        engine->Frame(1.0f / 60.0f);
-        for (int i = 1; i <= 6; ++i) {
-            engine->input.MouseMove(r.WorldToScreen(eng::Lerp(desde, h.anchorPos + tiro, i / 6.0f)));
-            engine->Frame(1.0f / 60.0f);
+    // Where the bands are seen: each band's two ends, the pouch's two ends and the character.
+    auto revisar = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        const Ball& pelota = Cargada();
+        const eng::Vec2 centro = pelota.transform().position().xy();
+        const float radio = pelota.col->radius();
+        const eng::Vec2 extremos[2] = {engine->world.Find("ExtremoIzquierdo")->transform().position().xy(),
+                                       engine->world.Find("ExtremoDerecho")->transform().position().xy()};
+        const eng::SpriteRenderer* bandas[2] = {&Dibujo("BandaDelantera"), &Dibujo("BandaTrasera")};
+        for (const eng::SpriteRenderer* banda : bandas) {
+            const eng::Vec2 a = Extremo(*banda, -1), b = Extremo(*banda, 1);
+            const float atado = std::min({(a - extremos[0]).Magnitude(), (a - extremos[1]).Magnitude(),
+                                          (b - extremos[0]).Magnitude(), (b - extremos[1]).Magnitude()});
+            EXPECT_LT(atado, 1e-3f) << "a band ends on the pouch";
+            if (banda->sortingOrder > pelota.spriteRenderer->sortingOrder) {
+                EXPECT_GT(DistanciaATramo(centro, a, b), radio) << "a band drawn over the character";
+            }
         }
-        const eng::SpriteRenderer& a = Dibujo("BandaDelantera");
-        const eng::SpriteRenderer& b = Dibujo("BandaTrasera");
-        EXPECT_FALSE(Cruzan(Extremo(a, -1), Extremo(a, 1), Extremo(b, -1), Extremo(b, 1)));
-        EXPECT_NEAR(Cargada().transform().rotation(), 0, 1e-3) << "the character stays upright";
-        // The pull is measured before each step's move: two steps at the anchor cancel.
-        for (int i = 0; i < 2; ++i) {
-            engine->input.MouseMove(r.WorldToScreen(h.anchorPos + eng::Vec2{0, 0.01f * i}));
+        EXPECT_FALSE(Cruzan(Extremo(*bandas[0], -1), Extremo(*bandas[0], 1), Extremo(*bandas[1], -1),
+                            Extremo(*bandas[1], 1)));
+        EXPECT_NEAR(pelota.transform().rotation(), 0, 1e-3) << "the character stays upright";
+    };
+    revisar("at rest");
+    for (float grados = -40; grados <= 320; grados += 40) {
+        for (float largo : {0.8f, 1.9f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << "pull " << largo << " at " << grados << " degrees");
+            const float a = grados * eng::kDegToRad;
+            const eng::Vec2 tiro{largo * std::cos(a), largo * std::sin(a)};
+            const eng::Vec2 desde = h.transform().position().xy();
+            engine->input.MouseDown(r.WorldToScreen(desde));
             engine->Frame(1.0f / 60.0f);
+            for (int i = 1; i <= 6; ++i) {
+                engine->input.MouseMove(r.WorldToScreen(eng::Lerp(desde, h.anchorPos + tiro, i / 6.0f)));
+                engine->Frame(1.0f / 60.0f);
+            }
+            revisar("pulled");
+            // The pull is measured before each step's move: two steps at the anchor cancel.
+            for (int i = 0; i < 2; ++i) {
+                engine->input.MouseMove(r.WorldToScreen(h.anchorPos + eng::Vec2{0, 0.01f * i}));
+                engine->Frame(1.0f / 60.0f);
+            }
+            engine->input.MouseUp(r.WorldToScreen(h.anchorPos));
+            RunUntil(engine->time.unscaledTime + 0.5);
+            ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "a release at the anchor cancels";
         }
-        engine->input.MouseUp(r.WorldToScreen(h.anchorPos));
-        RunUntil(engine->time.unscaledTime + 0.5);
-        ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "a release at the anchor cancels";
     }
 }
 
