@@ -152,11 +152,16 @@ Image banana() {
   return cv.resolve();
 }
 
+// An aiming dot: a warm yellow-orange disc in a dark brown ring. The ring stands out against every
+// sky and snow, the orange against dark ground and shade, and neither looks like a snowflake.
 Image dot() {
   Canvas cv(24, 24);
-  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 11); }, [](Vec2, float d) { return Rgba{0.1f, 0.1f, 0.15f, 0.5f * smooth(0, 3, -d)}; }, cv.all());
-  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 8); }, [](Vec2 p, float) {
-    return mix(hex(0xFFFFFF), hex(0xDDE6F0), clamp01((p.y - 4) / 16));
+  cv.fillColor([](Vec2 p) { return sdCircle(p, {12, 12}, 11.5f); }, hex(0x2A1606), cv.all());
+  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 7.2f); }, [](Vec2 p, float) {
+    return mix(hex(0xFFE24C), hex(0xFFAA22), clamp01((p.y - 5) / 14));
+  }, cv.all());
+  cv.fill([](Vec2 p) { return sdCircle(p, {9.6f, 9.4f}, 2.4f); }, [](Vec2, float d) {
+    return hex(0xFFF4D0, 0.85f * clamp01(-d / 1.5f));
   }, cv.all());
   return cv.resolve();
 }
