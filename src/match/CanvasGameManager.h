@@ -100,6 +100,8 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // A character sits in the slingshot's pouch, loaded from the bar and not yet launched.
+    bool PersonajeEnHonda() const;
     // The level was declared lost and has not been played again since.
     bool perdido() const { return m_perdido; }
     // The tally's stars for a won level's score (at least one), and the coins they give.
