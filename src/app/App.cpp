@@ -117,6 +117,9 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     eo.headless = o.headless;
     eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
     if (o.seedGiven) eo.seed = o.seed;
+#ifdef __EMSCRIPTEN__
+    eo.canQuit = false;  // the browser's main loop must go on: a stopped one freezes the page
+#endif
     if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
     auto engine = std::make_unique<eng::Engine>(eo);
     RegisterScenes(*engine, o);

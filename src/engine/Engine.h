@@ -29,6 +29,8 @@ struct EngineOptions {
     std::string dataFolder;       // where stored files live; empty keeps them in memory
     uint64_t seed = 0x7A1C0FFEEULL;
     std::string assetFolder = "assets";  // where pictures, sounds and content are read from
+    // Whether the program may end itself: a web page cannot, it stays open until it is closed.
+    bool canQuit = true;
 };
 
 class Engine {
@@ -44,7 +46,9 @@ public:
     void Frame(float frameSeconds);
     void Render();
 
-    void Quit() { m_quitRequested = true; }
+    // Ends the frame loop, where the program can end itself (`canQuit`).
+    void Quit() { m_quitRequested = m_options.canQuit; }
+    bool canQuit() const { return m_options.canQuit; }
     bool quitRequested() const { return m_quitRequested; }
     bool headless() const { return m_options.headless; }
     const std::string& dataFolder() const { return m_options.dataFolder; }
