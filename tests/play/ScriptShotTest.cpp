@@ -17,9 +17,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "match/CanvasGameManager.h"
 #include "menu/LevelManager.h"
 #include "play/Ball.h"
@@ -41,6 +43,12 @@ protected:
         ASSERT_TRUE(app::LoadFirstScene(*engine, options, &error)) << error;
         script = std::make_unique<app::ScriptPlayer>(*engine);
         app::RegisterGameScriptEvents(*script);
+    }
+    // The level opened afresh, for the next case of a table.
+    void Reabrir() {
+        script.reset();
+        engine.reset();
+        SetUp();
     }
     void Load(const std::string& text) {
         std::string error;
@@ -78,55 +86,83 @@ TEST_F(ScriptShot, AShotPicksTheCharacterPullsAndReleases) {
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// A steep pull would take the pouch under the ground (its top at y -8 on level 1): the ground
-// stops it, and the character flies from there instead of falling out of the world.
-TEST_F(ScriptShot, APullIntoTheGroundStopsAtItAndTheCharacterFlies) {
-    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-1.7207, -2.4575], "hold": 0.5}])");
-    constexpr float kSuelo = -8;
-    RunUntil(5.62);
-    Honda* honda = Honda::honda;
-    const eng::Vec2 cuero = honda->transform().position().xy();
-    EXPECT_GT(cuero.y, kSuelo);
-    EXPECT_LT(cuero.y, kSuelo + 0.05f) << "the pouch goes as far as the ground";
-    const eng::Vec2 tiro = cuero - honda->anchorPos;
-    EXPECT_NEAR(std::atan2(tiro.y, tiro.x), std::atan2(-2.4575f, -1.7207f), 1e-3) << "in the pull's direction";
-    RunUntil(6.5);
-    CanvasGameManager* gm = CanvasGameManager::gm;
-    ASSERT_EQ(gm->spawn, gm->spawnTotal - 1);
-    const Ball& pelota = *gm->pelotas[static_cast<size_t>(gm->spawn)];
-    EXPECT_GT(pelota.transform().position().y, kSuelo + 2);
-    EXPECT_GT(pelota.rb->velocity().x, 5);
+// The distance from a point to the nearest line of the level's ground.
+float DistanciaAlSuelo(eng::Vec2 p) {
+    float mejor = 1e9f;
+    for (const eng::EdgeCollider2D* suelo : CanvasGameManager::gm->spriteShapeEdgesColliders) {
+        if (!suelo || !suelo->isActiveAndEnabled()) continue;
+        const std::vector<eng::Vec2>& puntos = suelo->points();
+        const eng::Transform& t = suelo->transform();
+        for (size_t i = 0; i + 1 < puntos.size(); ++i) {
+            const eng::Vec2 a = t.TransformPoint(puntos[i] + suelo->offset());
+            const eng::Vec2 b = t.TransformPoint(puntos[i + 1] + suelo->offset());
+            const eng::Vec2 ab = b - a;
+            const float k = std::clamp(eng::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
+            mejor = std::min(mejor, (p - (a + ab * k)).Magnitude());
+        }
+    }
+    return mejor;
 }
 
-// In the real scene the character sits on the pouch's middle, so it flies through the dots.
-TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
-    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.8, -0.5], "hold": 0.4}])");
-    CanvasGameManager* gm = CanvasGameManager::gm;
-    Honda* honda = Honda::honda;
-    std::vector<eng::Vec2> puntos;
-    eng::Vec2 asiento{};
-    Ball* pelota = nullptr;
-    while (engine->time.unscaledTime < 7) {
-        script->Update(engine->time.unscaledTime);
-        if (gm->spawn == gm->spawnTotal && honda->dots.size() > 1 && honda->dots[1]->activeSelf()) {
-            puntos.clear();
-            for (size_t i = 1; i < honda->dots.size(); ++i)
-                puntos.push_back(honda->dots[i]->transform().position().xy());
-            pelota = gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
-            asiento = pelota->transform().position().xy() - honda->transform().position().xy();
+// Every launch flies through its dots, untouched, its trail behind it: a flat pull, a steep one
+// that would sit the character in the ground (level 1's top lies at y -8), and one that would
+// take the pouch itself under it. The ground stops the pull where the character meets it, in
+// the pull's direction.
+TEST_F(ScriptShot, EveryLaunchFliesAlongItsDotsWithItsTrail) {
+    struct Caso {
+        eng::Vec2 tiro;
+        bool llegaAlSuelo;
+    };
+    bool primero = true;
+    for (Caso c : {Caso{{-2.8f, -0.5f}, false}, Caso{{-2.0f, -2.236f}, true},
+                   Caso{{-1.7207f, -2.4575f}, true}}) {
+        SCOPED_TRACE(testing::Message() << "pull " << c.tiro.x << ", " << c.tiro.y);
+        if (!primero) Reabrir();
+        primero = false;
+        Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [)" + std::to_string(c.tiro.x) +
+             ", " + std::to_string(c.tiro.y) + R"(], "hold": 0.4}])");
+        CanvasGameManager* gm = CanvasGameManager::gm;
+        Honda* honda = Honda::honda;
+        std::vector<eng::Vec2> puntos;
+        eng::Vec2 asiento{}, cuero{};
+        Ball* pelota = nullptr;
+        while (engine->time.unscaledTime < 7) {
+            script->Update(engine->time.unscaledTime);
+            if (gm->spawn == gm->spawnTotal && honda->dots.size() > 1 && honda->dots[1]->activeSelf()) {
+                puntos.clear();
+                for (size_t i = 1; i < honda->dots.size(); ++i)
+                    puntos.push_back(honda->dots[i]->transform().position().xy());
+                pelota = gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
+                cuero = honda->transform().position().xy();
+                asiento = pelota->transform().position().xy() - cuero;
+            }
+            engine->Frame(0.02f);
+            if (gm->spawn < gm->spawnTotal) break;  // launched: this frame held the first step
         }
-        engine->Frame(0.02f);
-        if (gm->spawn < gm->spawnTotal) break;  // launched: this frame held the first step
-    }
-    ASSERT_NE(pelota, nullptr);
-    ASSERT_LT(gm->spawn, gm->spawnTotal);
-    ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
-    EXPECT_LT(asiento.Magnitude(), 1e-3f);
-    for (size_t i = 0; i < puntos.size(); ++i) {
-        for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
-        eng::Vec2 esperado = puntos[i] + asiento;
-        EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
-        EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
+        ASSERT_NE(pelota, nullptr);
+        ASSERT_LT(gm->spawn, gm->spawnTotal);
+        ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
+        EXPECT_LT(asiento.Magnitude(), 1e-3f) << "on the pouch's middle";
+        const float radio = pelota->col->radius();
+        const float holgura = DistanciaAlSuelo(cuero) - radio;
+        EXPECT_GT(holgura, 0) << "the character stays out of the ground";
+        if (c.llegaAlSuelo) {
+            EXPECT_LT(holgura, 0.05f) << "the pull goes as far as the ground lets it";
+            const eng::Vec2 tirado = cuero - honda->anchorPos;
+            EXPECT_NEAR(std::atan2(tirado.y, tirado.x), std::atan2(c.tiro.y, c.tiro.x), 1e-3)
+                << "in the pull's direction";
+        }
+        const eng::Sprite* golpeado =
+            gm->contenedorInfo->personajes[static_cast<size_t>(pelota->tipoDePersonaje)].sprites[3].sprite;
+        for (size_t i = 0; i < puntos.size(); ++i) {
+            for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
+            const eng::Vec2 esperado = puntos[i] + asiento;
+            EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
+            EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
+        }
+        EXPECT_TRUE(pelota->trailRenderer->enabled()) << "no hit on the way";
+        EXPECT_NE(pelota->spriteRenderer->sprite(), golpeado);
+        if (HasFailure()) return;
     }
 }
 
