@@ -5,8 +5,6 @@
 #include "Reglas.h"
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
-#include "app/AsientoErguido.h"
-#include "app/BandasElasticas.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -31,6 +29,8 @@
 #include "match/CanvasGameManager.h"
 #include "match/PuntosFlotantes.h"
 #include "menu/LevelManager.h"
+#include "play/AsientoErguido.h"
+#include "play/BandasElasticas.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
