@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Product.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
@@ -29,6 +30,7 @@ struct EngineOptions {
     std::string dataFolder;       // where stored files live; empty keeps them in memory
     uint64_t seed = 0x7A1C0FFEEULL;
     std::string assetFolder = "assets";  // where pictures, sounds and content are read from
+    Product product{};
 };
 
 class Engine {
@@ -49,6 +51,9 @@ public:
     bool headless() const { return m_options.headless; }
     const std::string& dataFolder() const { return m_options.dataFolder; }
     const std::string& assetFolder() const { return m_options.assetFolder; }
+    const Product& product() const { return m_options.product; }
+    // Writes "<program>: <text>" on stderr, the way the engine tells whoever runs it what failed.
+    void Report(const std::string& text) const;
 
     // Subsystems are declared before the world so that they outlive every object.
     Time time;
