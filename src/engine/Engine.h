@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,15 @@ public:
     const Product& product() const { return m_options.product; }
     // Writes "<program>: <text>" on stderr, the way the engine tells whoever runs it what failed.
     void Report(const std::string& text) const;
+    // True the first time it is asked about `what`, false after: for what is worth saying once in
+    // a run of the engine.
+    bool FirstTime(const std::string& what) { return m_said.insert(what).second; }
 
+private:
+    // Made before the subsystems, which may ask FirstTime while they are made.
+    std::set<std::string> m_said;
+
+public:
     // Subsystems are declared before the world so that they outlive every object.
     Time time;
     Random random;

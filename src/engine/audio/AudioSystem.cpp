@@ -12,20 +12,15 @@
 
 namespace eng {
 
-namespace {
-// Said once per run: a machine without a sound card would otherwise repeat it on every scene.
-bool g_toldNoDevice = false;
-}  // namespace
-
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
     ReserveForPlay();
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);
-        if (!m_device && !g_toldNoDevice) {
+        // Said once a run, however often the sound is set up again.
+        if (!m_device && engine.FirstTime("no sound device")) {
             std::fprintf(stderr, "audio: no sound device (%s); playing without sound\n",
                          error.c_str());
-            g_toldNoDevice = true;
         }
     }
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
