@@ -212,9 +212,13 @@ void CanvasGameManager::SacarHudPersonajes() {
 }
 
 void CanvasGameManager::AudioEfectos(int numero, float volumen) {
-    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip, volumen);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosEfectos[Indice(numero)]), volumen);
 }
 
 void CanvasGameManager::AudiosUI(int numero) {
-    audioSource->PlayOneShot(contenedorInfo->audios[Indice(numero)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audios[Indice(numero)]));
+}
+
+const eng::AudioClip* CanvasGameManager::Sonido(const SoundRef& sonido) const {
+    return contenedorInfo->SonidoDelNivel(sonido, LevelManager::nivel);
 }

@@ -15,6 +15,10 @@ class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
+struct SoundRef;
+namespace eng {
+struct AudioClip;
+}
 
 class CanvasGameManager : public eng::Behaviour {
 public:
@@ -121,6 +125,8 @@ public:
     const NivelesSo& NivelActual() const;
 
 private:
+    // The sound as the current level's map has it.
+    const eng::AudioClip* Sonido(const SoundRef& sonido) const;
     void CalcularPuntosPorEnemigo();
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);
