@@ -12,5 +12,5 @@ if [ ! -f "$tests/node_modules/playwright-core/package.json" ]; then
   (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 # The player's page carries no test probe; the test plays the test's page, which is the same with them.
-node "$tests/page-exports.mjs" "$out/game/src" "$out/game/web/test-page"
-exec node "$tests/browser-test.mjs" "$out/game/web/test-page" "$out/screenshots"
+node "$tests/page-exports.mjs" "$out/game/page" "$out/game/test-page"
+exec node "$tests/browser-test.mjs" "$out/game/test-page" "$out/screenshots"

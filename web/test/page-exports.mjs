@@ -3,7 +3,7 @@
 // Read from what each page ships: the calls its script binds to the compiled module (the
 // module's own export names are shortened in the optimised build).
 //   node web/test/page-exports.mjs PLAYER_PAGE_FOLDER TEST_PAGE_FOLDER
-import { readFileSync } from 'node:fs';
+import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 
 const PRODUCT_HOOKS = ['tirachinas_page_hidden'];
@@ -15,8 +15,15 @@ if (!testFolder) {
   process.exit(2);
 }
 
+// The game's script, named by its content (tirachinas.HASH.js).
+function gameScript(folder) {
+  const names = readdirSync(folder).filter((n) => /^tirachinas\.[^.]+\.js$/.test(n));
+  if (names.length !== 1) throw new Error(`${folder}: ${names.length} game scripts (tirachinas.HASH.js)`);
+  return join(folder, names[0]);
+}
+
 function gameCalls(folder) {
-  const script = readFileSync(join(folder, 'tirachinas.js'), 'utf8');
+  const script = readFileSync(gameScript(folder), 'utf8');
   return [...new Set([...script.matchAll(/Module\["_(tirachinas_\w+)"\]\s*=/g)].map((m) => m[1]))];
 }
 
