@@ -25,12 +25,14 @@ bool InitVideo(std::string* error) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
-// The OpenGL renderer first; asking for it fails where there is none, so software follows.
-SDL_Renderer* MakeRenderer(SDL_Window* window, std::string* name) {
+// The OpenGL renderer first; asking for it fails where there is none, so software follows. A
+// window's frames are presented on the display's refresh; an offscreen one's never wait.
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool onRefresh, std::string* name) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const Uint32 sync = onRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED |
-                                                         SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                                                         SDL_RENDERER_TARGETTEXTURE | sync);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
     if (r) {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(r, &info) == 0) *name = info.name;
@@ -60,7 +62,7 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const WindowOptions& o, std::st
             SDL_FreeSurface(icon);
         }
     }
-    d->m_renderer = MakeRenderer(d->m_window, &d->m_name);
+    d->m_renderer = MakeRenderer(d->m_window, true, &d->m_name);
     if (!d->Finish(error)) return nullptr;
     return d;
 }
@@ -73,7 +75,7 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(int width, int height, bool 
     if (openGL && InitVideo(error)) {
         d->m_window = SDL_CreateWindow("offscreen", 0, 0, width, height,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (d->m_window) d->m_renderer = MakeRenderer(d->m_window, &d->m_name);
+        if (d->m_window) d->m_renderer = MakeRenderer(d->m_window, false, &d->m_name);
         if (d->m_renderer) {
             d->m_target = SDL_CreateTexture(d->m_renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
@@ -93,6 +95,17 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(int width, int height, bool 
     d->m_snapGeometry = true;
     if (!d->Finish(error)) return nullptr;
     return d;
+}
+
+double SdlDevice::refreshSeconds() const {
+    constexpr double kUsual = 1.0 / 60;
+    if (!hasWindow()) return 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kUsual;
+    }
+    return 1.0 / mode.refresh_rate;
 }
 
 bool SdlDevice::Finish(std::string* error) {

@@ -49,6 +49,9 @@ public:
     bool ReadPixels(Bitmap* out, std::string* error) override;
 
     bool hasWindow() const { return m_window != nullptr && !m_offscreen; }
+    // The time between two refreshes of the window's display (1/60 s when the display does not
+    // say); 0 with no window.
+    double refreshSeconds() const;
     // Feeds the window's events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
     void ToggleFullscreen();

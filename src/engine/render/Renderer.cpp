@@ -69,6 +69,8 @@ bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
 
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
 
+double Renderer::refreshSeconds() const { return m_sdl ? m_sdl->refreshSeconds() : 0; }
+
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 
 Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
