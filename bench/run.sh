@@ -54,7 +54,7 @@ if c:
 for b in frame.values():
     if b["name"].startswith("BM_Allocations"):
         print(f"allocations {b['name'].split(':')[1].split('/')[0]} "
-              f"(0 steady, 1 collapse, 2 restart, 3 next level; level {b.get('level', 0):.0f}): "
+              f"(0 steady, 1 collapse, 2 restart, 3 next level, 4 a shot with input, drawn; level {b.get('level', 0):.0f}): "
               f"game {b.get('allocations', 'error')} ({b.get('bytes', 0):.0f} bytes), "
               f"Box2D {b.get('box2d_allocations', 'error')} ({b.get('box2d_bytes', 0):.0f} bytes) "
               f"in {b.get('frames', 0):.0f} frames (goal 0 for the game)")

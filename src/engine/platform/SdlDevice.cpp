@@ -124,7 +124,7 @@ bool SdlDevice::Finish(std::string* error) {
 }
 
 SdlDevice::~SdlDevice() {
-    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    for (const Font& f : m_fonts) TTF_CloseFont(f.font);
     if (m_white) SDL_DestroyTexture(m_white);
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -159,36 +159,42 @@ void SdlDevice::DestroyTexture(TextureHandle texture) {
     if (texture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
 }
 
-Bitmap SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
-                            std::string* error) {
-    if (text.empty()) return {};
-    auto key = std::make_pair(fontFile, pixelSize);
-    auto it = m_fonts.find(key);
+void SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+                           Bitmap* out, std::string* error) {
+    out->width = out->height = 0;
+    out->rgba.clear();
+    if (text.empty()) return;
+    auto it = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) {
+        return f.pixels == pixelSize && f.file == fontFile;
+    });
     if (it == m_fonts.end()) {
         TTF_Font* f = TTF_OpenFont(fontFile.c_str(), pixelSize);
         if (!f) {
             if (error) *error = "cannot open the font " + fontFile + ": " + TTF_GetError();
-            return {};
+            return;
         }
-        it = m_fonts.emplace(key, f).first;
+        it = m_fonts.insert(m_fonts.end(), Font{fontFile, pixelSize, f});
     }
-    SDL_Surface* s = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(it->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) {
         if (error) *error = std::string("cannot draw text: ") + TTF_GetError();
-        return {};
+        return;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    Bitmap out;
-    if (rgba) {
-        out = Bitmap(rgba->w, rgba->h);
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(out.At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
-        }
-        SDL_FreeSurface(rgba);
+    if (!rgba) return;
+    out->width = rgba->w;
+    out->height = rgba->h;
+    // Room for twice the picture, so that a label whose text grows a little (a score) seldom
+    // needs more.
+    const size_t bytes = static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4;
+    if (out->rgba.capacity() < bytes) out->rgba.reserve(bytes * 2);
+    out->rgba.resize(bytes);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out->At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
     }
-    return out;
+    SDL_FreeSurface(rgba);
 }
 
 void SdlDevice::BeginFrame() {

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/render/Camera.h"
@@ -114,9 +115,9 @@ void Renderer::SortRenderables() {
 void Renderer::DrawFrame() {
     m_device->BeginFrame();
     SortRenderables();
-    m_frameCameras = m_cameras;
-    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    m_frameCameras.assign(m_cameras.begin(), m_cameras.end());
+    StableSortInPlace(m_frameCameras.begin(), m_frameCameras.end(),
+                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A first camera that clears the whole screen saves a pass over every pixel.
     bool cleared = false;
     if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {
