@@ -1,0 +1,2 @@
+// The Ogg Vorbis decoder the music streams through (Debian's libstb-dev), compiled once here.
+#include "stb_vorbis.h"
