@@ -1,5 +1,6 @@
 #include "engine/audio/VorbisStream.h"
 
+#include "engine/audio/StbVorbisNames.h"
 #define STB_VORBIS_HEADER_ONLY
 #include "stb_vorbis.h"
 
