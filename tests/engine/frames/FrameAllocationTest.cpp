@@ -7,7 +7,19 @@
 #include <array>
 #include <string>
 
+// AddressSanitizer owns the heap in the sanitized build: the counter, which stands in for malloc,
+// is left out there and the test skipped.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TIRACHINAS_HEAP_OWNED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TIRACHINAS_HEAP_OWNED 1
+#endif
+#ifndef TIRACHINAS_HEAP_OWNED
 #include "../../../bench/AllocationCounter.h"
+#endif
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -59,6 +71,9 @@ protected:
 };
 
 TEST_F(FrameAllocationTest, PressesClicksAndDrawnFramesAllocateNothing) {
+#ifdef TIRACHINAS_HEAP_OWNED
+    GTEST_SKIP() << "the sanitizers own the heap in this build";
+#else
     ASSERT_TRUE(allocations::CounterWorks());
     for (int i = 0; i < 6; ++i) Play();  // the label's text reaches two digits
     ASSERT_EQ(clicks, 12);
@@ -68,6 +83,7 @@ TEST_F(FrameAllocationTest, PressesClicksAndDrawnFramesAllocateNothing) {
     allocations::counting = false;
     EXPECT_EQ(clicks, 18);
     EXPECT_EQ(allocations::counts.game, 0) << allocations::counts.gameBytes << " bytes";
+#endif
 }
 
 }  // namespace
