@@ -1,5 +1,5 @@
 // Music is decoded as it plays: the stream gives every frame of the file in order, starts over
-// at its end without a gap when it loops, and the voice mixer plays it like decoded samples.
+// at its end without a gap when it loops, and the mixdown plays it like decoded samples.
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 #include "engine/audio/VorbisStream.h"
 #include "engine/core/Files.h"
 #include "SoundFiles.h"
@@ -66,9 +66,9 @@ TEST(VorbisStream, RefusesWhatItCannotPlay) {
     EXPECT_TRUE(VorbisStream::Playable(Tone(), 22050));
 }
 
-TEST(VorbisStream, TheVoiceMixerPlaysAStreamAndLoopsIt) {
+TEST(VorbisStream, TheMixdownPlaysAStreamAndLoopsIt) {
     const std::string tone = Tone();
-    VoiceMixer mixer(22050);
+    Mixdown mixer(22050);
     int music = 0;
     VoiceStart start{{}, &music, AudioGroup::Music, 1.0f, true};
     start.encoded = tone;
@@ -85,7 +85,7 @@ TEST(VorbisStream, TheVoiceMixerPlaysAStreamAndLoopsIt) {
     int other = 0;
     VoiceStart more{{}, &other, AudioGroup::Music, 1.0f, true};
     more.encoded = tone;
-    for (int i = 1; i < VoiceMixer::kStreams; ++i) EXPECT_GT(mixer.Start(more), 0);
+    for (int i = 1; i < Mixdown::kStreams; ++i) EXPECT_GT(mixer.Start(more), 0);
     EXPECT_EQ(mixer.Start(more), -1);
     mixer.Stop(id);
     mixer.Render(out.data(), 2048);

@@ -1,6 +1,7 @@
 #pragma once
-// Mixes the sounds that play into the device's output, on the device's own thread. What a
-// listener must never hear is settled here:
+// The mixdown: sums the sounds that play into the device's output, on the device's own thread
+// (AudioMixer beside it only holds each group's volume by parameter name). What a listener must
+// never hear is settled here:
 // - no step in a sound's level: every volume change, start of a loop and stop is a short ramp;
 // - no pile-up: a sound started twice in one game frame plays once (at the louder volume), one
 //   sound plays at most kMostCopies times at once (a new copy replaces the oldest) and each copy
@@ -38,7 +39,7 @@ struct VoiceStart {
     std::string_view encoded = {};  // when there are no samples
 };
 
-class VoiceMixer {
+class Mixdown {
 public:
     static constexpr int kMostVoices = 16;   // effects heard at once; music does not count
     static constexpr int kMostCopies = 3;    // copies of one sound heard at once
@@ -52,9 +53,9 @@ public:
     // Encoded sounds decoded at once: music, and a piece that fades out under the next.
     static constexpr int kStreams = 3;
 
-    explicit VoiceMixer(int rate);
-    VoiceMixer(const VoiceMixer&) = delete;
-    VoiceMixer& operator=(const VoiceMixer&) = delete;
+    explicit Mixdown(int rate);
+    Mixdown(const Mixdown&) = delete;
+    Mixdown& operator=(const Mixdown&) = delete;
 
     int rate() const { return m_rate; }
     int latency() const { return m_limiter.latency(); }
