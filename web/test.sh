@@ -12,7 +12,7 @@ out="$TIRACHINAS_ROOT/build-web"
 # not see node's own fetch).
 report="$out/replays-in-the-browser.txt"
 if ! printf '%s\n' "1 14" "15 28" "29 42" "43 56" "57 70" "71 999" |
-    xargs -P 6 -L 1 node --no-experimental-fetch "$out/game/src/replay_check.js" \
+    xargs -P 6 -L 1 node --no-experimental-fetch "$out/game/web/replay_check.js" \
       "$TIRACHINAS_ROOT/assets" >"$report"; then
   grep -v '^ok' "$report"
   echo "replays in the browser's build: not all win as on the desktop (see $report)"
