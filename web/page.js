@@ -193,6 +193,41 @@ Module.pageReady = function () {
   });
 })();
 
+// A phone's browser tab: the first tap takes the whole screen (the browser's bars and the phone's
+// own go away), as the installed app has it from the start; the browser allows it only from a
+// gesture. A desktop browser, or the app started from the home screen, is left as it is.
+(function () {
+  var phone = window.matchMedia('(pointer: coarse)');
+  var app = window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)');
+  var root = document.documentElement;
+  function takeScreen() {
+    document.removeEventListener('touchend', takeScreen, true);
+    if (!phone.matches || app.matches || document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).catch(function (e) {
+      console.log('tirachinas page: no full screen (' + e + ')');
+    });
+  }
+  document.addEventListener('touchend', takeScreen, true);
+})();
+
+// Notches and rounded corners: the page reads the browser's safe-area insets (an invisible
+// element padded by them) and tells the game, whose controls keep inside; again whenever they
+// change (the phone turned, the browser's bars gone).
+(function () {
+  var probe = document.getElementById('safe-area');
+  if (!probe || !window.ResizeObserver) return;
+  function tell() {
+    if (!Module.firstFrameAt || !Module._tirachinas_set_safe_insets) return;
+    var style = getComputedStyle(probe);
+    var k = window.devicePixelRatio || 1;
+    Module._tirachinas_set_safe_insets(parseFloat(style.paddingLeft) * k,
+      parseFloat(style.paddingTop) * k, parseFloat(style.paddingRight) * k,
+      parseFloat(style.paddingBottom) * k);
+  }
+  new ResizeObserver(tell).observe(probe);
+  Module.pageReadyHooks.push(tell);
+})();
+
 // Upright phones. The frame loop stops under the "turn your phone" screen (as it does while the
 // page is hidden), so a shot in flight waits for the player to turn back.
 (function () {

@@ -51,6 +51,12 @@ EMSCRIPTEN_KEEPALIVE void tirachinas_page_hidden() {
     if (eng::Engine* engine = app::PageEngine()) app::StoreBeforeLeaving(*engine);
 }
 
+// The edges of the screen that the phone's notch and rounded corners may hide (the page reads
+// them from the browser's safe-area insets), in device pixels: the game's controls keep inside.
+EMSCRIPTEN_KEEPALIVE void tirachinas_set_safe_insets(float left, float top, float right, float bottom) {
+    if (eng::Engine* engine = app::PageEngine()) engine->renderer->SetSafeInsets({left, top, right, bottom});
+}
+
 // The state dump as JSON text; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tirachinas_state() {
     static std::string text;

@@ -213,6 +213,15 @@ async function checkInstallable(phone) {
     parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
     parsed.icons.some((i) => i.sizes === '512x512'),
     JSON.stringify({ errors: manifest.errors, installabilityErrors }));
+  // Its screenshots are the game's own, at the size they say.
+  const screens = await Promise.all((parsed.screenshots || []).map(async (s) => {
+    const bytes = readFileSync(join(pageFolder, s.src));
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;  // from the PNG's header
+    return { src: s.src, size, ok: s.form_factor === 'wide' && s.type === 'image/png' && s.sizes === size };
+  }).map((p) => p.catch((e) => ({ ok: false, error: String(e) }))));
+  check('the manifest has its id, its category and wide screenshots of the game',
+    parsed.id === './' && (parsed.categories || []).includes('games') && screens.length >= 2 &&
+    screens.every((s) => s.ok), JSON.stringify({ id: parsed.id, categories: parsed.categories, screens }));
 }
 
 async function checkScreen(phone) {
@@ -276,6 +285,8 @@ async function openLevel1(phone) {
   const main = await phone.tap('BotonPrincipal');
   if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
   const heard = await waitForAudio(phone, 'running');
+  const fullscreen = await page.evaluate('document.fullscreenElement === document.documentElement');
+  check('the first tap in the phone\'s browser tab takes the whole screen', fullscreen);
   check('the sound starts on the first touch', silent.audio === 'suspended' &&
     !silent.gestured && heard === 'running',
     `before: ${JSON.stringify(silent)}, after the touch: ${heard}`);
@@ -302,6 +313,25 @@ async function openLevel1(phone) {
   check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
     `${colourCount(level)} colours, ${percent(changedShare(levels, level))}`);
   return playing;
+}
+
+// A phone with a notch (44 px on each side, as a phone with one has held sideways, and 21 at the
+// bottom): the browser's safe-area insets reach the game, whose pause button keeps clear of them.
+const NOTCH = { left: 44, right: 44, top: 0, bottom: 21 };
+async function checkNotch(phone) {
+  const { page } = phone;
+  const before = await phone.object('BotonPausa');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCH });
+  await phone.runFrames(5);
+  const after = await phone.object('BotonPausa');
+  await shot(page, '05-notch.png');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  await phone.runFrames(5);
+  const back = await phone.object('BotonPausa');
+  const moved = after && before ? (after.screen[0] - before.screen[0]) / PHONE.scale : 0;
+  check('with a notch, the pause button moves clear of the safe-area inset, and back without one',
+    Math.abs(moved - NOTCH.left) < 1 && back && Math.abs(back.screen[0] - before.screen[0]) < 1,
+    `moved ${moved.toFixed(1)} css px of ${NOTCH.left}; back at ${back ? back.screen[0] : '?'}`);
 }
 
 // Two fingers closing in zoom the camera out (it starts fully in). Done before the shot: the
@@ -541,6 +571,7 @@ async function main() {
     const opened = await openLevel1(phone);
     if (opened) {
       await pinch(phone, opened);
+      await checkNotch(phone);
       if (await playShot(phone)) {
         await checkHidden(phone);
         await checkWinStoredWhenHidden(phone);
