@@ -12,6 +12,20 @@ Module.pageReady = function () {
   Module.pageReadyHooks.forEach(function (hook) { hook(); });
 };
 
+// A word for the player at the top of the screen, for eight seconds.
+(function () {
+  var NOTICE_MS = 8000;
+  var timer = 0;
+  Module.pageNotice = function (text) {
+    var notice = document.getElementById('notice');
+    if (!notice) return;
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(timer);
+    timer = setTimeout(function () { notice.hidden = true; }, NOTICE_MS);
+  };
+})();
+
 // Loading. The wasm and the content sets are fetched here, side by side, so that their bytes can
 // be counted on the bar as they arrive (the wasm is still compiled while it downloads). Their
 // names and sizes come from the build (TIRACHINAS_BUILD, filled in by web/pack.mjs). A page that
@@ -254,18 +268,15 @@ Module.pageReady = function () {
 // version is ready.
 (function () {
   if (!('serviceWorker' in navigator)) return;
-  var NOTICE_MS = 8000;
   var workers = navigator.serviceWorker;
   var drawn = false;
   var ready = [];  // workers installed before this page drew
   var told = false;
 
   function tellNewVersion() {
-    var notice = document.getElementById('update');
-    if (told || !notice) return;
+    if (told) return;
     told = true;
-    notice.hidden = false;
-    setTimeout(function () { notice.hidden = true; }, NOTICE_MS);
+    Module.pageNotice('Hay una versión nueva del juego: se usará la próxima vez que lo abras.');
   }
   // An installed worker of another build: over a page that a worker answers for, it is a new
   // version (on a first visit the first worker takes over by itself).
@@ -301,6 +312,46 @@ Module.pageReady = function () {
   });
 })();
 
+// Progress a player can keep. The browser may clear a site's storage when it runs short, and the
+// offline copy and the progress with it: the page asks for it to be kept for good once the game
+// runs as an installed app, or first saves. The menu's "CARGAR COPIA" asks for a copy of the
+// progress (which "GUARDAR COPIA" downloads) and hands it to the game, which checks it and puts it
+// in place (app/ProgressCopy).
+(function () {
+  var MAX_COPY_BYTES = 1 << 20;
+  var asked = false;
+  Module.keepStorage = function () {
+    var storage = navigator.storage;
+    if (asked || !storage || !storage.persist) return;
+    asked = true;
+    storage.persisted().then(function (kept) { return kept || storage.persist(); })
+      .then(function (kept) { Module.storageKept = kept; }, function () { Module.storageKept = false; });
+  };
+  if (window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches) {
+    Module.pageReadyHooks.push(Module.keepStorage);
+  }
+
+  function load(file) {
+    var refused = 'No se pudo cargar ' + file.name + ': no es una copia del progreso de ' +
+      'Tirachinas o está dañada. Tu progreso sigue como estaba.';
+    if (file.size > MAX_COPY_BYTES) { Module.pageNotice(refused); return; }
+    file.text().then(function (text) {
+      var problem = Module.ccall('tirachinas_import_progress', 'string', ['string', 'string'],
+        [file.name, text]);
+      Module.pageNotice(problem ? refused : 'Progreso cargado de ' + file.name + '.');
+    });
+  }
+  Module.chooseProgressFile = function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function () {
+      if (input.files && input.files[0]) load(input.files[0]);
+    });
+    input.click();
+  };
+})();
+
 // The data folder. The content is read from the packaged /assets, and the player's data folder
 // (SDL's preference path under /libsdl) lives in the browser's IndexedDB. A save is whole once
 // its temporary file is renamed over the old one, so every rename into the data folder writes
@@ -319,8 +370,12 @@ Module.preRun.push(function () {
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.warn('tirachinas: saved data could not be stored: ' + err);
-      else Module.dataSyncs++;
+      if (err) {
+        console.warn('tirachinas: saved data could not be stored: ' + err);
+      } else {
+        Module.dataSyncs++;
+        Module.keepStorage();
+      }
       if (again) { again = false; writeBack(); }
     });
   }

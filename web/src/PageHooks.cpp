@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "app/ProgressCopy.h"
 #include "app/StateDump.h"
 #include "app/TestScene.h"
 #include "engine/Engine.h"
@@ -55,6 +56,16 @@ EMSCRIPTEN_KEEPALIVE void tirachinas_page_hidden() {
 // them from the browser's safe-area insets), in device pixels: the game's controls keep inside.
 EMSCRIPTEN_KEEPALIVE void tirachinas_set_safe_insets(float left, float top, float right, float bottom) {
     if (eng::Engine* engine = app::PageEngine()) engine->renderer->SetSafeInsets({left, top, right, bottom});
+}
+
+// A copy of the progress that the player picked (see app/ProgressCopy): checked, then put in
+// place of the game's progress, and the menu brought up again. Empty when done; otherwise what
+// was wrong, for the page to tell the player. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* tirachinas_import_progress(const char* name, const char* text) {
+    static std::string problem;
+    eng::Engine* engine = app::PageEngine();
+    problem = engine ? app::ImportProgress(*engine, name, text) : "the game is not running";
+    return problem.c_str();
 }
 
 // The state dump as JSON text; valid until the next call.

@@ -467,6 +467,71 @@ async function secondVisit(phone, traffic, tally) {
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
 }
 
+// Progress a player can keep: the page asked for its storage to be kept for good when it first
+// saved (the test's browser grants it, as a player would); a copy of the progress downloads from
+// the menu; with the site's storage cleared the game starts from nothing, and loading the copy
+// brings the coins and the unlocked level back.
+async function keepProgress(phone, tally) {
+  const { page } = phone;
+  const kept = await page.evaluate('navigator.storage.persisted()');
+  check('the page asked for its storage to be kept for good once it saved', kept === true);
+
+  const downloads = mkdtempSync(join(tmpdir(), 'tirachinas-downloads-'));
+  try {
+    await page.session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId });
+    await phone.tap('MusicaYSonido');
+    await shot(page, '13-settings.png');
+    const pressed = await phone.tap('BotonExportarProgreso');
+    let copy = null;
+    for (let i = 0; i < 120 && !copy; ++i) {
+      await phone.runFrames(5);
+      const done = readdirSync(downloads).filter((f) => f.endsWith('.json'));
+      if (done.length) copy = join(downloads, done[0]);
+    }
+    const saved = copy && JSON.parse(readFileSync(copy, 'utf8'));
+    check('"GUARDAR COPIA" downloads a copy of the progress: the save record and the settings',
+      pressed !== null && saved && saved.copia === 'tirachinas-progreso' &&
+      Buffer.from(saved.partida, 'base64').length === 341 && saved.ajustes.Niveles2?.int === 1,
+      copy ? `${copy.split('/').pop()}, ${readFileSync(copy).length} bytes` : 'no download');
+    if (!saved) return;
+
+    await page.send('Storage.clearDataForOrigin', { origin: new URL(await page.evaluate('location.href')).origin,
+      storageTypes: 'indexeddb' });
+    await boot(page);
+    const cleared = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    const chooser = page.once('Page.fileChooserOpened');
+    await phone.runFrames(120);
+    await phone.tap('MusicaYSonido');
+    await phone.tap('BotonImportarProgreso');
+    const opened = await Promise.race([chooser, phone.runFrames(300).then(() => null)]);
+    if (opened) await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId: opened.backendNodeId });
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
+      return n && !n.hidden && n.textContent; })()`).catch(() => null);
+    await phone.runFrames(30);
+    const back = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']),
+      best: await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart']) };
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
+    check('with the storage cleared the game starts from nothing; "CARGAR COPIA" brings the progress back',
+      cleared.coins === 0 && cleared.level2 === 0 && opened !== null &&
+      back.coins === tally.game.coins && back.level2 === 1 && back.best === tally.game.score &&
+      /Progreso cargado/.test(notice || ''),
+      `cleared ${JSON.stringify(cleared)}, back ${JSON.stringify(back)}, "${notice}"`);
+    await phone.runFrames(60);
+    await boot(page);
+    const reloaded = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+    check('and the loaded progress is stored: it is still there after a reload',
+      reloaded.coins === tally.game.coins && reloaded.level2 === 1, JSON.stringify(reloaded));
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
 // A new build with one level file changed (packed again into a copy of the page) is put in place
 // of the old one. The returning player's page starts the build it has; its worker finds the new
 // one and downloads only what changed (the levels' set, the page and the worker), the player is
@@ -488,7 +553,7 @@ async function newBuild(phone, traffic, serveFolder, tally) {
     traffic.reset();
     await boot(page);
     // The test's browser may take up to a minute to start the new build's worker.
-    const notice = await page.waitFor(`(() => { const n = document.getElementById('update');
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
       return n && !n.hidden && n.textContent; })()`, NEW_WORKER_TIMEOUT_MS).catch(() => null);
     let caches = null;
     for (let i = 0; i < 600 && !(caches && caches.length === 1 && caches[0].endsWith(packed.version)); ++i) {
@@ -561,6 +626,9 @@ async function main() {
   try {
     await uprightLoading(browser, url);
     page = await CdpPage.open(browser, PHONE);
+    // The player lets the page keep its storage for good when it asks.
+    await page.session.send('Browser.grantPermissions',
+      { origin: new URL(url).origin, permissions: ['durableStorage'], browserContextId: page.contextId });
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
@@ -578,6 +646,7 @@ async function main() {
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);
+          await keepProgress(phone, tally);
           await newBuild(phone, traffic, serveFolder, tally);
           await playOffline(phone, stop);
         }
