@@ -324,8 +324,8 @@ Module.pageReady = function () {
     var storage = navigator.storage;
     if (asked || !storage || !storage.persist) return;
     asked = true;
-    storage.persisted().then(function (kept) { return kept || storage.persist(); })
-      .then(function (kept) { Module.storageKept = kept; }, function () { Module.storageKept = false; });
+    storage.persist().then(function (kept) { Module.storageKept = kept; },
+      function () { Module.storageKept = false; });
   };
   if (window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches) {
     Module.pageReadyHooks.push(Module.keepStorage);

@@ -414,6 +414,11 @@ async function collect(phone) {
   check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
   await page.waitFor(`Module.dataSyncs > ${syncs}`);
   check('the progress is written back to IndexedDB', true);
+  // The browser may clear a site's storage when it runs short: the page asked to keep it.
+  const kept = await page.waitFor('Module.storageKept !== undefined && { asked: window.persistAsked, kept: Module.storageKept }')
+    .catch(() => ({ asked: 0 }));
+  check('the page asked for its storage to be kept for good once it saved',
+    kept.asked > 0 && kept.kept === true, JSON.stringify(kept));
   return tally;
 }
 
@@ -467,14 +472,11 @@ async function secondVisit(phone, traffic, tally) {
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
 }
 
-// Progress a player can keep: the page asked for its storage to be kept for good when it first
-// saved (the test's browser grants it, as a player would); a copy of the progress downloads from
+// Progress a player can keep: a copy of the progress downloads from
 // the menu; with the site's storage cleared the game starts from nothing, and loading the copy
 // brings the coins and the unlocked level back.
 async function keepProgress(phone, tally) {
   const { page } = phone;
-  const kept = await page.evaluate('navigator.storage.persisted()');
-  check('the page asked for its storage to be kept for good once it saved', kept === true);
 
   const downloads = mkdtempSync(join(tmpdir(), 'tirachinas-downloads-'));
   try {
@@ -629,6 +631,13 @@ async function main() {
     // The player lets the page keep its storage for good when it asks.
     await page.session.send('Browser.grantPermissions',
       { origin: new URL(url).origin, permissions: ['durableStorage'], browserContextId: page.contextId });
+    // Counts the page's requests for persistent storage (the browser grants it, so whether it is
+    // persistent tells nothing of whether the page asked).
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `window.persistAsked = 0;
+      if (navigator.storage && navigator.storage.persist) {
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => { window.persistAsked++; return persist(); };
+      }` });
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
