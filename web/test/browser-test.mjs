@@ -9,7 +9,7 @@
 // stays free of errors. Screenshots are left for a person to look at.
 //   node web/test/browser-test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
 import { accessSync, appendFileSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync,
-  readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+  readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
@@ -152,9 +152,14 @@ async function firstVisit(phone, url, traffic) {
     .filter((e) => ${named}.test(e.name))
     .map((e) => [e.name.split('/').pop(), e.transferSize, e.decodedBodySize])`);
   const sets = loading?.build?.content || [];
+  // A file packed with a smaller .br beside it must travel as that .br (its bytes and the headers).
+  const asBrotli = (name, wire) => {
+    const br = join(pageFolder, name + '.br');
+    return !existsSync(br) || wire < statSync(br).size + 2048;
+  };
   check('the wasm and the content sets are named by their content; each one that shrinks travels compressed',
-    sent.length === sets.length + 2 && sent.every(([name, wire, body]) => wire > 0 &&
-      (!existsSync(join(pageFolder, name + '.br')) || wire < body * 0.97)), JSON.stringify(sent));
+    sent.length === sets.length + 2 && sent.every(([name, wire]) => wire > 0 && asBrotli(name, wire)),
+    JSON.stringify(sent));
 }
 
 // A request for an address that cannot be decoded gets "400 Bad Request", and the server goes on.
