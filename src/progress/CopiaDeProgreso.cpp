@@ -3,6 +3,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "Reglas.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
 #include "progress/SaveFileFormat.h"
@@ -135,8 +136,8 @@ std::optional<std::string> DeLaCarpeta(const std::string& dataFolder, std::strin
     if (!partida) return std::nullopt;
     // No save file yet: the first-run values, which the game starts from.
     DatosAGuardar datos;
-    datos.potenciaMejora = SaveFileFormat::kPotenciaInicial;
-    datos.potenciaMassPersonaje = SaveFileFormat::kMasaInicial;
+    datos.potenciaMejora = reglas::mejoras::kPotenciaInicial;
+    datos.potenciaMassPersonaje = reglas::mejoras::kMasaInicial;
     if (!partida->empty()) {
         std::string falta;
         std::optional<DatosAGuardar> leidos = SaveFileFormat::Decode(*partida, &falta);
