@@ -3,8 +3,12 @@
 // - sound: browsers start a page's audio only from a gesture that counts (a touch ending, a
 //   click, a key), so the game's audio is resumed from those, every time it is found
 //   suspended; it is suspended while the page is hidden and resumed when it shows again;
-// - a phone held upright sees the "turn your phone" screen, and the game stands still under it;
-// - the service worker that keeps the page for the next visit and for playing offline;
+// - a phone held upright sees the "turn your phone" screen (with the loading bar while it loads),
+//   and the game stands still under it;
+// - a phone's browser tab goes full screen on the first tap; the safe-area insets reach the game;
+// - the service worker that keeps the page for the next visit and for playing offline, and tells
+//   the player when a new version is ready;
+// - persistent storage, and copies of the progress downloaded and loaded;
 // - the player's data folder in IndexedDB.
 
 Module.pageReadyHooks = [];  // run once the game has drawn its first frame

@@ -3,7 +3,10 @@
 // the sound starting from the first touch, the menu into map 1, level 1, a pinch of the camera,
 // one shot with a finger on the pouch that wins the level, the tally, the sound stopping while
 // the page is hidden; then a second visit that downloads nothing and finds the coins still
-// there, and a visit with the server gone that still plays. It also checks the canvas fills
+// there, a copy of the progress downloaded and loaded back into cleared storage, a new build of
+// which only what changed is downloaded, and a visit with the server gone that still plays.
+// It also checks the loading bar of a phone held upright, full screen on the first tap, the
+// safe-area insets, the manifest, a bad address answered 400, and that the canvas fills
 // the screen at the phone's density, the "turn your phone" screen when the phone is upright,
 // that the page can be installed as an app, that the mouse works too, and that the console
 // stays free of errors. Screenshots are left for a person to look at.
