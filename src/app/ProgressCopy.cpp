@@ -60,8 +60,9 @@ int Import(const std::string& folder, const std::string& file) {
     eng::StoredFile read = eng::ReadStoredFile(file, CopiaDeProgreso::kMaxBytes);
     std::string problem;
     if (read.kind != eng::StoredFile::Kind::Read) {
-        std::fprintf(stderr, "tirachinas: --import-progress %s: %s\n", file.c_str(),
-                     read.kind == eng::StoredFile::Kind::Missing ? "no such file" : read.why.c_str());
+        std::fprintf(
+            stderr, "tirachinas: --import-progress %s: %s\n", file.c_str(),
+            read.kind == eng::StoredFile::Kind::Missing ? "no such file" : read.why.c_str());
         return 2;
     }
     if (!PutInPlace(folder, file, read.bytes, &problem)) {
@@ -73,6 +74,7 @@ int Import(const std::string& folder, const std::string& file) {
 }
 
 #ifdef __EMSCRIPTEN__
+// clang-format off
 // The page saves `text` as a file the player downloads.
 EM_JS(void, PageDownload, (const char* name, const char* text), {
     var blob = new Blob([UTF8ToString(text)], { type: 'application/json' });
@@ -89,6 +91,7 @@ EM_JS(void, PageDownload, (const char* name, const char* text), {
 EM_JS(void, PageChooseFile, (), {
     if (Module.chooseProgressFile) Module.chooseProgressFile();
 });
+// clang-format on
 #endif
 
 }  // namespace
@@ -96,10 +99,12 @@ EM_JS(void, PageChooseFile, (), {
 int RunProgressCopy(const Options& o) {
     const std::string folder = DataFolderOf(o);
     if (folder.empty()) {
-        std::fprintf(stderr, "tirachinas: this system gives the game no data folder (use --data-dir)\n");
+        std::fprintf(stderr,
+                     "tirachinas: this system gives the game no data folder (use --data-dir)\n");
         return 1;
     }
-    return o.exportProgress.empty() ? Import(folder, o.importProgress) : Export(folder, o.exportProgress);
+    return o.exportProgress.empty() ? Import(folder, o.importProgress)
+                                    : Export(folder, o.exportProgress);
 }
 
 std::string ImportProgress(eng::Engine& engine, const std::string& name, const std::string& text) {

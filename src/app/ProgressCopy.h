@@ -18,7 +18,8 @@ namespace app {
 int RunProgressCopy(const Options& options);
 
 // The copy, taken from a file named `name` (for the messages), put in place of the running game's
-// progress; the menu is brought up again with it. Empty when done; otherwise what the player is told.
+// progress; the menu is brought up again with it. Empty when done; otherwise what the player is
+// told.
 std::string ImportProgress(eng::Engine& engine, const std::string& name, const std::string& text);
 
 // The menu's buttons: whether this platform offers them, and what they do.

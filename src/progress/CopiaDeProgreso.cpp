@@ -27,8 +27,7 @@ std::string Base64(std::string_view bytes) {
         uint32_t v = 0;
         for (size_t k = 0; k < 3; ++k)
             v = v << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k)
-            out += k <= n ? kLetras[(v >> (18 - 6 * k)) & 63] : '=';
+        for (size_t k = 0; k < 4; ++k) out += k <= n ? kLetras[(v >> (18 - 6 * k)) & 63] : '=';
     }
     return out;
 }
@@ -85,7 +84,8 @@ std::optional<Copia> Leer(std::string_view text, std::string* why) {
     if (j.is_discarded() || !j.is_object() || j.value("copia", "") != std::string(kMarca))
         return no("it is not a copy of Tirachinas progress");
     if (!j.contains("version") || j["version"] != kVersion)
-        return no("it is a copy of another version (" + j.value("version", nlohmann::json()).dump() + ")");
+        return no("it is a copy of another version (" +
+                  j.value("version", nlohmann::json()).dump() + ")");
     if (!j.contains("partida") || !j["partida"].is_string() || !j.contains("ajustes"))
         return no("it lacks the save record or the settings");
     std::optional<std::string> partida = DeBase64(j["partida"].get<std::string>());

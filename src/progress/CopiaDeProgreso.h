@@ -30,9 +30,9 @@ std::string Escribir(const DatosAGuardar& datos, const eng::Settings& ajustes);
 
 struct Copia {
     DatosAGuardar datos;
-    std::string partida;               // the record as the save file holds it (341 bytes)
-    std::string ajustes;               // the settings store as settings.json holds it
-    std::vector<std::string> avisos;   // what was repaired or left out, one line each
+    std::string partida;              // the record as the save file holds it (341 bytes)
+    std::string ajustes;              // the settings store as settings.json holds it
+    std::vector<std::string> avisos;  // what was repaired or left out, one line each
 };
 // The copy in `text`, or nothing with `why` saying what it is not.
 std::optional<Copia> Leer(std::string_view text, std::string* why);

@@ -34,8 +34,12 @@ TEST(ProgressCopyTest, ExportThenImportIntoAnotherFolder) {
     std::ofstream(here / "12122222.yin", std::ios::binary) << SaveFileFormat::Encode(d);
     std::ofstream(here / "settings.json") << R"({"Niveles2": {"int": 1}})";
     const std::string copy = (files / "copia.json").string();
-    EXPECT_EQ(app::RunProgressCopy(Parsed({"--data-dir", here.str().c_str(), "--export-progress", copy.c_str()})), 0);
-    EXPECT_EQ(app::RunProgressCopy(Parsed({"--data-dir", there.str().c_str(), "--import-progress", copy.c_str()})), 0);
+    EXPECT_EQ(app::RunProgressCopy(
+                  Parsed({"--data-dir", here.str().c_str(), "--export-progress", copy.c_str()})),
+              0);
+    EXPECT_EQ(app::RunProgressCopy(
+                  Parsed({"--data-dir", there.str().c_str(), "--import-progress", copy.c_str()})),
+              0);
     EXPECT_EQ(Read(there / "12122222.yin"), Read(here / "12122222.yin"));
     EXPECT_NE(Read(there / "settings.json").find("Niveles2"), std::string::npos);
 }
@@ -47,7 +51,9 @@ TEST(ProgressCopyTest, AFileThatIsNotACopyLeavesTheProgressAsItWas) {
     std::ofstream(bad) << "\x89PNG not a copy";
     const std::string missing = (files / "nada.json").string();
     for (const std::string& file : {bad, missing}) {
-        EXPECT_EQ(app::RunProgressCopy(Parsed({"--data-dir", here.str().c_str(), "--import-progress", file.c_str()})), 2);
+        EXPECT_EQ(app::RunProgressCopy(Parsed(
+                      {"--data-dir", here.str().c_str(), "--import-progress", file.c_str()})),
+                  2);
     }
     EXPECT_EQ(Read(here / "settings.json"), R"({"Niveles2": {"int": 1}})");
     EXPECT_FALSE(std::filesystem::exists(here / "12122222.yin"));

@@ -37,7 +37,8 @@ DatosAGuardar Progreso() {
     return d;
 }
 
-const char* kAjustes = R"({"Musica": {"float": -10.5}, "Niveles1scorestart": {"int": 51736}, "Niveles2": {"int": 1}})";
+const char* kAjustes =
+    R"({"Musica": {"float": -10.5}, "Niveles1scorestart": {"int": 51736}, "Niveles2": {"int": 1}})";
 
 // A folder as a player's: the save record and the settings.
 void Jugador(const TempFolder& folder) {
@@ -122,8 +123,10 @@ TEST(CopiaDeProgresoTest, RepairsValuesOutOfRangeAndNamesThem) {
     DatosAGuardar d = Progreso();
     d.coins = -5;
     d.nivelMejoraLaser = 7;
-    nlohmann::json j = {{"copia", "tirachinas-progreso"}, {"version", 1},
-                        {"partida", ""}, {"ajustes", {{"Niveles2", {{"int", 1}}}, {"Niveles3", "uno"}}}};
+    nlohmann::json j = {{"copia", "tirachinas-progreso"},
+                        {"version", 1},
+                        {"partida", ""},
+                        {"ajustes", {{"Niveles2", {{"int", 1}}}, {"Niveles3", "uno"}}}};
     TempFolder from;
     Write(from / "12122222.yin", SaveFileFormat::Encode(d));
     j["partida"] = nlohmann::json::parse(CopiaDe(from))["partida"];

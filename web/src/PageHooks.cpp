@@ -54,8 +54,10 @@ EMSCRIPTEN_KEEPALIVE void tirachinas_page_hidden() {
 
 // The edges of the screen that the phone's notch and rounded corners may hide (the page reads
 // them from the browser's safe-area insets), in device pixels: the game's controls keep inside.
-EMSCRIPTEN_KEEPALIVE void tirachinas_set_safe_insets(float left, float top, float right, float bottom) {
-    if (eng::Engine* engine = app::PageEngine()) engine->renderer->SetSafeInsets({left, top, right, bottom});
+EMSCRIPTEN_KEEPALIVE void tirachinas_set_safe_insets(float left, float top, float right,
+                                                     float bottom) {
+    if (eng::Engine* engine = app::PageEngine())
+        engine->renderer->SetSafeInsets({left, top, right, bottom});
 }
 
 // A copy of the progress that the player picked (see app/ProgressCopy): checked, then put in
