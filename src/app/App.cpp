@@ -26,6 +26,9 @@ namespace app {
 
 namespace {
 
+// The game as the engine names it: the window's title, its messages' prefix, the data folder.
+const eng::Product kTirachinas{"Tirachinas", "tirachinas"};
+
 bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     if (engine.quitRequested()) return true;
     if (script && script->quitRequested()) return true;
@@ -111,11 +114,16 @@ void StoreBeforeLeaving(eng::Engine& engine) {
     engine.settings.Flush();
 }
 
+std::string DataFolder(const Options& o) {
+    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
+}
+
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
-    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
+    eo.product = kTirachinas;
+    eo.dataFolder = DataFolder(o);
     if (o.seedGiven) eo.seed = o.seed;
     if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
     auto engine = std::make_unique<eng::Engine>(eo);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/MarcadorMenu.h"
 #include "app/MenuWidgets.h"
 #include "app/ProgressCopy.h"
 #include "content/ContenedorDatos.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/LevelManager.h"
+#include "menu/MarcadorMenu.h"
 
 namespace app {
 

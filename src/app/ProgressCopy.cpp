@@ -6,18 +6,14 @@
 #include <emscripten.h>
 #endif
 
+#include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
-#include "engine/platform/DataFolder.h"
 #include "progress/CopiaDeProgreso.h"
 
 namespace app {
 
 namespace {
-
-std::string DataFolderOf(const Options& o) {
-    return o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
-}
 
 // The copy checked and put in place; what was done (or why not) goes to stderr, each line
 // naming the file.
@@ -97,7 +93,7 @@ EM_JS(void, PageChooseFile, (), {
 }  // namespace
 
 int RunProgressCopy(const Options& o) {
-    const std::string folder = DataFolderOf(o);
+    const std::string folder = DataFolder(o);
     if (folder.empty()) {
         std::fprintf(stderr,
                      "tirachinas: this system gives the game no data folder (use --data-dir)\n");
