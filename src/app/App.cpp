@@ -7,6 +7,7 @@
 #endif
 
 #include "app/AssetFolder.h"
+#include "app/FramePacing.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
@@ -26,6 +27,9 @@ namespace app {
 
 namespace {
 
+// The game as the engine names it: the window's title, its messages' prefix, the data folder.
+const eng::Product kTirachinas{"Tirachinas", "tirachinas"};
+
 bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     if (engine.quitRequested()) return true;
     if (script && script->quitRequested()) return true;
@@ -35,11 +39,10 @@ bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* scrip
 }
 
 #ifndef __EMSCRIPTEN__
-// Frame pacing for the window: waits out the rest of the frame when a target rate is set.
-void Pace(const eng::Time& time, double frameStart) {
-    if (time.targetFrameRate <= 0) return;
-    double wait = 1.0 / time.targetFrameRate - (eng::WallSeconds() - frameStart);
-    eng::SleepSeconds(wait);
+// A window shows one frame per refresh of its display, however fast the machine.
+void Pace(const eng::Engine& engine, double frameStart) {
+    const double elapsed = eng::WallSeconds() - frameStart;
+    eng::SleepSeconds(FrameWait(elapsed, engine.renderer->refreshSeconds(), engine.time.targetFrameRate));
 }
 #endif
 
@@ -81,24 +84,28 @@ struct Loop {
 Loop* g_pageLoop = nullptr;  // the page's one run
 #endif
 
+// Where the time of a run's frames comes from: the fixed frame time headless, the wall clock in
+// a window.
+float FrameTime(Loop& l, double frameStart) {
+    if (!l.windowed) return static_cast<float>(l.options.frameTime);
+    const float dt = WallFrameTime(frameStart - l.last);
+    l.last = frameStart;
+    return dt;
+}
+
 // One frame of the run; false once the run is over.
 bool Step(Loop& l) {
     eng::Engine& engine = *l.engine;
     if (Done(engine, l.options, l.script.get())) return false;
     double frameStart = eng::WallSeconds();
-    float dt = static_cast<float>(l.options.frameTime);
-    if (l.windowed) {
-        if (!engine.renderer->PumpEvents(engine.input)) return false;
-        // A stalled machine must not throw the physics a huge step.
-        dt = static_cast<float>(std::min(0.1, std::max(0.0, frameStart - l.last)));
-        l.last = frameStart;
-    }
+    if (l.windowed && !engine.renderer->PumpEvents(engine.input)) return false;
+    const float dt = FrameTime(l, frameStart);
     if (l.script) l.script->Update(engine.time.unscaledTime);
     engine.Frame(dt);
     if (l.windowed) {
         engine.Render();
 #ifndef __EMSCRIPTEN__
-        Pace(engine.time, frameStart);  // the browser paces its own frames
+        Pace(engine, frameStart);  // the browser paces its own frames
 #endif
     }
     return true;
@@ -111,11 +118,16 @@ void StoreBeforeLeaving(eng::Engine& engine) {
     engine.settings.Flush();
 }
 
+std::string DataFolder(const Options& o) {
+    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
+}
+
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
-    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
+    eo.product = kTirachinas;
+    eo.dataFolder = DataFolder(o);
     if (o.seedGiven) eo.seed = o.seed;
 #ifdef __EMSCRIPTEN__
     eo.canQuit = false;  // the browser's main loop must go on: a stopped one freezes the page

@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "app/MarcadorMenu.h"
 #include "app/MenuWidgets.h"
+#include "app/ProgressCopy.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/LevelManager.h"
+#include "menu/MarcadorMenu.h"
 
 namespace app {
 
@@ -95,7 +97,7 @@ eng::GameObject& BuildTienda(MenuWidgets& w, LevelManager& lm, const ContenedorD
     eng::GameObject& cerrar = w.BotonRedondo("CerrarTienda", t, kCentro, {-530, 255}, 84, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     panel.SetActive(false);
     return panel;
@@ -113,10 +115,22 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
     lm.sliderMusica->SetValueWithoutNotify(0);
     lm.sliderSonidos->SetValueWithoutNotify(0);
 
+    // In the browser, progress can be taken to another browser or device (on the desktop the
+    // command line does it): a copy downloaded, or one loaded.
+    if (ProgressCopyButtons()) {
+        eng::Engine& engine = lm.engine();
+        eng::GameObject& exportar =
+            w.BotonAncho("BotonExportarProgreso", t, {-170, -180}, {300, 64}, "GUARDAR COPIA");
+        w.AlPulsar(exportar, [&engine] { ExportProgressFromMenu(engine); });
+        eng::GameObject& importar =
+            w.BotonAncho("BotonImportarProgreso", t, {170, -180}, {300, 64}, "CARGAR COPIA");
+        w.AlPulsar(importar, [&engine] { ImportProgressFromMenu(engine); });
+    }
+
     eng::GameObject& cerrar = w.BotonRedondo("CerrarAudio", t, kCentro, {-350, 190}, 80, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     panel.SetActive(false);
     return panel;

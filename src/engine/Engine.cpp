@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
+#include <cstdio>
+
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
@@ -18,10 +21,12 @@ Engine::Engine(const EngineOptions& options)
       rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
+    UsePortableMath();
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
+    renderer->assets.SetProgram(options.product.program);
     // The collider view (--debug-physics) draws what the physics world reports, when asked.
     renderer->AddDebugDrawer([this](DebugDraw& draw) {
         m_debugShapes.clear();
@@ -39,6 +44,10 @@ Engine::Engine(const EngineOptions& options)
         tweens.KillTarget(&obj);
         tweens.KillTarget(&obj.transform());
     });
+}
+
+void Engine::Report(const std::string& text) const {
+    std::fprintf(stderr, "%s: %s\n", m_options.product.program.c_str(), text.c_str());
 }
 
 // The world is declared last, so it is torn down first, while every subsystem still stands.

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 class Ball;
 class ObjectPool;
@@ -15,6 +15,10 @@ class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
+struct SoundRef;
+namespace eng {
+struct AudioClip;
+}
 
 class CanvasGameManager : public eng::Behaviour {
 public:
@@ -78,7 +82,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    // Numbers of the two sound lists: content/Sonidos.h. `volumen` (0..1) scales the sound, for
+    // hits that are heard by how hard they were.
     void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 
@@ -124,6 +129,8 @@ public:
     const NivelesSo& NivelActual() const;
 
 private:
+    // The sound as the current level's map has it.
+    const eng::AudioClip* Sonido(const SoundRef& sonido) const;
     void CalcularPuntosPorEnemigo();
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -80,7 +81,7 @@ void CanvasGameManager::Ganar() {
 // in stars now (the tally, later, gives at least one).
 void CanvasGameManager::AudioVictoria() {
     const int cuantas = std::max(1, EstrellasDePuntuacion(score));
-    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)]));
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }
@@ -119,7 +120,9 @@ void CanvasGameManager::Perdiste1() {
     botonActivables[3]->gameObject().SetActive(true);
     eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
     perdiste->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
+        AudiosUI(SonidoUI::Derrota);
+    });
 }
 
 // A won level earns one star at least, whatever its score; the coins follow the stars.
@@ -141,7 +144,7 @@ void CanvasGameManager::Puntuacion() {
     AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
     if (!m_victoriaGuardada) GuardadoStart();
     m_victoriaSinGuardar = false;
-    AudiosUI(3);
+    AudiosUI(SonidoUI::Estrellas);
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
@@ -188,7 +191,7 @@ void CanvasGameManager::ActivarBotones() {
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);
-    AudiosUI(5);
+    AudiosUI(SonidoUI::BotonesFinales);
 }
 
 void CanvasGameManager::GuardadoStart() {

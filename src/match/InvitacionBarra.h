@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "game/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 class InvitacionBarra : public eng::Behaviour {
 public:

@@ -3,14 +3,21 @@
 // the sound starting from the first touch, the menu into map 1, level 1, a pinch of the camera,
 // one shot with a finger on the pouch that wins the level, the tally, the sound stopping while
 // the page is hidden; then a second visit that downloads nothing and finds the coins still
-// there, and a visit with the server gone that still plays. It also checks the canvas fills
+// there, a copy of the progress downloaded and loaded back into cleared storage, a new build of
+// which only what changed is downloaded, and a visit with the server gone that still plays.
+// It also checks the loading bar of a phone held upright, full screen on the first tap, the
+// safe-area insets, the manifest, a bad address answered 400, and that the canvas fills
 // the screen at the phone's density, the "turn your phone" screen when the phone is upright,
 // that the page can be installed as an app, that the mouse works too, and that the console
 // stays free of errors. Screenshots are left for a person to look at.
 //   node web/test/browser-test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
-import { accessSync, constants, mkdirSync, writeFileSync } from 'node:fs';
+import { accessSync, appendFileSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync,
+  readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
+import { packPage } from '../pack.mjs';
 import { serve } from '../serve.mjs';
 import { CdpPage } from './cdp-page.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
@@ -26,6 +33,9 @@ const FIRST_VISIT_MAX_BYTES = 5e6;
 // (world units: back and down), and the coins and stars it earns.
 const WINNING_PULL = [-2.6, -1.3];
 const WINNING_COINS = 6;
+// After a new build that changed one level file, what a returning player may download at most.
+const NEW_BUILD_MAX_BYTES = 100e3;
+const NEW_WORKER_TIMEOUT_MS = 120000;
 
 const [pageFolder, shotArg] = process.argv.slice(2);
 if (!pageFolder) {
@@ -106,7 +116,7 @@ async function firstVisit(phone, url, traffic) {
   const loading = await page.evaluate(`(() => {
     const screen = document.getElementById('loading');
     return screen && { caption: document.getElementById('status').textContent,
-      title: screen.querySelector('img').getAttribute('src') };
+      title: screen.querySelector('img').getAttribute('src'), build: TIRACHINAS_BUILD };
   })()`);
   // Part-way through the download: at least a tenth of the bar and not yet all of it.
   const partWay = await page.waitFor(`(() => {
@@ -121,8 +131,8 @@ async function firstVisit(phone, url, traffic) {
     await page.evaluate('new Promise((r) => requestAnimationFrame(() => r()))');
   }
   check('the loading screen shows the game\'s title and says "Cargando…" in Spanish',
-    loading !== null && loading.caption === 'Cargando…' && loading.title === 'title.png',
-    JSON.stringify(loading));
+    loading !== null && loading.caption === 'Cargando…' && /^title\.[0-9a-f]{16}\.png$/.test(loading.title),
+    JSON.stringify({ caption: loading?.caption, title: loading?.title }));
   check('its one bar fills as the page downloads, and it is gone once the game draws',
     partWay !== false && partWay !== null &&
     filled.every((v, i) => i === 0 || v >= filled[i - 1]) && filled[filled.length - 1] >= 90,
@@ -139,10 +149,62 @@ async function firstVisit(phone, url, traffic) {
   const twice = Object.entries(traffic.bodies).filter(([, count]) => count > 1);
   check('nothing travels twice on the first visit (the service worker keeps what the page downloaded)',
     twice.length === 0, JSON.stringify(twice.length ? twice : traffic.bodies));
-  const sent = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /tirachinas\\.(wasm|data)$/.test(e.name))
+  // Each big file is named by its content; every one that the build compressed travels so.
+  const named = /\.[0-9a-f]{16}\.(wasm|data|js)$/;
+  const sent = await page.evaluate(`performance.getEntriesByType('resource')
+    .filter((e) => ${named}.test(e.name))
     .map((e) => [e.name.split('/').pop(), e.transferSize, e.decodedBodySize])`);
-  check('the wasm and the content travel compressed', sent.length === 2 &&
-    sent.every(([, wire, body]) => wire > 0 && wire < body * 0.95), JSON.stringify(sent));
+  const sets = loading?.build?.content || [];
+  // A file packed with a smaller .br beside it must travel as that .br (its bytes and the headers).
+  const asBrotli = (name, wire) => {
+    const br = join(pageFolder, name + '.br');
+    return !existsSync(br) || wire < statSync(br).size + 2048;
+  };
+  check('the wasm and the content sets are named by their content; each one that shrinks travels compressed',
+    sent.length === sets.length + 2 && sent.every(([name, wire]) => wire > 0 && asBrotli(name, wire)),
+    JSON.stringify(sent));
+}
+
+// A request for an address that cannot be decoded gets "400 Bad Request", and the server goes on.
+async function checkBadRequest(url) {
+  const status = (path) => new Promise((done) => {
+    const asked = request(new URL(url), { path }, (res) => { res.resume(); done(res.statusCode); });
+    asked.on('error', (e) => done(String(e)));
+    asked.end();
+  });
+  const bad = await status('/%');
+  const after = await status('/');
+  check('a bad address gets 400 and the server goes on', bad === 400 && after === 200,
+    `/% -> ${bad}, then / -> ${after}`);
+}
+
+// A phone held upright while the page loads: the "turn your phone" screen covers the loading
+// screen, and shows the download's bar filling too (in a tab of its own, closed afterwards).
+async function uprightLoading(browser, url) {
+  const page = await CdpPage.open(browser, { width: PHONE.height, height: PHONE.width, scale: PHONE.scale });
+  try {
+    await page.network(FIRST_VISIT_NETWORK);
+    await page.goto(url);
+    const bar = `(() => {
+      const turn = document.getElementById('turn');
+      const bar = turn && turn.querySelector('.bar');
+      if (!bar || getComputedStyle(turn).display === 'none') return null;
+      const r = bar.getBoundingClientRect();
+      const v = Number(bar.getAttribute('aria-valuenow'));
+      return r.width > 0 && r.bottom <= innerHeight && v >= 10 && v < 90 &&
+        { percent: v, caption: turn.querySelector('.status').textContent };
+    })()`;
+    const partWay = await page.waitFor(bar, BOOT_TIMEOUT_MS).catch(() => null);
+    if (partWay) writeFileSync(join(shotFolder, '00-upright-loading.png'), await page.screenshot());
+    // Upright, the game draws its first frame and then stands still.
+    await page.waitFor('window.Module && Module.firstFrameAt', BOOT_TIMEOUT_MS);
+    const gone = await page.evaluate("!document.querySelector('#turn .bar')");
+    check('held upright while loading, the "turn your phone" screen shows the download\'s bar',
+      partWay !== null && partWay.caption === 'Cargando…' && gone,
+      `${JSON.stringify(partWay)}, bar gone once the game draws: ${gone}`);
+  } finally {
+    await page.close();
+  }
 }
 
 // The page is an app a phone can install: its manifest parses and chromium finds nothing
@@ -159,6 +221,15 @@ async function checkInstallable(phone) {
     parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
     parsed.icons.some((i) => i.sizes === '512x512'),
     JSON.stringify({ errors: manifest.errors, installabilityErrors }));
+  // Its screenshots are the game's own, at the size they say.
+  const screens = await Promise.all((parsed.screenshots || []).map(async (s) => {
+    const bytes = readFileSync(join(pageFolder, s.src));
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;  // from the PNG's header
+    return { src: s.src, size, ok: s.form_factor === 'wide' && s.type === 'image/png' && s.sizes === size };
+  }).map((p) => p.catch((e) => ({ ok: false, error: String(e) }))));
+  check('the manifest has its id, its category and wide screenshots of the game',
+    parsed.id === './' && (parsed.categories || []).includes('games') && screens.length >= 2 &&
+    screens.every((s) => s.ok), JSON.stringify({ id: parsed.id, categories: parsed.categories, screens }));
 }
 
 async function checkScreen(phone) {
@@ -226,6 +297,8 @@ async function openLevel1(phone) {
   const main = await phone.tap('BotonPrincipal');
   if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
   const heard = await waitForAudio(phone, 'running');
+  const fullscreen = await page.evaluate('document.fullscreenElement === document.documentElement');
+  check('the first tap in the phone\'s browser tab takes the whole screen', fullscreen);
   check('the sound starts on the first touch', silent.audio === 'suspended' &&
     !silent.gestured && heard === 'running',
     `before: ${JSON.stringify(silent)}, after the touch: ${heard}`);
@@ -252,6 +325,25 @@ async function openLevel1(phone) {
   check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
     `${colourCount(level)} colours, ${percent(changedShare(levels, level))}`);
   return playing;
+}
+
+// A phone with a notch (44 px on each side, as a phone with one has held sideways, and 21 at the
+// bottom): the browser's safe-area insets reach the game, whose pause button keeps clear of them.
+const NOTCH = { left: 44, right: 44, top: 0, bottom: 21 };
+async function checkNotch(phone) {
+  const { page } = phone;
+  const before = await phone.object('BotonPausa');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCH });
+  await phone.runFrames(5);
+  const after = await phone.object('BotonPausa');
+  await shot(page, '05-notch.png');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  await phone.runFrames(5);
+  const back = await phone.object('BotonPausa');
+  const moved = after && before ? (after.screen[0] - before.screen[0]) / PHONE.scale : 0;
+  check('with a notch, the pause button moves clear of the safe-area inset, and back without one',
+    Math.abs(moved - NOTCH.left) < 1 && back && Math.abs(back.screen[0] - before.screen[0]) < 1,
+    `moved ${moved.toFixed(1)} css px of ${NOTCH.left}; back at ${back ? back.screen[0] : '?'}`);
 }
 
 // Two fingers closing in zoom the camera out (it starts fully in). Done before the shot: the
@@ -334,6 +426,11 @@ async function collect(phone) {
   check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
   await page.waitFor(`Module.dataSyncs > ${syncs}`);
   check('the progress is written back to IndexedDB', true);
+  // The browser may clear a site's storage when it runs short: the page asked to keep it.
+  const kept = await page.waitFor('Module.storageKept !== undefined && { asked: window.persistAsked, kept: Module.storageKept }')
+    .catch(() => ({ asked: 0 }));
+  check('the page asked for its storage to be kept for good once it saved',
+    kept.asked > 0 && kept.kept === true, JSON.stringify(kept));
   return tally;
 }
 
@@ -387,6 +484,119 @@ async function secondVisit(phone, traffic, tally) {
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
 }
 
+// Progress a player can keep: a copy of the progress downloads from
+// the menu; with the site's storage cleared the game starts from nothing, and loading the copy
+// brings the coins and the unlocked level back.
+async function keepProgress(phone, tally) {
+  const { page } = phone;
+
+  const downloads = mkdtempSync(join(tmpdir(), 'tirachinas-downloads-'));
+  try {
+    await page.session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId });
+    await phone.tap('MusicaYSonido');
+    await shot(page, '13-settings.png');
+    const pressed = await phone.tap('BotonExportarProgreso');
+    let copy = null;
+    for (let i = 0; i < 120 && !copy; ++i) {
+      await phone.runFrames(5);
+      const done = readdirSync(downloads).filter((f) => f.endsWith('.json'));
+      if (done.length) copy = join(downloads, done[0]);
+    }
+    const saved = copy && JSON.parse(readFileSync(copy, 'utf8'));
+    check('"GUARDAR COPIA" downloads a copy of the progress: the save record and the settings',
+      pressed !== null && saved && saved.copia === 'tirachinas-progreso' &&
+      Buffer.from(saved.partida, 'base64').length === 341 && saved.ajustes.Niveles2?.int === 1,
+      copy ? `${copy.split('/').pop()}, ${readFileSync(copy).length} bytes` : 'no download');
+    if (!saved) return;
+
+    await page.send('Storage.clearDataForOrigin', { origin: new URL(await page.evaluate('location.href')).origin,
+      storageTypes: 'indexeddb' });
+    await boot(page);
+    const cleared = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    const chooser = page.once('Page.fileChooserOpened');
+    await phone.runFrames(120);
+    await phone.tap('MusicaYSonido');
+    await phone.tap('BotonImportarProgreso');
+    const opened = await Promise.race([chooser, phone.runFrames(300).then(() => null)]);
+    if (opened) await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId: opened.backendNodeId });
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
+      return n && !n.hidden && n.textContent; })()`).catch(() => null);
+    await phone.runFrames(30);
+    const back = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']),
+      best: await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart']) };
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
+    check('with the storage cleared the game starts from nothing; "CARGAR COPIA" brings the progress back',
+      cleared.coins === 0 && cleared.level2 === 0 && opened !== null &&
+      back.coins === tally.game.coins && back.level2 === 1 && back.best === tally.game.score &&
+      /Progreso cargado/.test(notice || ''),
+      `cleared ${JSON.stringify(cleared)}, back ${JSON.stringify(back)}, "${notice}"`);
+    await phone.runFrames(60);
+    await boot(page);
+    const reloaded = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+    check('and the loaded progress is stored: it is still there after a reload',
+      reloaded.coins === tally.game.coins && reloaded.level2 === 1, JSON.stringify(reloaded));
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
+// A new build with one level file changed (packed again into a copy of the page) is put in place
+// of the old one. The returning player's page starts the build it has; its worker finds the new
+// one and downloads only what changed (the levels' set, the page and the worker), the player is
+// told a new version is ready, and the next start of the game runs it without a download.
+async function newBuild(phone, traffic, serveFolder, tally) {
+  const { page } = phone;
+  const inputs = JSON.parse(readFileSync(`${pageFolder}.json`, 'utf8'));
+  const scratch = mkdtempSync(join(tmpdir(), 'tirachinas-build-'));
+  try {
+    const assets = join(scratch, 'assets');
+    cpSync(inputs.assets, assets, { recursive: true });
+    const level = readdirSync(join(assets, 'levels')).filter((f) => f.endsWith('.json')).sort().pop();
+    appendFileSync(join(assets, 'levels', level), '\n');
+    const out = join(scratch, 'page');
+    cpSync(pageFolder, out, { recursive: true });
+    const packed = await packPage({ ...inputs, assets, out });
+    serveFolder(out);
+    const before = await page.evaluate('TIRACHINAS_BUILD.version');
+    traffic.reset();
+    await boot(page);
+    // The test's browser may take up to a minute to start the new build's worker.
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
+      return n && !n.hidden && n.textContent; })()`, NEW_WORKER_TIMEOUT_MS).catch(() => null);
+    let caches = null;
+    for (let i = 0; i < 600 && !(caches && caches.length === 1 && caches[0].endsWith(packed.version)); ++i) {
+      await phone.runFrames(5);
+      caches = await page.evaluate('caches.keys()');
+    }
+    const fetched = Object.keys(traffic.bodies).sort();
+    // Whatever the browser's own cache still holds, the worker asks for no file it has already.
+    const askedAgain = Object.keys(traffic.asked).filter((f) => /\.[0-9a-f]{16}\./.test(f) &&
+      existsSync(join(pageFolder, f)));
+    await shot(page, '12-new-version.png');
+    check(`after a new build with one level file changed, a revisit downloads only what changed (at most ${NEW_BUILD_MAX_BYTES / 1000} KB)`,
+      before !== packed.version && traffic.bodyBytes <= NEW_BUILD_MAX_BYTES && askedAgain.length === 0 &&
+      caches && caches.length === 1 && fetched.some((f) => f.includes('content-levels.')),
+      `${traffic.bodyBytes} bytes for ${fetched.join(' ')}; asked again: ${askedAgain.join(' ') || 'none'}; ` +
+      `caches ${JSON.stringify(caches)}`);
+    check('the player is told a new version is ready', /versión nueva/.test(notice || ''), notice);
+    traffic.reset();
+    await boot(page);
+    const running = await page.evaluate('TIRACHINAS_BUILD.version');
+    const s = await phone.state();
+    check('the next start of the game runs the new version, downloading nothing',
+      running === packed.version && traffic.bodyBytes === 0 && s.game.coins === tally.game.coins,
+      `version ${running} (new ${packed.version}), ${traffic.bodyBytes} bytes, ${s.game.coins} coins`);
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
 // With the server gone, the page still loads and plays: level 2 opens from the map.
 async function playOffline(phone, stop) {
   await stop();
@@ -421,29 +631,44 @@ function listen(page, problems, consoleLog) {
 
 async function main() {
   const began = Date.now();
-  const { url, traffic, stop } = await serve(pageFolder);
+  const { url, traffic, stop, serveFolder } = await serve(pageFolder);
   const browser = await chromium.launch({
     executablePath: chromiumOnPath(), headless: true, args: chromiumFlags() });
   const problems = [];
   const consoleLog = [];
   let page = null;
   try {
+    await uprightLoading(browser, url);
     page = await CdpPage.open(browser, PHONE);
+    // The player lets the page keep its storage for good when it asks.
+    await page.session.send('Browser.grantPermissions',
+      { origin: new URL(url).origin, permissions: ['durableStorage'], browserContextId: page.contextId });
+    // Counts the page's requests for persistent storage (the browser grants it, so whether it is
+    // persistent tells nothing of whether the page asked).
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `window.persistAsked = 0;
+      if (navigator.storage && navigator.storage.persist) {
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => { window.persistAsked++; return persist(); };
+      }` });
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
+    await checkBadRequest(url);
     await checkInstallable(phone);
     await checkScreen(phone);
     await checkTurn(phone);
     const opened = await openLevel1(phone);
     if (opened) {
       await pinch(phone, opened);
+      await checkNotch(phone);
       if (await playShot(phone)) {
         await checkHidden(phone);
         await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);
+          await keepProgress(phone, tally);
+          await newBuild(phone, traffic, serveFolder, tally);
           await playOffline(phone, stop);
         }
       }

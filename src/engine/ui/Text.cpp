@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/render/GraphicsDevice.h"
@@ -33,13 +32,13 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_device = &device;
     m_deviceId = device.id();
     std::string error;
-    Bitmap picture = device.RenderText(fontFile, pixels, text, &error);
-    if (!error.empty() && error != m_error) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    device.RenderText(fontFile, pixels, text, &m_picture, &error);
+    if (!error.empty() && error != m_error) engine().Report(error);
     m_error = error;
-    if (picture.empty()) return;
-    m_texture = device.CreateTexture(picture);
-    m_width = picture.width;
-    m_height = picture.height;
+    if (m_picture.empty()) return;
+    m_texture = device.CreateTexture(m_picture);
+    m_width = m_picture.width;
+    m_height = m_picture.height;
 }
 
 // The text scales with its element, as every picture of the UI does. Its picture is made at the
