@@ -54,18 +54,12 @@ float CruceCirculo(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, float radio) {
     return t >= 0 && t <= 1 ? t : 1;
 }
 
-float DistanciaASegmento(eng::Vec2 p, eng::Vec2 c, eng::Vec2 d) {
-    const eng::Vec2 cd = d - c;
-    const float k = std::clamp(eng::Dot(p - c, cd) / std::max(eng::Dot(cd, cd), 1e-12f), 0.0f, 1.0f);
-    return (p - (c + cd * k)).Magnitude();
-}
-
 // How far along a→b (0 to 1) a circle of `radio` carried from a first touches the segment c–d:
 // where its centre crosses one of the two lines `radio` off the segment or comes within `radio`
 // of an end. 1 when it never touches it, and when it touches it at a already (nothing the pull
 // could mend).
 float PrimerToque(eng::Vec2 a, eng::Vec2 b, float radio, eng::Vec2 c, eng::Vec2 d) {
-    if (DistanciaASegmento(a, c, d) < radio) return 1;
+    if (eng::DistanceToSegment(a, c, d) < radio) return 1;
     float t = std::min(CruceCirculo(a, b, c, radio), CruceCirculo(a, b, d, radio));
     const eng::Vec2 cd = d - c;
     if (cd.SqrMagnitude() > 1e-12f) {

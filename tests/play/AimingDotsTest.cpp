@@ -10,18 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/CommandLine.h"
-#include "app/Scenes.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiSystem.h"
-#include "menu/LevelManager.h"
+#include "match/flow/Partida.h"
 #include "play/Honda.h"
-#include "support/TestEngine.h"
 
 namespace {
 
@@ -80,23 +76,13 @@ Lectura Leer(const eng::Bitmap& f, eng::Vec2 centro, float radio, const std::vec
 class AimingDots : public ::testing::Test {
 protected:
     void Abrir(int nivel, int ancho, int alto) {
-        engine.reset();
-        app::Options o;
-        o.headless = true;
-        o.level = nivel;
-        o.dataDir = datos.path();
-        o.seed = 7;
-        o.seedGiven = true;
-        LevelManager::nivel = nivel;
-        engine = app::MakeEngine(o, std::string(TIRACHINAS_SOURCE_DIR) + "/assets");
+        partida.reset();
+        partida = std::make_unique<partida::Partida>(nivel);
+        engine = &partida->e();
         engine->renderer->OpenOffscreen(ancho, alto);
-        std::string error;
-        ASSERT_TRUE(app::LoadFirstScene(*engine, o, &error)) << error;
         Segundos(5);  // the opening glide is over and the player has the camera
     }
-    void Segundos(double s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) engine->Frame(1.0f / 60.0f);
-    }
+    void Segundos(double s) { partida->Segundos(s); }
     void Tocar(const std::string& nombre) {
         eng::GameObject* o = engine->world.Find(nombre);
         ASSERT_NE(o, nullptr) << nombre;
@@ -128,8 +114,8 @@ protected:
         Segundos(0.5);
     }
 
-    testing_support::TempFolder datos;
-    std::unique_ptr<eng::Engine> engine;
+    std::unique_ptr<partida::Partida> partida;
+    eng::Engine* engine = nullptr;
 };
 
 // Every dot reads at least 3:1 against the sky or the ground around it, on both maps (a clear

@@ -260,12 +260,6 @@ TEST_P(HondaDots, AllButTheFirstShowAndTheyShrinkToAFloor) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, HondaDots, ::testing::Values(1, 10, 20));
 
-float DistanciaASegmento(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
-    const eng::Vec2 ab = b - a;
-    const float k = std::clamp(eng::Dot(p - a, ab) / ab.SqrMagnitude(), 0.0f, 1.0f);
-    return (p - (a + ab * k)).Magnitude();
-}
-
 // A ground line in the pull's way stops the pouch where the loaded character, not the pouch's
 // middle, comes to 0.02 of it: along a slope, at the end of a ledge the pull passes by, and not
 // at all when the character passes clear of it.
@@ -294,10 +288,10 @@ TEST_F(HondaTest, TheGroundStopsThePullWhereTheCharacterMeetsIt) {
         // Nowhere on its way out did the character come closer: the pouch stopped at the first touch.
         float cercania = 1e9f;
         for (int i = 0; i <= 200; ++i)
-            cercania = std::min(cercania, DistanciaASegmento(honda->anchorPos + tirado * (i / 200.0f), a, b));
+            cercania = std::min(cercania, eng::DistanceToSegment(honda->anchorPos + tirado * (i / 200.0f), a, b));
         EXPECT_GT(cercania, radio + 0.02f - 1e-3);
         if (c.detiene) {
-            EXPECT_NEAR(DistanciaASegmento(cuero, a, b), radio + 0.02f, 1e-3);
+            EXPECT_NEAR(eng::DistanceToSegment(cuero, a, b), radio + 0.02f, 1e-3);
         } else {
             EXPECT_NEAR(tirado.Magnitude(), 3, 1e-3);
         }

@@ -94,11 +94,8 @@ float DistanciaAlSuelo(eng::Vec2 p) {
         const std::vector<eng::Vec2>& puntos = suelo->points();
         const eng::Transform& t = suelo->transform();
         for (size_t i = 0; i + 1 < puntos.size(); ++i) {
-            const eng::Vec2 a = t.TransformPoint(puntos[i] + suelo->offset());
-            const eng::Vec2 b = t.TransformPoint(puntos[i + 1] + suelo->offset());
-            const eng::Vec2 ab = b - a;
-            const float k = std::clamp(eng::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
-            mejor = std::min(mejor, (p - (a + ab * k)).Magnitude());
+            mejor = std::min(mejor, eng::DistanceToSegment(p, t.TransformPoint(puntos[i] + suelo->offset()),
+                                                           t.TransformPoint(puntos[i + 1] + suelo->offset())));
         }
     }
     return mejor;
@@ -263,13 +260,6 @@ TEST_F(HondaEnEscena, TheSlingshotRestsTheSameBeforeAnyTouchAfterACancelAndAfter
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// The distance from a point to a segment.
-float DistanciaATramo(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
-    const eng::Vec2 ab = b - a;
-    const float k = std::clamp(eng::Dot(p - a, ab) / std::max(ab.SqrMagnitude(), 1e-12f), 0.0f, 1.0f);
-    return (p - (a + ab * k)).Magnitude();
-}
-
 // The bands tie to the pouch's two ends and pass behind the character, never over its face, at
 // rest and at every pull angle and length: the back band behind the fork, the front one before
 // it; they never cross.
@@ -298,7 +288,7 @@ TEST_F(HondaEnEscena, TheBandsTieToThePouchAndPassBehindTheCharacterWhereverItIs
                                           (b - extremos[0]).Magnitude(), (b - extremos[1]).Magnitude()});
             EXPECT_LT(atado, 1e-3f) << "a band ends on the pouch";
             if (banda->sortingOrder > pelota.spriteRenderer->sortingOrder) {
-                EXPECT_GT(DistanciaATramo(centro, a, b), radio) << "a band drawn over the character";
+                EXPECT_GT(eng::DistanceToSegment(centro, a, b), radio) << "a band drawn over the character";
             }
         }
         EXPECT_FALSE(Cruzan(Extremo(*bandas[0], -1), Extremo(*bandas[0], 1), Extremo(*bandas[1], -1),
