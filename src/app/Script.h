@@ -88,6 +88,8 @@ private:
         bool release;
         bool pressed = false;
     };
+    // Moves the pointer along one drag; true once the drag is over.
+    bool MoveDrag(Drag& d, double now);
 
     eng::Engine& m_engine;
     std::map<std::string, ScriptEventKind> m_kinds;
