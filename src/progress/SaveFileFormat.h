@@ -29,8 +29,8 @@ public:
     // The record's values as they stand in the file, or nothing with `why` saying which part of
     // the layout differs.
     static std::optional<DatosAGuardar> Decode(std::string_view bytes, std::string* why);
-    // Puts every value that the progress cannot reach back to its first-run value (the power and
-    // the mass to those of the record's power level) and says, one line per value, what it was.
-    // Empty when every value is good.
+    // Puts every value that the progress cannot reach back to its first-run value and says, one
+    // line per value, what it was; the power and the mass must be those of the record's (good)
+    // power level, and are put back to them. Empty when every value is good.
     static std::vector<std::string> Repair(DatosAGuardar& datos);
 };
