@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "app/TapTarget.h"
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -30,6 +31,17 @@ std::string NeedString(const json& data, const char* field) {
     if (!data.contains(field) || !data[field].is_string() || data[field].get<std::string>().empty())
         return std::string("needs \"") + field + "\" (a non-empty string)";
     return {};
+}
+
+// A file to write: named, and nothing but a regular file standing there.
+std::string NeedOutputFile(const json& data) {
+    std::string err = NeedString(data, "file");
+    if (err.empty()) {
+        const std::string file = data["file"].get<std::string>();
+        if (std::string problem = eng::OutputFileProblem(file); !problem.empty())
+            err = "cannot write \"" + file + "\": " + problem;
+    }
+    return err;
 }
 
 std::string NeedNumber(const json& data, const char* field, double min, double max) {
@@ -157,13 +169,13 @@ void ScriptPlayer::RegisterEngineKinds() {
                             [](const ScriptEvent& e, ScriptPlayer& p) {
                                 p.engine().input.Scroll(e.data["steps"].get<float>());
                             }});
-    RegisterKind("dump", {[](const json& d) { return NeedString(d, "file"); },
+    RegisterKind("dump", {NeedOutputFile,
                           [](const ScriptEvent& e, ScriptPlayer& p) {
                               std::string err;
                               if (!WriteStateDump(p.engine(), e.data["file"].get<std::string>(), &err))
                                   p.ReportError(e, err);
                           }});
-    RegisterKind("screenshot", {[](const json& d) { return NeedString(d, "file"); },
+    RegisterKind("screenshot", {NeedOutputFile,
                                 [](const ScriptEvent& e, ScriptPlayer& p) {
                                     std::string err;
                                     p.engine().Render();

@@ -38,6 +38,9 @@ struct ScriptEventKind {
 
 // Scripts nest no deeper than this; a deeper one is refused before it is parsed.
 inline constexpr size_t kScriptMaxDepth = 64;
+// No script file is longer than this (the shipped replays are about 1 KB, an hour of recorded
+// touches a few MB); a longer one is refused before it is read.
+inline constexpr size_t kScriptMaxBytes = 16u << 20;
 // Script coordinates (pixels or world units) lie within plus or minus this.
 inline constexpr double kScriptMaxCoordinate = 1e6;
 

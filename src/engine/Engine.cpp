@@ -18,7 +18,13 @@ Engine::Engine(const EngineOptions& options)
       rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
-    if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    if (!options.noDataFolder.empty()) {
+        storage.OpenUnavailable(options.noDataFolder);
+    } else if (options.dataFolder.empty()) {
+        storage.OpenInMemory();
+    } else {
+        storage.Open(options.dataFolder);
+    }
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
@@ -42,7 +48,7 @@ Engine::Engine(const EngineOptions& options)
 }
 
 // The world is declared last, so it is torn down first, while every subsystem still stands.
-Engine::~Engine() { settings.Flush(); }
+Engine::~Engine() { storage.Commit(); }
 
 void Engine::Frame(float frameSeconds) {
     time.Advance(frameSeconds);
@@ -55,7 +61,7 @@ void Engine::Frame(float frameSeconds) {
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
-    if (settings.dirty()) settings.Flush();
+    storage.CommitIfDue();
     audio->Update();
 }
 

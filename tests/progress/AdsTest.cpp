@@ -76,10 +76,10 @@ TEST_F(AdsFixture, FirstRunHasTheInitialValuesAndNoSaveFile) {
     EXPECT_FALSE(eng::FileExists(SavePath()));
     EXPECT_TRUE(Ads::Guardar());
     EXPECT_EQ(eng::ReadFile(SavePath())->size(), 341u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.str()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "no temporary file left";
+    for (const auto& f : std::filesystem::directory_iterator(data.str())) {
+        const std::string name = f.path().filename().string();
+        EXPECT_TRUE(name == "12122222.yin" || name == "storage.lock") << "left behind: " << name;
+    }
 }
 
 TEST_F(AdsFixture, ProgressComesBackAtTheNextStartMassIncluded) {
@@ -288,12 +288,14 @@ TEST_F(AdsFixture, AReadOnlyDataFolderReportsADamagedSaveOnce) {
         return 0;
     });
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    size_t reports = 0;
-    for (size_t at = run.err.find("progress:"); at != std::string::npos;
-         at = run.err.find("progress:", at + 1))
-        ++reports;
-    EXPECT_EQ(reports, 2u) << "the damaged file once, the save that cannot be made once:\n"
-                           << run.err;
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = run.err.find(what); at != std::string::npos; at = run.err.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("progress:"), 1u) << "the damaged file once:\n" << run.err;
+    EXPECT_EQ(count("storage:"), 1u) << "the save that cannot be made once:\n" << run.err;
     EXPECT_NE(run.err.find("cannot keep it as"), std::string::npos) << run.err;
     EXPECT_EQ(eng::ReadFile(SavePath()), "not a save");
 }
