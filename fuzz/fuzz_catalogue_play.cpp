@@ -25,22 +25,6 @@ std::string EveryCharacterLevel() {
     level["ultimoNivel"] = false;
     return level.dump();
 }
-
-// Shots with each bar button, each followed by a tap on the character in flight; the bar is
-// back 2.35 s after each launch.
-std::string Shots() {
-    nlohmann::json events = nlohmann::json::array();
-    for (int button = 1; button <= 5; ++button) {
-        const double at = 3.2 + 2.5 * (button - 1);
-        events.push_back({{"at", at},
-                          {"type", "shoot"},
-                          {"character", button},
-                          {"pull", {-2.9, -0.7 + 0.3 * button}},
-                          {"hold", 0.2}});
-        events.push_back({{"at", at + 0.6}, {"type", "tap_character"}});
-    }
-    return events.dump();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const GamePlay game(tree.folder());
     static const std::string shots = [] {
         tree.Write(tree.LevelFile(0), EveryCharacterLevel());
-        return Shots();
+        // The bar is back 2.35 s after each launch.
+        return GamePlay::ShotsWithEachButton(5, 2.5, 0.6);
     }();
     tree.Write("catalogue.json", std::string_view(reinterpret_cast<const char*>(data), size));
     const CatalogueLoad load = tree.Load();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "KillDuringSave.h"
@@ -36,14 +37,20 @@ bool KilledMidSave(const std::string& file) {
     return left;
 }
 
-// The game as it starts: the first scene holds the progress store, which reads the save file;
-// then it saves forever, each save with new values.
-void SaveProgressForever(const std::string& folder, const std::function<void()>& saved) {
-    eng::Engine engine(eng::EngineOptions{true, folder, 1});
-    engine.world.RegisterScene("Menu", [](eng::World& w) {
+// The game as it starts on the folder: the first scene holds the progress store, which reads
+// the save file.
+std::unique_ptr<eng::Engine> StartGame(const std::string& folder) {
+    auto engine = std::make_unique<eng::Engine>(eng::EngineOptions{true, folder, 1});
+    engine->world.RegisterScene("Menu", [](eng::World& w) {
         w.CreateObject("Ads").AddComponent<Ads>();
     });
-    engine.world.LoadSceneNow(0);
+    engine->world.LoadSceneNow(0);
+    return engine;
+}
+
+// The game as it starts, then saving forever, each save with new values.
+void SaveProgressForever(const std::string& folder, const std::function<void()>& saved) {
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
     for (;;) {
         ++LevelManager::coins;
         Ads::instance->nivelPersonaje[LevelManager::coins % 5] = 1 + LevelManager::coins % 3;
@@ -92,11 +99,8 @@ TEST(CrashSafety, TheSaveFileIsAlwaysAWholeRecordOldOrNew) {
 // A kill anywhere in the saving, between the two files too, leaves both old or both new once the
 // game has started again.
 void SaveWinsForever(const std::string& folder, const std::function<void()>& saved) {
-    eng::Engine engine(eng::EngineOptions{true, folder, 1});
-    engine.world.RegisterScene("Menu", [](eng::World& w) {
-        w.CreateObject("Ads").AddComponent<Ads>();
-    });
-    engine.world.LoadSceneNow(0);
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
+    eng::Engine& engine = *game;
     for (;;) {
         ++LevelManager::coins;
         engine.settings.SetInt("Niveles" + std::to_string(LevelManager::coins % 84 + 1), 1);
@@ -111,11 +115,8 @@ void SaveWinsForever(const std::string& folder, const std::function<void()>& sav
 // count of wins.
 std::pair<int, int> AsTheGameStarts(const std::string& folder) {
     LevelManager::coins = -1;
-    eng::Engine engine(eng::EngineOptions{true, folder, 1});
-    engine.world.RegisterScene("Menu", [](eng::World& w) {
-        w.CreateObject("Ads").AddComponent<Ads>();
-    });
-    engine.world.LoadSceneNow(0);
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
+    eng::Engine& engine = *game;
     return {LevelManager::coins, engine.settings.GetInt("ganadas")};
 }
 

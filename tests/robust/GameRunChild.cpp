@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "engine/core/Files.h"
@@ -20,6 +21,27 @@ namespace robust_test {
 namespace {
 int g_runs = 0;
 }  // namespace
+
+app::Options HeadlessRun(int level, const std::string& script, const std::string& dataDir,
+                         double seconds) {
+    app::Options o;
+    o.headless = true;
+    o.level = level;
+    o.seconds = seconds;
+    o.seed = 11;
+    o.seedGiven = true;
+    o.scriptFile = script;
+    o.dataDir = dataDir;
+    return o;
+}
+
+std::optional<bool> NoticeShown(const std::string& file) {
+    const nlohmann::json dump = nlohmann::json::parse(eng::ReadFile(file).value_or(""), nullptr, false);
+    if (!dump.is_object() || !dump.contains("objects")) return std::nullopt;
+    for (const nlohmann::json& o : dump["objects"])
+        if (o["name"] == "FranjaAviso") return o["activeInHierarchy"].get<bool>();
+    return std::nullopt;
+}
 
 GameRunChild::GameRunChild(const app::Options& options, const std::function<void()>& before) {
     m_errFile = (std::filesystem::temp_directory_path() /

@@ -6,11 +6,21 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 
 namespace robust_test {
+
+// `tirachinas --headless [--level N] --seed 11 --script SCRIPT --data-dir DATA --seconds S`;
+// level 0 opens the menu.
+app::Options HeadlessRun(int level, const std::string& script, const std::string& dataDir,
+                         double seconds);
+
+// Whether the state dump in `file` shows the strip that says nothing is being saved; nothing
+// when the dump or the strip is not there.
+std::optional<bool> NoticeShown(const std::string& file);
 
 class GameRunChild {
 public:

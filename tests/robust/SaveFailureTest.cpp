@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "GameRunChild.h"
@@ -23,8 +22,6 @@
 
 namespace robust_test {
 namespace {
-
-using nlohmann::json;
 
 constexpr const char* kGanarYCobrar = R"([
     {"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5},
@@ -39,12 +36,6 @@ struct Caso {
     const char* message;
     bool dumped;  // the end's state dump can be written
 };
-
-const json* Objeto(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name) return &o;
-    return nullptr;
-}
 
 std::string SavedWith120Coins(const testing_support::TempFolder& folder) {
     const std::string data = folder.File("data");
@@ -92,15 +83,8 @@ TEST(SaveFailure, ASaveThatCannotBeMadeIsToldOnScreenAndInTheExitCode) {
         SCOPED_TRACE(c.what);
         testing_support::TempFolder folder;
         std::ofstream(folder.File("script.json")) << kGanarYCobrar;
-        app::Options o;
-        o.headless = true;
-        o.level = 1;
-        o.seconds = 14;
-        o.seed = 11;
-        o.seedGiven = true;
-        o.scriptFile = folder.File("script.json");
+        app::Options o = HeadlessRun(1, folder.File("script.json"), c.fault(folder), 14);
         o.dumpStateFile = folder.File("fin.json");
-        o.dataDir = c.fault(folder);
         GameRunChild run(o, c.before);
         const GameRunChild::End end = run.Wait();
         EXPECT_FALSE(end.signalled);
@@ -108,11 +92,8 @@ TEST(SaveFailure, ASaveThatCannotBeMadeIsToldOnScreenAndInTheExitCode) {
         EXPECT_NE(end.err.find(c.message), std::string::npos) << end.err;
         EXPECT_NE(end.err.find("what this run did is not saved"), std::string::npos) << end.err;
         if (c.dumped) {
-            const json fin = json::parse(eng::ReadFile(folder.File("fin.json")).value_or("null"));
-            ASSERT_TRUE(fin.is_object()) << end.err;
-            const json* franja = Objeto(fin, "FranjaAviso");
-            ASSERT_NE(franja, nullptr);
-            EXPECT_TRUE((*franja)["activeInHierarchy"].get<bool>()) << "the notice is on screen";
+            EXPECT_EQ(NoticeShown(folder.File("fin.json")), true) << "the notice is on screen\n"
+                                                                  << end.err;
         }
         const auto saved = eng::ReadFile(folder.File("data/12122222.yin"));
         if (saved && saved->size() == SaveFileFormat::kSize) {

@@ -31,18 +31,12 @@ struct Corrida {
 
     explicit Corrida(bool ventana) {
         std::ofstream(folder.File("script.json")) << kGanarYEsperar;
-        app::Options o;
+        app::Options o = HeadlessRun(1, folder.File("script.json"), folder.File("data"), 3600);
         o.headless = !ventana;
         // A small window draws fast, so that its frames keep up with the wall clock it runs on.
         o.width = 320;
         o.height = 180;
         o.sizeGiven = true;
-        o.level = 1;
-        o.seconds = 3600;
-        o.seed = 11;
-        o.seedGiven = true;
-        o.dataDir = folder.File("data");
-        o.scriptFile = folder.File("script.json");
         const std::string dir = folder.path();
         // The script's dump names its file from the run's working folder.
         child = std::make_unique<GameRunChild>(o, [dir] {

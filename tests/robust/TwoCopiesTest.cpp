@@ -22,21 +22,7 @@ namespace {
 using nlohmann::json;
 
 app::Options Copia(const testing_support::TempFolder& folder, int level, const std::string& script) {
-    app::Options o;
-    o.headless = true;
-    o.level = level;
-    o.seconds = 3600;
-    o.seed = 11;
-    o.seedGiven = true;
-    o.dataDir = folder.File("data");
-    o.scriptFile = folder.File(script);
-    return o;
-}
-
-const json* Objeto(const json& dump, const std::string& name) {
-    for (const json& o : dump["objects"])
-        if (o["name"] == name) return &o;
-    return nullptr;
+    return HeadlessRun(level, folder.File(script), folder.File("data"), 3600);
 }
 
 TEST(TwoCopies, TheSecondCopySaysSoAndTheFirstOnesWinSurvivesIt) {
@@ -81,13 +67,8 @@ TEST(TwoCopies, TheSecondCopySaysSoAndTheFirstOnesWinSurvivesIt) {
 
     EXPECT_NE(endDos.err.find("another copy of the game is using"), std::string::npos) << endDos.err;
     EXPECT_NE(endDos.err.find("what this run did is not saved"), std::string::npos) << endDos.err;
-    const json fin = json::parse(eng::ReadFile(folder.File("dos-fin.json")).value_or("null"));
-    const json* franja = Objeto(fin, "FranjaAviso");
-    ASSERT_NE(franja, nullptr);
-    EXPECT_TRUE((*franja)["activeInHierarchy"].get<bool>()) << "the notice is on screen";
-    const json gano = json::parse(eng::ReadFile(folder.File("uno-gano.json")).value_or("null"));
-    ASSERT_NE(Objeto(gano, "FranjaAviso"), nullptr);
-    EXPECT_FALSE((*Objeto(gano, "FranjaAviso"))["activeInHierarchy"].get<bool>())
+    EXPECT_EQ(NoticeShown(folder.File("dos-fin.json")), true) << "the notice is on screen";
+    EXPECT_EQ(NoticeShown(folder.File("uno-gano.json")), false)
         << "the first copy saves, and shows no notice";
 }
 
