@@ -11,4 +11,4 @@ tests="$TIRACHINAS_ROOT/web/test"
 if [ ! -f "$tests/node_modules/playwright-core/package.json" ]; then
   (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi
-exec node "$tests/browser-test.mjs" "$out/game/src" "$out/screenshots"
+exec node "$tests/browser-test.mjs" "$out/game/page" "$out/screenshots"

@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "Reglas.h"
 #include "content/ContentFault.h"
 #include "content/PersonajesValidator.h"
+#include "content/Sonidos.h"
 #include "content/TemplateValidator.h"
 
 namespace {
@@ -190,8 +192,24 @@ void CheckMusic(const ContenedorDatos& c, const AssetFiles& files) {
                                  " maps in botones, lists " + N(c.musicaMapas.size()));
 }
 
+// A map's own recordings stand in for sounds that the lists play, one set for each map.
+void CheckMapSounds(const ContenedorDatos& c) {
+    if (c.audiosMapas.empty()) return;
+    if (c.audiosMapas.size() != c.botones.size())
+        Fault("audiosMapas", "needs one entry for each of the " + N(c.botones.size()) +
+                                 " maps in botones, lists " + N(c.audiosMapas.size()));
+    std::set<std::string> listed;
+    for (const auto* list : {&c.audios, &c.audiosEfectos, &c.audiosVictoria})
+        for (const SoundRef& s : *list) listed.insert(s.name);
+    for (size_t i = 0; i < c.audiosMapas.size(); ++i)
+        for (const auto& [name, ref] : c.audiosMapas[i])
+            if (!listed.count(name))
+                Fault(ElementPath("audiosMapas", i) + "." + name, "no sound list plays a sound named \"" + name + "\"");
+}
+
 // Every entry of sonidos belongs to a sound that a list plays, so a misspelt name is caught.
 void CheckMix(ContenedorDatos& c, const AssetFiles& files) {
+    CheckMapSounds(c);
     std::set<std::string> played;
     c.ForEachSound([&](SoundRef& s, const std::string&) { played.insert(s.name); });
     for (const auto& [name, mezcla] : c.sonidos) {
@@ -221,8 +239,8 @@ void CheckEnemies(const ContenedorDatos& c) {
 
 void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     c.ForEachSound([&](SoundRef& s, const std::string& path) { files.RequireSound(s.name, path); });
-    AtLeast(c.audios, 6, "audios");
-    AtLeast(c.audiosEfectos, 22, "audiosEfectos");
+    AtLeast(c.audios, SonidoUI::Cantidad, "audios");
+    AtLeast(c.audiosEfectos, SonidoEfecto::Cantidad, "audiosEfectos");
     Exactly(c.audiosVictoria, 3, "audiosVictoria", "one, two and three stars");
     Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
     Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");
@@ -249,7 +267,9 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     CheckText(c.nivelString, "nivelString");
     CheckText(c.scoreString, "scoreString");
     CheckText(c.rewardID, "rewardID");
-    if (c.nivelesArchivos.size() != 42 * c.botones.size())
-        Fault("niveles", "needs 42 levels for each of the " + N(c.botones.size()) +
-                             " maps in botones, lists " + N(c.nivelesArchivos.size()));
+    constexpr size_t kPorMapa = reglas::niveles::kPorMapa;
+    if (c.nivelesArchivos.size() != kPorMapa * c.botones.size())
+        Fault("niveles", "needs " + N(kPorMapa) + " levels for each of the " +
+                             N(c.botones.size()) + " maps in botones, lists " +
+                             N(c.nivelesArchivos.size()));
 }

@@ -1,5 +1,6 @@
 #include "match/CanvasGameManager.h"
 
+#include "content/Sonidos.h"
 #include "engine/ui/UiTweens.h"
 
 #include <string>
@@ -148,7 +149,7 @@ void CanvasGameManager::BotonesPersonajes(int tipo) {
     Camara::camara->pelota = &s.transform();
     LevantarBoton(q);
     s.tipoDePersonaje = static_cast<int>(NivelActual().tipoDePersonajes[Indice(q)].tipoDePersonaje);
-    AudioEfectos(13 + s.tipoDePersonaje);
+    AudioEfectos(SonidoEfecto::PersonajeCargado + s.tipoDePersonaje);
     if (spawn < kSlots) {
         Ball& anterior = *pelotas[Indice(spawn)];
         anterior.activableHabilidad = false;
@@ -211,9 +212,13 @@ void CanvasGameManager::SacarHudPersonajes() {
 }
 
 void CanvasGameManager::AudioEfectos(int numero, float volumen) {
-    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip, volumen);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosEfectos[Indice(numero)]), volumen);
 }
 
 void CanvasGameManager::AudiosUI(int numero) {
-    audioSource->PlayOneShot(contenedorInfo->audios[Indice(numero)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audios[Indice(numero)]));
+}
+
+const eng::AudioClip* CanvasGameManager::Sonido(const SoundRef& sonido) const {
+    return contenedorInfo->SonidoDelNivel(sonido, LevelManager::nivel);
 }

@@ -15,6 +15,10 @@ class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
+struct SoundRef;
+namespace eng {
+struct AudioClip;
+}
 
 class CanvasGameManager : public eng::Behaviour {
 public:
@@ -78,7 +82,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    // Numbers of the two sound lists: content/Sonidos.h. `volumen` (0..1) scales the sound, for
+    // hits that are heard by how hard they were.
     void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 
@@ -120,6 +125,8 @@ public:
     const NivelesSo& NivelActual() const;
 
 private:
+    // The sound as the current level's map has it.
+    const eng::AudioClip* Sonido(const SoundRef& sonido) const;
     void CalcularPuntosPorEnemigo();
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);

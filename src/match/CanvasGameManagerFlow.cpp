@@ -5,6 +5,7 @@
 
 #include "camera/Camara.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -87,7 +88,7 @@ void CanvasGameManager::PauseEntrar() {
     Activar(*botonActivables[2], false);
     Activar(*botonActivables[3], false);
     engine().time.timeScale = 0;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::PauseSalir() {
@@ -97,7 +98,7 @@ void CanvasGameManager::PauseSalir() {
     Activar(*hudPersonajes, true);
     for (int i = 1; i <= 3; ++i) Activar(*botonActivables[static_cast<size_t>(i)], true);
     engine().time.timeScale = 1;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::BotonSiguiente() {
@@ -130,11 +131,11 @@ void CanvasGameManager::BotonSiguiente() {
     eng::LocalScale(tweens, hudScore2->gameObject().transform(), {1, 1, 1}, 1.0f);
     Puntuacion();
     musicFondo->volume = 0.3f;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::Reiniciar() {
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
     engine().time.timeScale = 1;
     LimpiarTweens();
     // A restart in the level's opening would cut the ground's rise short and leave the level
@@ -165,7 +166,7 @@ void CanvasGameManager::SiguienteNivel() {
     activadorBloquesPuntos = false;
     eng::AnchoredMoveX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
     textoMapaNivel->text = NivelActual().nivelMapa;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 // Crossing into another map brings in that map's music, from its start; within a map the music

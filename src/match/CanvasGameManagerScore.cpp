@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -79,7 +80,7 @@ void CanvasGameManager::Ganar() {
 // in stars now (the tally, later, gives at least one).
 void CanvasGameManager::AudioVictoria() {
     const int cuantas = std::max(1, EstrellasDePuntuacion(score));
-    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)]));
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }
@@ -117,7 +118,9 @@ void CanvasGameManager::Perdiste1() {
     botonActivables[3]->gameObject().SetActive(true);
     eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
     perdiste->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
+        AudiosUI(SonidoUI::Derrota);
+    });
 }
 
 // A won level earns one star at least, whatever its score; the coins follow the stars.
@@ -139,7 +142,7 @@ void CanvasGameManager::Puntuacion() {
     // The coins, the best score and the unlock reach the disk in one commit as soon as the
     // tally has them; the save at the tally's end then only repeats it.
     if (m_coinsSinGuardar && Ads::Guardar()) m_coinsSinGuardar = false;
-    AudiosUI(3);
+    AudiosUI(SonidoUI::Estrellas);
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
@@ -186,7 +189,7 @@ void CanvasGameManager::ActivarBotones() {
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);
-    AudiosUI(5);
+    AudiosUI(SonidoUI::BotonesFinales);
 }
 
 void CanvasGameManager::GuardadoStart() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/IslandSleep.h"
 
 class b2Body;
 
@@ -100,6 +101,9 @@ private:
     friend class KinematicOverlaps;
 
     PhysicsWorld& physics() const;
+    static SleepClock* SleepClockOf(b2Body& body);
+    // Code that sets the body moving starts its still time afresh, as Box2D's wake-up does.
+    void RestartSleepClock() { m_sleepClock.stillFor = 0; }
     void CreateBody();
     void DestroyBody();
     void ApplyMass();
@@ -135,6 +139,7 @@ private:
     float m_bodyAngle = 0;
     // Where frozen axes hold the body.
     Vec2 m_heldPosition;
+    SleepClock m_sleepClock;
     int m_index = -1;
 };
 

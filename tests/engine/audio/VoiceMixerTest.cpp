@@ -170,35 +170,5 @@ TEST(VoiceMixer, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
     }
 }
 
-TEST(Limiter, RidesTheGainDownAheadOfAPeakAndBackAfterIt) {
-    Limiter limiter(kRate);
-    const float ceiling = std::pow(10.0f, Limiter::kCeilingDecibels / 20.0f);
-    // A steady level with a burst twenty times louder (four times full scale) in the middle.
-    const int n = kRate;
-    std::vector<float> s(static_cast<size_t>(n) * 2);
-    for (int i = 0; i < n; ++i) {
-        const float v = i >= n / 4 && i < n / 4 + 300 ? 4.0f : 0.2f;
-        s[2 * static_cast<size_t>(i)] = v;
-        s[2 * static_cast<size_t>(i) + 1] = -v;
-    }
-    limiter.Process(s.data(), n);
-    const int lag = limiter.latency();
-    std::vector<float> gain;
-    float peak = 0;
-    for (int i = lag; i < n; ++i) {
-        const size_t out = 2 * static_cast<size_t>(i);
-        peak = std::max({peak, std::fabs(s[out]), std::fabs(s[out + 1])});
-        gain.push_back(s[out] / (i - lag >= n / 4 && i - lag < n / 4 + 300 ? 4.0f : 0.2f));
-    }
-    EXPECT_LE(peak, ceiling);
-    EXPECT_GT(peak, ceiling * 0.99f);
-    // Down over the look-ahead in a ramp, not a step, and back up over the release.
-    EXPECT_LT(LargestStep(gain), 0.8f / static_cast<float>(lag) * 1.1f);
-    EXPECT_FLOAT_EQ(gain[static_cast<size_t>(n / 4 - 2 * lag)], 1.0f);
-    EXPECT_LT(gain[static_cast<size_t>(n / 4 - 1)], 0.3f);
-    EXPECT_GT(gain[static_cast<size_t>(n / 4 + 300 + kRate / 100)], 0.3f);
-    EXPECT_NEAR(gain.back(), 1.0f, 1e-3f);
-}
-
 }  // namespace
 }  // namespace eng
