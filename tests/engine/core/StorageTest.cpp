@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -178,6 +179,7 @@ TEST(Storage, AFailingWriteIsToldAndRetriedEverLessOften) {
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "told as it failed";
     });
+    std::printf("%d tries to write the store in 300 frames of a full disk\n", made);
     EXPECT_GT(made, 0);
     EXPECT_LE(made, 10) << "tries in 300 frames";
     EXPECT_EQ(eng::ReadFile(folder.File("settings.json")), R"({"Niveles2":{"int":1}})");
