@@ -27,6 +27,9 @@ namespace app {
 
 namespace {
 
+// The game as the engine names it: the window's title, its messages' prefix, the data folder.
+const eng::Product kTirachinas{"Tirachinas", "tirachinas"};
+
 bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     if (engine.quitRequested() || eng::StopSignal() != 0) return true;
     if (script && script->quitRequested()) return true;
@@ -158,7 +161,9 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
-    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder(&eo.noDataFolder) : o.dataDir;
+    eo.product = kTirachinas;
+    eo.dataFolder =
+        o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas, &eo.noDataFolder) : o.dataDir;
     if (o.seedGiven) eo.seed = o.seed;
     auto engine = std::make_unique<eng::Engine>(eo);
     RegisterScenes(*engine, o);

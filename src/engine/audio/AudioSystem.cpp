@@ -12,33 +12,28 @@
 
 namespace eng {
 
-namespace {
-// Said once per run: a machine without a sound card would otherwise repeat it on every scene.
-bool g_toldNoDevice = false;
-}  // namespace
-
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
     ReserveForPlay();
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);
-        if (!m_device && !g_toldNoDevice) {
+        // Said once a run, however often the sound is set up again.
+        if (!m_device && engine.FirstTime("no sound device")) {
             std::fprintf(stderr, "audio: no sound device (%s); playing without sound\n",
                          error.c_str());
-            g_toldNoDevice = true;
         }
     }
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
-    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
-    m_device->Play(m_voiceMixer.get());
+    m_mixdown = std::make_unique<Mixdown>(m_device->rate());
+    m_device->Play(m_mixdown.get());
 }
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     : m_engine(engine), m_device(std::move(device)) {
     ReserveForPlay();
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
-    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
-    m_device->Play(m_voiceMixer.get());
+    m_mixdown = std::make_unique<Mixdown>(m_device->rate());
+    m_device->Play(m_mixdown.get());
 }
 
 // Sounds started in play must not grow these lists: a large collapse starts a few hundred.
@@ -48,7 +43,7 @@ void AudioSystem::ReserveForPlay() {
     m_lastFrame.reserve(256);
 }
 
-// The device stops pulling before the voice mixer and the decoded sounds go.
+// The device stops pulling before the mixdown and the decoded sounds go.
 AudioSystem::~AudioSystem() {
     m_device->Play(nullptr);
     for (auto& [path, clip] : m_clips) m_device->Free(clip->sample);
@@ -121,7 +116,7 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
     }
     // A loop's first sample need not be silent, so it comes in with a ramp; anything else starts
     // at once, so that a hit keeps its attack.
-    v.channel = m_voiceMixer->Start(
+    v.channel = m_mixdown->Start(
         VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop});
     m_voices.push_back(v);
     float heard = std::clamp(source.volume * scale * m_mixer.GroupGain(source.output), 0.0f, 1.0f);
@@ -132,7 +127,7 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
 void AudioSystem::StopVoices(const AudioSource& source) {
     std::erase_if(m_voices, [&](const Voice& v) {
         if (v.source != &source) return false;
-        m_voiceMixer->Stop(v.channel);
+        m_mixdown->Stop(v.channel);
         return true;
     });
 }
@@ -158,7 +153,7 @@ float AudioSystem::GainOf(const Voice& v) const {
     return AudioMixer::VoiceGain(v.source->volume * v.scale, m_mixer.GroupGain(v.source->output));
 }
 
-// A one-shot that is over has ended in the voice mixer too (a longer take ends on its own); only
+// A one-shot that is over has ended in the mixdown too (a longer take ends on its own); only
 // what the rules still play follows the volumes.
 void AudioSystem::Update() {
     std::erase_if(m_voices, [&](const Voice& v) { return Finished(v); });
@@ -166,10 +161,10 @@ void AudioSystem::Update() {
         float gain = GainOf(v);
         if (gain != v.gain) {
             v.gain = gain;
-            m_voiceMixer->SetGain(v.channel, gain);
+            m_mixdown->SetGain(v.channel, gain);
         }
     }
-    m_voiceMixer->EndFrame();
+    m_mixdown->EndFrame();
     m_lastFrame.swap(m_thisFrame);
     m_thisFrame.clear();
 }

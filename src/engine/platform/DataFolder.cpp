@@ -4,8 +4,8 @@
 
 namespace eng {
 
-std::string DefaultDataFolder(std::string* why) {
-    char* path = SDL_GetPrefPath("Tirachinas", "tirachinas");
+std::string DefaultDataFolder(const Product& product, std::string* why) {
+    char* path = SDL_GetPrefPath(product.title.c_str(), product.program.c_str());
     if (!path) {
         if (why) *why = std::string("no data folder could be found or made: ") + SDL_GetError();
         return {};

@@ -55,7 +55,7 @@ const Sprite* AssetLibrary::GetSprite(const std::string& name) {
     bool known = m_failures.count(name) != 0;
     std::string error;
     if (const Sprite* s = LoadSprite(name, &error)) return s;
-    if (!known) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    if (!known) std::fprintf(stderr, "%s: %s\n", m_program.c_str(), error.c_str());
     return fallback();
 }
 

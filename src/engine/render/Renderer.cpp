@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
@@ -25,12 +24,14 @@ Renderer::Renderer(Engine& engine) : m_engine(engine) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::OpenWindow(const WindowOptions& options) {
-    m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+bool Renderer::OpenWindow(const WindowOptions& asked) {
+    m_size = {static_cast<float>(asked.width), static_cast<float>(asked.height)};
+    WindowOptions options = asked;
+    if (options.title.empty()) options.title = m_engine.product().title;
     std::string error;
     auto device = SdlDevice::OpenWindow(options, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         return false;
     }
     m_sdl = device.get();
@@ -55,7 +56,7 @@ bool Renderer::EnsureDevice() {
     auto device = SdlDevice::OpenOffscreen(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
                                            m_offscreenOpenGL, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         m_deviceFailed = true;
         return false;
     }

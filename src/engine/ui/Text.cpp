@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/render/GraphicsDevice.h"
@@ -32,7 +31,7 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_deviceId = device.id();
     std::string error;
     Bitmap picture = device.RenderText(fontFile, pixels, text, &error);
-    if (!error.empty() && error != m_error) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    if (!error.empty() && error != m_error) engine().Report(error);
     m_error = error;
     if (picture.empty()) return;
     m_texture = device.CreateTexture(picture);

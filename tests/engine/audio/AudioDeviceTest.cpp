@@ -70,7 +70,7 @@ TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
     EXPECT_FLOAT_EQ(audio().ChannelGain(effects.channel()), 0.25f);
 }
 
-// The rules count every start; the voice mixer decides what is heard.
+// The rules count every start; the mixdown decides what is heard.
 TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAreAllCountedButHeardOnce) {
     ASSERT_TRUE(audio().deviceOpen());
     const AudioClip* click = audio().LoadSound("click");
@@ -79,7 +79,7 @@ TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAreAllCountedButHeardOnce) {
     for (int i = 0; i < 40; ++i) source.PlayOneShot(click);
     EXPECT_EQ(audio().playingCount(), 40);
     EXPECT_EQ(audio().PlayCount("click"), 40);
-    EXPECT_EQ(audio().voiceMixer().voiceCount(), 1);
+    EXPECT_EQ(audio().mixdown().voiceCount(), 1);
 }
 
 TEST_F(AudioDeviceTest, AFileTheDeviceCannotDecodeFailsNamingIt) {

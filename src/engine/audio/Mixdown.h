@@ -1,6 +1,7 @@
 #pragma once
-// Mixes the sounds that play into the device's output, on the device's own thread. What a
-// listener must never hear is settled here:
+// The mixdown: sums the sounds that play into the device's output, on the device's own thread
+// (AudioMixer beside it only holds each group's volume by parameter name). What a listener must
+// never hear is settled here:
 // - no step in a sound's level: every volume change, start of a loop and stop is a short ramp;
 // - no pile-up: a sound started twice in one game frame plays once (at the louder volume), one
 //   sound plays at most kMostCopies times at once (a new copy replaces the oldest) and each copy
@@ -33,7 +34,7 @@ struct VoiceStart {
     bool fadeIn = false;  // ramp up from silence (a loop started mid-note), else start at once
 };
 
-class VoiceMixer {
+class Mixdown {
 public:
     static constexpr int kMostVoices = 16;   // effects heard at once; music does not count
     static constexpr int kMostCopies = 3;    // copies of one sound heard at once
@@ -45,9 +46,9 @@ public:
     static constexpr double kRampSeconds = 0.005;
     static constexpr double kReplaceSeconds = 0.012;  // fade of a voice that gives up its place
 
-    explicit VoiceMixer(int rate);
-    VoiceMixer(const VoiceMixer&) = delete;
-    VoiceMixer& operator=(const VoiceMixer&) = delete;
+    explicit Mixdown(int rate);
+    Mixdown(const Mixdown&) = delete;
+    Mixdown& operator=(const Mixdown&) = delete;
 
     int rate() const { return m_rate; }
     int latency() const { return m_limiter.latency(); }

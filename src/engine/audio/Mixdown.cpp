@@ -1,4 +1,4 @@
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,13 @@ namespace {
 constexpr float kSampleScale = 1.0f / 32768.0f;
 }  // namespace
 
-VoiceMixer::VoiceMixer(int rate)
+Mixdown::Mixdown(int rate)
     : m_rate(rate),
       m_limiter(rate),
       m_crowdDown(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdDownSeconds * rate)))),
       m_crowdUp(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdUpSeconds * rate)))) {}
 
-VoiceMixer::Voice* VoiceMixer::Find(int id) {
+Mixdown::Voice* Mixdown::Find(int id) {
     if (id <= 0) return nullptr;
     for (Voice& v : m_voices) {
         if (v.id == id) return &v;
@@ -23,13 +23,13 @@ VoiceMixer::Voice* VoiceMixer::Find(int id) {
     return nullptr;
 }
 
-const VoiceMixer::Voice* VoiceMixer::Find(int id) const {
-    return const_cast<VoiceMixer*>(this)->Find(id);
+const Mixdown::Voice* Mixdown::Find(int id) const {
+    return const_cast<Mixdown*>(this)->Find(id);
 }
 
 // A free slot, or else the fading voice nearest to silence, cut off: with three slots per
 // voice that may be heard, only a burst of starts within one fade gets this far.
-VoiceMixer::Voice* VoiceMixer::FreeSlot() {
+Mixdown::Voice* Mixdown::FreeSlot() {
     Voice* quietest = nullptr;
     for (Voice& v : m_voices) {
         if (v.id == 0) return &v;
@@ -38,18 +38,18 @@ VoiceMixer::Voice* VoiceMixer::FreeSlot() {
     return quietest;
 }
 
-void VoiceMixer::RampTo(Voice& v, float gain, double seconds) {
+void Mixdown::RampTo(Voice& v, float gain, double seconds) {
     v.target = gain;
     v.rampLeft = std::max(1, static_cast<int>(std::lround(seconds * m_rate)));
     v.step = (v.target - v.gain) / static_cast<float>(v.rampLeft);
 }
 
-void VoiceMixer::Release(Voice& v, double seconds) {
+void Mixdown::Release(Voice& v, double seconds) {
     v.stopping = true;
     RampTo(v, 0, seconds);
 }
 
-int VoiceMixer::MakeRoom(const VoiceStart& start) {
+int Mixdown::MakeRoom(const VoiceStart& start) {
     Voice* oldestCopy = nullptr;
     Voice* weakest = nullptr;
     int copies = 0, effects = 0;
@@ -76,7 +76,7 @@ int VoiceMixer::MakeRoom(const VoiceStart& start) {
     return copies;
 }
 
-int VoiceMixer::Start(const VoiceStart& start) {
+int Mixdown::Start(const VoiceStart& start) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (start.samples.empty()) return -1;
     if (!start.loop && start.sound) {
@@ -107,7 +107,7 @@ int VoiceMixer::Start(const VoiceStart& start) {
     return v.id;
 }
 
-void VoiceMixer::SetGain(int id, float gain) {
+void Mixdown::SetGain(int id, float gain) {
     std::lock_guard<std::mutex> lock(m_lock);
     Voice* v = Find(id);
     if (!v || v->stopping || v->what.gain == gain) return;
@@ -115,29 +115,29 @@ void VoiceMixer::SetGain(int id, float gain) {
     RampTo(*v, gain * v->share, kRampSeconds);
 }
 
-void VoiceMixer::Stop(int id) {
+void Mixdown::Stop(int id) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (Voice* v = Find(id); v && !v->stopping) Release(*v, kRampSeconds);
 }
 
-float VoiceMixer::Gain(int id) const {
+float Mixdown::Gain(int id) const {
     std::lock_guard<std::mutex> lock(m_lock);
     const Voice* v = Find(id);
     return v && !v->stopping ? v->target : -1.0f;
 }
 
-int VoiceMixer::voiceCount() const {
+int Mixdown::voiceCount() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<int>(
         std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) { return v.id != 0; }));
 }
 
-void VoiceMixer::EndFrame() {
+void Mixdown::EndFrame() {
     std::lock_guard<std::mutex> lock(m_lock);
     ++m_frame;
 }
 
-void VoiceMixer::Render(float* out, int frames, float* music, float* effects) {
+void Mixdown::Render(float* out, int frames, float* music, float* effects) {
     std::lock_guard<std::mutex> lock(m_lock);
     for (int done = 0; done < frames; done += kChunk) {
         const int n = std::min(kChunk, frames - done);
@@ -146,7 +146,7 @@ void VoiceMixer::Render(float* out, int frames, float* music, float* effects) {
     }
 }
 
-void VoiceMixer::MixChunk(float* out, int frames, float* music, float* effects) {
+void Mixdown::MixChunk(float* out, int frames, float* music, float* effects) {
     const size_t values = static_cast<size_t>(frames) * 2;
     std::fill_n(m_music.begin(), values, 0.0f);
     std::fill_n(m_effects.begin(), values, 0.0f);
@@ -160,7 +160,7 @@ void VoiceMixer::MixChunk(float* out, int frames, float* music, float* effects) 
     m_limiter.Process(out, frames);
 }
 
-void VoiceMixer::CalmCrowd(int frames) {
+void Mixdown::CalmCrowd(int frames) {
     const auto crowd = std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) {
         return v.id != 0 && !v.stopping && v.what.group == AudioGroup::Effects;
     });
@@ -173,7 +173,7 @@ void VoiceMixer::CalmCrowd(int frames) {
     }
 }
 
-void VoiceMixer::MixVoice(Voice& v, float* into, int frames) {
+void Mixdown::MixVoice(Voice& v, float* into, int frames) {
     const SampleView& s = v.what.samples;
     for (int i = 0; i < frames; ++i) {
         if (v.position >= s.frames) {
