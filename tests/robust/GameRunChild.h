@@ -13,6 +13,10 @@
 
 namespace robust_test {
 
+// The shot that wins level 1 at 6 s, knocking its one enemy off its tower: a script event.
+inline const std::string kWinningShotOfLevel1 =
+    R"({"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5})";
+
 // `tirachinas --headless [--level N] --seed 11 --script SCRIPT --data-dir DATA --seconds S`;
 // level 0 opens the menu.
 app::Options HeadlessRun(int level, const std::string& script, const std::string& dataDir,

@@ -23,9 +23,8 @@
 namespace robust_test {
 namespace {
 
-constexpr const char* kGanarYCobrar = R"([
-    {"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5},
-    {"at": 11, "type": "tap", "target": "BotonContinuar"}])";
+const std::string kGanarYCobrar =
+    "[" + kWinningShotOfLevel1 + R"(, {"at": 11, "type": "tap", "target": "BotonContinuar"}])";
 
 struct Caso {
     const char* what;

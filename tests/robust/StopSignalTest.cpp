@@ -21,9 +21,8 @@ namespace robust_test {
 namespace {
 
 // Level 1 won by its first shot; the won screen is up by 10 s, when the dump says so.
-constexpr const char* kGanarYEsperar = R"([
-    {"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5},
-    {"at": 10, "type": "dump", "file": "ganado.json"}])";
+const std::string kGanarYEsperar =
+    "[" + kWinningShotOfLevel1 + R"(, {"at": 10, "type": "dump", "file": "ganado.json"}])";
 
 struct Corrida {
     testing_support::TempFolder folder;
