@@ -30,7 +30,9 @@ struct Corrida {
 
     explicit Corrida(bool ventana) {
         std::ofstream(folder.File("script.json")) << kGanarYEsperar;
-        app::Options o = HeadlessRun(1, folder.File("script.json"), folder.File("data"), 3600);
+        // No end of its own: the runs are waited on one after the other, and a fast one left to
+        // run would reach any end before its turn comes.
+        app::Options o = HeadlessRun(1, folder.File("script.json"), folder.File("data"), -1);
         o.headless = !ventana;
         // A small window draws fast, so that its frames keep up with the wall clock it runs on.
         o.width = 320;
