@@ -17,9 +17,8 @@ namespace robust_test {
 inline const std::string kWinningShotOfLevel1 =
     R"({"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5})";
 
-// `tirachinas --headless [--level N] --seed 11 --script SCRIPT --data-dir DATA --seconds S`
-// (S -1: no end of its own);
-// level 0 opens the menu.
+// `tirachinas --headless [--level N] --seed 11 --script SCRIPT --data-dir DATA --seconds S`;
+// level 0 opens the menu, and seconds -1 gives the run no end of its own.
 app::Options HeadlessRun(int level, const std::string& script, const std::string& dataDir,
                          double seconds);
 
