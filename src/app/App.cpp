@@ -7,6 +7,7 @@
 #endif
 
 #include "app/AssetFolder.h"
+#include "app/FramePacing.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
@@ -39,11 +40,10 @@ bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* scrip
 }
 
 #ifndef __EMSCRIPTEN__
-// Frame pacing for the window: waits out the rest of the frame when a target rate is set.
-void Pace(const eng::Time& time, double frameStart) {
-    if (time.targetFrameRate <= 0) return;
-    double wait = 1.0 / time.targetFrameRate - (eng::WallSeconds() - frameStart);
-    eng::SleepSeconds(wait);
+// A window shows one frame per refresh of its display, however fast the machine.
+void Pace(const eng::Engine& engine, double frameStart) {
+    const double elapsed = eng::WallSeconds() - frameStart;
+    eng::SleepSeconds(FrameWait(elapsed, engine.renderer->refreshSeconds(), engine.time.targetFrameRate));
 }
 #endif
 
@@ -127,24 +127,28 @@ struct Loop {
 Loop* g_pageLoop = nullptr;  // the page's one run
 #endif
 
+// Where the time of a run's frames comes from: the fixed frame time headless, the wall clock in
+// a window.
+float FrameTime(Loop& l, double frameStart) {
+    if (!l.windowed) return static_cast<float>(l.options.frameTime);
+    const float dt = WallFrameTime(frameStart - l.last);
+    l.last = frameStart;
+    return dt;
+}
+
 // One frame of the run; false once the run is over.
 bool Step(Loop& l) {
     eng::Engine& engine = *l.engine;
     if (Done(engine, l.options, l.script.get())) return false;
     double frameStart = eng::WallSeconds();
-    float dt = static_cast<float>(l.options.frameTime);
-    if (l.windowed) {
-        if (!engine.renderer->PumpEvents(engine.input)) return false;
-        // A stalled machine must not throw the physics a huge step.
-        dt = static_cast<float>(std::min(0.1, std::max(0.0, frameStart - l.last)));
-        l.last = frameStart;
-    }
+    if (l.windowed && !engine.renderer->PumpEvents(engine.input)) return false;
+    const float dt = FrameTime(l, frameStart);
     if (l.script) l.script->Update(engine.time.unscaledTime);
     engine.Frame(dt);
     if (l.windowed) {
         engine.Render();
 #ifndef __EMSCRIPTEN__
-        Pace(engine.time, frameStart);  // the browser paces its own frames
+        Pace(engine, frameStart);  // the browser paces its own frames
 #endif
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@ Engine::Engine(const EngineOptions& options)
       rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
+    UsePortableMath();
     if (!options.noDataFolder.empty()) {
         storage.OpenUnavailable(options.noDataFolder);
     } else if (options.dataFolder.empty()) {

@@ -57,6 +57,11 @@ void CanvasGameManager::OnCreate() {
         o.SetActive(false);
         pelotas[Indice(i)] = o.GetComponent<Ball>();
     }
+    // Each character sits in the pouch in turn: room for all of them, so loading one in play
+    // allocates nothing.
+    if (Honda::honda && Honda::honda->posicionRespawn) {
+        Honda::honda->posicionRespawn->ReserveChildren(pelotas.size());
+    }
     const eng::ObjectTemplate& forma = *contenedorInfo->prefaps[3].tmpl;
     for (int i = 0; i < kFormas; ++i) {
         eng::GameObject& o = world().Instantiate(forma);

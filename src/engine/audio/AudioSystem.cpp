@@ -2,15 +2,44 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SoundFileInfo.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Files.h"
 #include "engine/platform/SdlAudio.h"
 
 namespace eng {
+
+namespace {
+
+// The first and last bytes of a file and its size: all that a run without sound needs of a
+// clip, where reading every music loop whole would cost it megabytes at each start.
+struct FileEnds {
+    std::string head, tail;
+    uint64_t size = 0;
+};
+
+std::optional<FileEnds> ReadEnds(const std::string& path, size_t bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    FileEnds ends;
+    ends.size = static_cast<uint64_t>(in.tellg());
+    const size_t head = static_cast<size_t>(std::min<uint64_t>(ends.size, bytes));
+    ends.head.resize(head);
+    in.seekg(0);
+    in.read(ends.head.data(), static_cast<std::streamsize>(head));
+    ends.tail.resize(head);
+    in.seekg(static_cast<std::streamoff>(ends.size - head));
+    in.read(ends.tail.data(), static_cast<std::streamsize>(head));
+    if (!in) return std::nullopt;
+    return ends;
+}
+}  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
     ReserveForPlay();
@@ -60,27 +89,48 @@ const AudioClip* AudioSystem::LoadSound(const std::string& name, std::string* er
 
 const AudioClip* AudioSystem::LoadMusic(const std::string& name, std::string* error) {
     m_path.assign("music/").append(name).append(".ogg");
-    return LoadClip(name, m_path, error);
+    return LoadClip(name, m_path, error, true);
 }
 
 const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::string& path,
-                                       std::string* error) {
+                                       std::string* error, bool stream) {
     if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
     std::string file = m_assetFolder.empty() ? path : m_assetFolder + "/" + path;
     auto fail = [&](const std::string& why) -> const AudioClip* {
         if (error) *error = "sound file " + file + ": " + why;
         return nullptr;
     };
+    // Nothing plays on the null device: the clip's length is all it needs. A file whose ends do
+    // not tell it is read whole below, which says what is wrong with it.
+    if (!m_device->isOpen()) {
+        constexpr size_t kEnds = 65536;
+        std::optional<FileEnds> ends = ReadEnds(file, kEnds);
+        std::optional<SoundFileInfo> info =
+            ends ? ReadSoundFileInfo(ends->head, ends->tail, ends->size, nullptr) : std::nullopt;
+        if (info) return Keep(name, path, *info, nullptr);
+    }
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) return fail(FileExists(file) ? "cannot be read" : "no such file");
     std::string why;
     std::optional<SoundFileInfo> info = ReadSoundFileInfo(*bytes, &why);
     if (!info) return fail(why);
+    // Music plays as it is decoded, from the file's bytes; anything the stream cannot play (an
+    // Ogg file at another rate than the mix's) is decoded whole, converted by the device.
+    if (stream && m_device->isOpen() && VorbisStream::Playable(*bytes, m_device->rate())) {
+        const AudioClip* clip = Keep(name, path, *info, nullptr);
+        Owned(*clip)->encoded = std::move(*bytes);
+        return clip;
+    }
     void* sample = m_device->Decode(*bytes, &why);
     if (!sample && m_device->isOpen()) return fail("cannot be decoded: " + why);
+    return Keep(name, path, *info, sample);
+}
+
+const AudioClip* AudioSystem::Keep(const std::string& name, const std::string& path,
+                                   const SoundFileInfo& info, void* sample) {
     auto clip = std::make_unique<AudioClip>();
-    *clip = {name, path, info->seconds, info->frequency, info->channels, sample,
-             m_device->Samples(sample), {}, 0};
+    *clip = {name, path, info.seconds, info.frequency, info.channels, sample,
+             m_device->Samples(sample), {}, {}, 0};
     // Its count exists from now on, so that its first play in a level allocates nothing.
     m_playCounts.emplace(name, 0);
     return m_clips.emplace(path, std::move(clip)).first->second.get();
@@ -117,7 +167,7 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
     // A loop's first sample need not be silent, so it comes in with a ramp; anything else starts
     // at once, so that a hit keeps its attack.
     v.channel = m_mixdown->Start(
-        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop});
+        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop, take->encoded});
     m_voices.push_back(v);
     float heard = std::clamp(source.volume * scale * m_mixer.GroupGain(source.output), 0.0f, 1.0f);
     m_thisFrame.push_back(PlayRecord{clip.name, source.output, heard, oneShot});

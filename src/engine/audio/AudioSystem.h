@@ -23,6 +23,7 @@ namespace eng {
 
 class AudioDevice;
 class AudioSource;
+struct SoundFileInfo;
 class Engine;
 
 // One sound started: the clip's name, the group it went through and its volume (0..1) then.
@@ -54,11 +55,13 @@ public:
 
     // `sounds/<name>.wav` and `music/<name>.ogg` below the assets folder. Loaded once and kept
     // for the whole run; null when the file is missing or unreadable, with `error` naming it.
+    // Music is kept as its file and decoded as it plays.
     const AudioClip* LoadSound(const std::string& name, std::string* error = nullptr);
     const AudioClip* LoadMusic(const std::string& name, std::string* error = nullptr);
-    // Any WAV or Ogg Vorbis file by its path below the assets folder.
+    // Any WAV or Ogg Vorbis file by its path below the assets folder; with `stream` an Ogg file
+    // is kept as it is and decoded as it plays.
     const AudioClip* LoadClip(const std::string& name, const std::string& path,
-                              std::string* error = nullptr);
+                              std::string* error = nullptr, bool stream = false);
 
     // Adds another recording of `clip`'s sound, from a file below the assets folder; false (with
     // `error` naming the file) when it cannot be loaded.
@@ -105,6 +108,8 @@ private:
     bool Finished(const Voice& voice) const;
     float GainOf(const Voice& voice) const;
     AudioClip* Owned(const AudioClip& clip);
+    const AudioClip* Keep(const std::string& name, const std::string& path,
+                          const SoundFileInfo& info, void* sample);
 
     Engine& m_engine;
     std::unique_ptr<AudioDevice> m_device;

@@ -35,7 +35,28 @@ Mixdown::Voice* Mixdown::FreeSlot() {
         if (v.id == 0) return &v;
         if (v.stopping && (!quietest || v.gain < quietest->gain)) quietest = &v;
     }
+    if (quietest) Silence(*quietest);
     return quietest;
+}
+
+void Mixdown::Silence(Voice& v) {
+    v.id = 0;
+    if (v.stream >= 0) {
+        m_streams[static_cast<size_t>(v.stream)].Close();
+        m_streamBusy[static_cast<size_t>(v.stream)] = false;
+        v.stream = -1;
+    }
+}
+
+int Mixdown::OpenStream(std::string_view encoded) {
+    for (int i = 0; i < kStreams; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (m_streamBusy[at]) continue;
+        if (!m_streams[at].Open(encoded)) return -1;
+        m_streamBusy[at] = true;
+        return i;
+    }
+    return -1;
 }
 
 void Mixdown::RampTo(Voice& v, float gain, double seconds) {
@@ -78,7 +99,7 @@ int Mixdown::MakeRoom(const VoiceStart& start) {
 
 int Mixdown::Start(const VoiceStart& start) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (start.samples.empty()) return -1;
+    if (start.samples.empty() && start.encoded.empty()) return -1;
     if (!start.loop && start.sound) {
         for (Voice& v : m_voices) {
             if (v.id == 0 || v.stopping || v.frame != m_frame || v.what.sound != start.sound) continue;
@@ -92,8 +113,11 @@ int Mixdown::Start(const VoiceStart& start) {
     const int copies = MakeRoom(start);
     Voice* slot = copies < 0 ? nullptr : FreeSlot();
     if (!slot) return -1;
+    const int stream = start.samples.empty() ? OpenStream(start.encoded) : -1;
+    if (start.samples.empty() && stream < 0) return -1;
     Voice& v = *slot;
     v = Voice{};
+    v.stream = stream;
     v.id = m_nextId++;
     if (m_nextId <= 0) m_nextId = 1;
     v.what = start;
@@ -151,7 +175,13 @@ void Mixdown::MixChunk(float* out, int frames, float* music, float* effects) {
     std::fill_n(m_music.begin(), values, 0.0f);
     std::fill_n(m_effects.begin(), values, 0.0f);
     for (Voice& v : m_voices) {
-        if (v.id != 0) MixVoice(v, v.what.group == AudioGroup::Music ? m_music.data() : m_effects.data(), frames);
+        if (v.id == 0) continue;
+        float* into = v.what.group == AudioGroup::Music ? m_music.data() : m_effects.data();
+        if (v.stream >= 0) {
+            MixStream(v, into, frames);
+        } else {
+            MixVoice(v, into, frames);
+        }
     }
     CalmCrowd(frames);
     for (size_t i = 0; i < values; ++i) out[i] = m_music[i] + m_effects[i];
@@ -173,28 +203,45 @@ void Mixdown::CalmCrowd(int frames) {
     }
 }
 
+// The gain of the voice's next frame, following its ramp; false once a stopping voice is silent.
+bool Mixdown::NextGain(Voice& v) {
+    if (v.rampLeft > 0) {
+        v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.step;
+        if (v.stopping && v.rampLeft == 0) {
+            Silence(v);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Mixdown::MixVoice(Voice& v, float* into, int frames) {
     const SampleView& s = v.what.samples;
     for (int i = 0; i < frames; ++i) {
         if (v.position >= s.frames) {
             if (!v.what.loop) {
-                v.id = 0;
+                Silence(v);
                 return;
             }
             v.position = 0;
         }
-        if (v.rampLeft > 0) {
-            v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.step;
-            if (v.stopping && v.rampLeft == 0) {
-                v.id = 0;
-                return;
-            }
-        }
+        if (!NextGain(v)) return;
         const int16_t* frame = s.data + v.position * 2;
         into[2 * i] += static_cast<float>(frame[0]) * kSampleScale * v.gain;
         into[2 * i + 1] += static_cast<float>(frame[1]) * kSampleScale * v.gain;
         ++v.position;
     }
+}
+
+// Decoded here, on the device's thread, a chunk at a time.
+void Mixdown::MixStream(Voice& v, float* into, int frames) {
+    const int got = m_streams[static_cast<size_t>(v.stream)].Read(m_decoded.data(), frames, v.what.loop);
+    for (int i = 0; i < got; ++i) {
+        if (!NextGain(v)) return;
+        into[2 * i] += static_cast<float>(m_decoded[2 * static_cast<size_t>(i)]) * kSampleScale * v.gain;
+        into[2 * i + 1] += static_cast<float>(m_decoded[2 * static_cast<size_t>(i) + 1]) * kSampleScale * v.gain;
+    }
+    if (got < frames) Silence(v);
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/render/Camera.h"
@@ -71,6 +72,8 @@ bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
 
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
 
+double Renderer::refreshSeconds() const { return m_sdl ? m_sdl->refreshSeconds() : 0; }
+
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 
 Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
@@ -119,9 +122,9 @@ void Renderer::SortRenderables() {
 void Renderer::DrawFrame() {
     m_device->BeginFrame();
     SortRenderables();
-    m_frameCameras = m_cameras;
-    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    m_frameCameras.assign(m_cameras.begin(), m_cameras.end());
+    StableSortInPlace(m_frameCameras.begin(), m_frameCameras.end(),
+                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A first camera that clears the whole screen saves a pass over every pixel.
     bool cleared = false;
     if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {
