@@ -161,13 +161,16 @@ void StoreBeforeLeaving(eng::Engine& engine) {
     engine.storage.Commit();
 }
 
+std::string DataFolder(const Options& o, std::string* why) {
+    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas, why) : o.dataDir;
+}
+
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
     eo.product = kTirachinas;
-    eo.dataFolder =
-        o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas, &eo.noDataFolder) : o.dataDir;
+    eo.dataFolder = DataFolder(o, &eo.noDataFolder);
     if (o.seedGiven) eo.seed = o.seed;
     auto engine = std::make_unique<eng::Engine>(eo);
     RegisterScenes(*engine, o);

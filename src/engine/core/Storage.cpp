@@ -265,6 +265,24 @@ bool Storage::Commit() {
     return true;
 }
 
+bool Storage::Replace(const std::map<std::string, std::string>& files, std::string* error) {
+    if (inMemory() || !m_unavailable.empty()) {
+        *error = m_unavailable.empty() ? "this run keeps no files" : m_unavailable;
+        return false;
+    }
+    if (!TakeLock() && m_otherCopy) {
+        *error = "another copy of the game is using " + m_folder;
+        return false;
+    }
+    MakeFolders(m_folder);
+    if (!WriteTogether(files, error)) return false;
+    for (const auto& [name, bytes] : files) {
+        m_pending.erase(name);
+        if (name == kSettingsName) m_settings.Written();
+    }
+    return true;
+}
+
 void Storage::CommitIfDue() {
     if (inMemory()) {
         m_settings.Written();

@@ -58,6 +58,12 @@ public:
     void Allow(const std::string& name);
     // Writes everything pending now; true when nothing is left pending.
     bool Commit();
+    // Puts `files` (names in the folder, and their bytes) in place together, as a joint save is
+    // written: for a copy of the progress brought in from outside. Only a copy that owns the
+    // folder may; what was pending for those files gives way to them, and the caller reads the
+    // settings store again afterwards. False, with `error`, when nothing was replaced or the
+    // commit was cut short (the next start finishes it).
+    bool Replace(const std::map<std::string, std::string>& files, std::string* error);
     // The end of a frame: commits what is pending, unless a failure asks to wait a while yet.
     void CommitIfDue();
 

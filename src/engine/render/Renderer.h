@@ -50,6 +50,13 @@ public:
     bool SaveScreenshot(const std::string& path, std::string* error);
 
     Vec2 screenSize() const;
+    // The screen's edges that notches and rounded corners may hide, in pixels; the UI keeps its
+    // controls inside the rest. The platform tells it (a phone's browser page); none by default.
+    struct SafeInsets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void SetSafeInsets(SafeInsets insets) { m_safeInsets = insets; }
+    SafeInsets safeInsets() const { return m_safeInsets; }
     // Through the main camera; without one, a view of 5 units half-height around the origin.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -78,6 +85,7 @@ public:
     void RemoveRenderable(Renderable& renderable);
 
 private:
+    SafeInsets m_safeInsets;
     bool EnsureDevice();
     void DrawFrame();
     void DrawCamera(const Camera& camera, bool cleared);
