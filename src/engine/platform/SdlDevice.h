@@ -49,6 +49,9 @@ public:
     bool ReadPixels(Bitmap* out, std::string* error) override;
 
     bool hasWindow() const { return m_window != nullptr && !m_offscreen; }
+    // Draws at this size whatever the output's, scaled to fit it, with black bars where the
+    // shapes differ; points of the pointer arrive at this size too. 0 x 0 lifts it.
+    void SetLogicalSize(int width, int height);
     // Feeds the window's events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
     void ToggleFullscreen();
@@ -66,6 +69,8 @@ private:
     bool m_offscreen = false;
     bool m_present = true;
     bool m_snapGeometry = false;
+    int m_logicalWidth = 0;   // 0: draws at the output's own size
+    int m_logicalHeight = 0;
     std::string m_name;
     std::map<std::pair<std::string, int>, _TTF_Font*> m_fonts;
 };

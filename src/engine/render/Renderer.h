@@ -47,7 +47,13 @@ public:
     bool ReadFrame(Bitmap* out, std::string* error);
     bool SaveScreenshot(const std::string& path, std::string* error);
 
+    // The screen's size in pixels: the logical size while one is set.
     Vec2 screenSize() const;
+    // Lays every frame out at this size whatever the window's, as a picture scaled to fit it
+    // with black bars where the shapes differ: the screen's size, the pointer's points and every
+    // conversion are this size's, so what depends on pixels plays as it would on a screen of
+    // this size. (0, 0) lifts it.
+    void SetLogicalSize(Vec2 size);
     // Through the main camera; without one, a view of 5 units half-height around the origin.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -59,6 +65,7 @@ public:
     void Shake(float strength, float seconds);
     // How far the picture is moved now, in pixels (y down).
     Vec2 PictureOffset() const;
+    void StopShake() { m_shake = {}; }
 
     AssetLibrary assets;
     bool showDebug = false;
@@ -88,6 +95,7 @@ private:
     bool m_offscreenOpenGL = false;
     bool m_deviceFailed = false;
     Vec2 m_size{1280, 720};
+    Vec2 m_logicalSize{};  // (0, 0): none
     std::vector<Camera*> m_cameras;
     std::vector<Camera*> m_frameCameras;
     std::vector<Renderable*> m_renderables;
