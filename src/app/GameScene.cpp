@@ -6,6 +6,7 @@
 #include "ambience/Nevada.h"
 #include "app/AsientoErguido.h"
 #include "app/BandasElasticas.h"
+#include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -399,6 +400,12 @@ void BuildGameScene(eng::World& world) {
     gm.explosioneshabilidad = c.FindFondos("explosion_pig");
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    // The level's demonstration, when the run can play one.
+    if (Demostracion::actual) {
+        gm.verDemostracion = [] {
+            if (Demostracion::actual) Demostracion::actual->Pedir();
+        };
+    }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "match/PanelDemostracion.h"
 
 #include "play/Honda.h"
 
@@ -101,8 +102,9 @@ void CanvasGameManager::PauseSalir() {
 }
 
 void CanvasGameManager::BotonSiguiente() {
-    // Only from play: a second press, a pause or a loss finds the time scale away from 1.
-    if (engine().time.timeScale != 1.0f) return;
+    // Only from play: a second press, a pause or a loss finds the time scale away from 1. A
+    // demonstration's win has no tally.
+    if (engine().time.timeScale != 1.0f || demostracion) return;
     engine().time.timeScale = 0.99f;
     eng::TweenEngine& tweens = engine().tweens;
     for (size_t i = 0; i < 6; ++i) {
@@ -131,6 +133,15 @@ void CanvasGameManager::BotonSiguiente() {
     Puntuacion();
     musicFondo->volume = 0.3f;
     AudiosUI(1);
+}
+
+void CanvasGameManager::MiraComo() {
+    if (verDemostracion && !demostracion) verDemostracion();
+}
+
+void CanvasGameManager::EmpezarDemostracion() {
+    demostracion = true;
+    if (panelDemostracion) panelDemostracion->Mostrar();
 }
 
 void CanvasGameManager::Reiniciar() {
