@@ -2,7 +2,7 @@
 # are missing, then configures the build folder. Sourced, not run.
 TIRACHINAS_PACKAGES=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev
   libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest
-  libbenchmark-dev fonts-dejavu-core xvfb xauth)
+  libbenchmark-dev fonts-dejavu-core xvfb xauth python3)
 # Only for the fuzz targets (./test --fuzz).
 TIRACHINAS_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -21,11 +21,23 @@ tirachinas_install_packages() {
 }
 
 # tirachinas_configure BUILD_DIR [extra cmake args...]
+# A folder configured before keeps its settings, except the project's own options
+# (-DTIRACHINAS_...=ON/OFF) given here: each one the folder holds otherwise is set again.
 tirachinas_configure() {
   local dir=$1; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$TIRACHINAS_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" || return 1
+    return 0
   fi
+  local arg changed=()
+  for arg in "$@"; do
+    case "$arg" in
+      -DTIRACHINAS_*=*)
+        arg=${arg#-D}
+        grep -qxF "${arg%%=*}:BOOL=${arg#*=}" "$dir/CMakeCache.txt" || changed+=("-D$arg") ;;
+    esac
+  done
+  [ ${#changed[@]} -eq 0 ] || cmake "$dir" "${changed[@]}" >/dev/null || return 1
 }
 
 tirachinas_jobs() { nproc 2>/dev/null || echo 2; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Reglas.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -15,7 +16,7 @@ int Propiedad(const char* nombre) { return eng::Material::PropertyToId(nombre); 
 
 bool ClimaDiaYNoche::NivelConNieve() const {
     if (LevelManager::nivel < 1) return false;
-    const int mapa = (LevelManager::nivel - 1) / LevelManager::kNivelesPorMapa;
+    const int mapa = (LevelManager::nivel - 1) / reglas::niveles::kPorMapa;
     return std::find(mapasConNieve.begin(), mapasConNieve.end(), mapa) != mapasConNieve.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Reglas.h"
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
 #include "app/AsientoErguido.h"
@@ -59,8 +60,7 @@ constexpr int kOrdenPuntosGanados = 30;  // over every effect
 // The pouch's turn at rest in its frame; the pull turns it toward the anchor.
 constexpr float kReposoCuero = -90;
 
-// The sea's surface: below every level's ground line, above the bottom edge of the view (-16).
-constexpr float kNivelMar = -13.2f;
+using reglas::niveles::kNivelMar;
 
 const eng::Sprite* Sprite(eng::World& world, const std::string& name) {
     return world.engine().renderer->assets.GetSprite(name);

@@ -9,6 +9,7 @@
 #include "app/RewardedVideoOverlay.h"
 #include "app/TemplateFactory.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -139,7 +140,7 @@ void BuildPrincipal(MenuWidgets& w, eng::Transform& canvas, LevelManager& lm, co
     w.Texto("TextoJugar", principal.transform(), {0.5f, 0.5f}, {0, -130}, {300, 60}, "JUGAR", 46);
     w.AlPulsar(principal, [&lm, p] {
         p.mapas->SetActive(true);
-        lm.SonidoAtrasYSonidoClick(1);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Click);
     });
 
     eng::GameObject& salir = w.BotonRedondo("Salir", canvas, {0, 1}, {-115, -80}, 104, "ui/icon_quit");
@@ -151,14 +152,14 @@ void BuildPrincipal(MenuWidgets& w, eng::Transform& canvas, LevelManager& lm, co
     lm.musicaYsonido = audio.GetComponent<eng::RectTransform>();
     w.AlPulsar(audio, [&lm, p] {
         p.audio->SetActive(true);
-        lm.SonidoAtrasYSonidoClick(1);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Click);
     });
 
     eng::GameObject& tienda = w.BotonRedondo("BotonTienda", canvas, {0, 0}, {120, 130}, 130, "ui/icon_buy");
     w.Texto("TextoTienda", tienda.transform(), {0.5f, 0.5f}, {0, -88}, {240, 44}, "TIENDA", 30);
     w.AlPulsar(tienda, [&lm, p] {
         p.tienda->SetActive(true);
-        lm.SonidoAtrasYSonidoClick(1);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Click);
     });
 
     eng::GameObject& reward = w.BotonRedondo("BotonReward", canvas, {1, 0}, {-120, 130}, 130, "ui/icon_reward");
@@ -186,7 +187,7 @@ eng::GameObject& BuildMapas(MenuWidgets& w, LevelManager& lm, int mapas) {
                                              "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     return panel;
 }
@@ -206,13 +207,13 @@ eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
         lm.ActualizarBotonesNiveles(1);
         pagina1.SetActive(false);
         pagina2.SetActive(true);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     w.AlPulsar(pagina2, [&lm, &pagina1, &pagina2] {
         lm.ActualizarBotonesNiveles(22);
         pagina1.SetActive(true);
         pagina2.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(1);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Click);
     });
     pagina1.SetActive(false);
     eng::GameObject& volver = w.BotonRedondo("VolverAMapas", panel.transform(), {0.5f, 0.5f}, {-480, 260}, 84,
@@ -220,7 +221,7 @@ eng::GameObject& BuildNiveles(MenuWidgets& w, LevelManager& lm, Pantallas& p) {
     w.AlPulsar(volver, [&lm, &panel, p] {
         panel.SetActive(false);
         p.mapas->SetActive(true);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     panel.SetActive(false);
     return panel;

@@ -5,6 +5,7 @@
 #include "app/MarcadorMenu.h"
 #include "app/MenuWidgets.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -95,7 +96,7 @@ eng::GameObject& BuildTienda(MenuWidgets& w, LevelManager& lm, const ContenedorD
     eng::GameObject& cerrar = w.BotonRedondo("CerrarTienda", t, kCentro, {-530, 255}, 84, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     panel.SetActive(false);
     return panel;
@@ -116,7 +117,7 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
     eng::GameObject& cerrar = w.BotonRedondo("CerrarAudio", t, kCentro, {-350, 190}, 80, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {
         panel.SetActive(false);
-        lm.SonidoAtrasYSonidoClick(0);
+        lm.SonidoAtrasYSonidoClick(SonidoUI::Atras);
     });
     panel.SetActive(false);
     return panel;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Reglas.h"
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,10 +15,10 @@
 Camara* Camara::camara = nullptr;
 
 namespace {
-// The bottom edge of the view stays on this line through every zoom.
-constexpr float kBordeInferior = -16;
-constexpr float kZoomMinimo = 12;
-constexpr float kZoomMaximo = 15;
+using reglas::camara::kBordeInferior;
+using reglas::camara::kDesdeHonda;
+constexpr float kZoomMinimo = reglas::camara::kZoomMinimo;
+constexpr float kZoomMaximo = reglas::camara::kZoomMaximo;
 constexpr float kLimiteDerecho = 5;
 constexpr float kCamaraZ = -10;
 // One notch of the wheel is a tenth of a unit of orthographic size, as the wheel axis reads it.
@@ -50,8 +51,9 @@ void Camara::Resetear() {
     pelota = nullptr;
     currentVelocity = 0;
     const NivelesSo& nivel = Nivel();
-    eng::Move(engine().tweens, transform(),
-              {nivel.posicionHonda.x + 19, nivel.sizeCamera - 16, kCamaraZ}, 1.5f);
+    const eng::Vec3 encuadre{nivel.posicionHonda.x + kDesdeHonda, nivel.sizeCamera + kBordeInferior,
+                             kCamaraZ};
+    eng::Move(engine().tweens, transform(), encuadre, 1.5f);
     eng::Camera* cam = mainCamera;
     engine().tweens
         .To([cam] { return cam->orthographicSize; },
@@ -132,5 +134,5 @@ void Camara::AumentoLanzar() {
 }
 
 void Camara::VolverCamaraInicio() {
-    eng::MoveX(engine().tweens, transform(), Nivel().posicionHonda.x + 19, 1);
+    eng::MoveX(engine().tweens, transform(), Nivel().posicionHonda.x + kDesdeHonda, 1);
 }

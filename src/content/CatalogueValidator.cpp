@@ -2,8 +2,10 @@
 
 #include <set>
 
+#include "Reglas.h"
 #include "content/ContentFault.h"
 #include "content/PersonajesValidator.h"
+#include "content/Sonidos.h"
 #include "content/TemplateValidator.h"
 
 namespace {
@@ -175,8 +177,8 @@ void CheckEnemies(const ContenedorDatos& c) {
 
 void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     c.ForEachSound([&](SoundRef& s, const std::string& path) { files.RequireSound(s.name, path); });
-    AtLeast(c.audios, 6, "audios");
-    AtLeast(c.audiosEfectos, 22, "audiosEfectos");
+    AtLeast(c.audios, SonidoUI::Cantidad, "audios");
+    AtLeast(c.audiosEfectos, SonidoEfecto::Cantidad, "audiosEfectos");
     Exactly(c.audiosVictoria, 3, "audiosVictoria", "one, two and three stars");
     Exactly(c.spritesBotones, 6, "spritesBotones", "open, no star, one to three stars, closed");
     Exactly(c.spritesBotonesAudio, 4, "spritesBotonesAudio", "music and sound on and muted");
@@ -202,7 +204,9 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     CheckText(c.nivelString, "nivelString");
     CheckText(c.scoreString, "scoreString");
     CheckText(c.rewardID, "rewardID");
-    if (c.nivelesArchivos.size() != 42 * c.botones.size())
-        Fault("niveles", "needs 42 levels for each of the " + N(c.botones.size()) +
-                             " maps in botones, lists " + N(c.nivelesArchivos.size()));
+    constexpr size_t kPorMapa = reglas::niveles::kPorMapa;
+    if (c.nivelesArchivos.size() != kPorMapa * c.botones.size())
+        Fault("niveles", "needs " + N(kPorMapa) + " levels for each of the " +
+                             N(c.botones.size()) + " maps in botones, lists " +
+                             N(c.nivelesArchivos.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Reglas.h"
 #include "content/ContentFault.h"
 
 using SpriteVisitor = std::function<void(SpriteRef&, const std::string&)>;
@@ -84,10 +85,10 @@ void ContenedorDatos::ForEachMusic(
     for (size_t i = 0; i < musicaMapas.size(); ++i) fn(musicaMapas[i], ElementPath("musicaMapas", i));
 }
 
-// Levels come 42 to a map; level 0 (the menu's "no level") and anything past the last map keep
-// to the nearest map.
+// Level 0 (the menu's "no level") and anything past the last map keep to the nearest map.
 const std::string& ContenedorDatos::MusicaDelNivel(int nivel) const {
-    const int mapa = std::clamp((nivel - 1) / 42, 0, static_cast<int>(musicaMapas.size()) - 1);
+    const int ultimo = static_cast<int>(musicaMapas.size()) - 1;
+    const int mapa = std::clamp((nivel - 1) / reglas::niveles::kPorMapa, 0, ultimo);
     return musicaMapas[static_cast<size_t>(mapa)];
 }
 

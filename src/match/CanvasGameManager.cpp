@@ -1,5 +1,6 @@
 #include "match/CanvasGameManager.h"
 
+#include "content/Sonidos.h"
 #include "engine/ui/UiTweens.h"
 
 #include <string>
@@ -149,7 +150,7 @@ void CanvasGameManager::BotonesPersonajes(int tipo) {
     Camara::camara->pelota = &s.transform();
     LevantarBoton(q);
     s.tipoDePersonaje = static_cast<int>(NivelActual().tipoDePersonajes[Indice(q)].tipoDePersonaje);
-    AudioEfectos(13 + s.tipoDePersonaje);
+    AudioEfectos(SonidoEfecto::PersonajeCargado + s.tipoDePersonaje);
     if (spawn < kSlots) {
         Ball& anterior = *pelotas[Indice(spawn)];
         anterior.activableHabilidad = false;

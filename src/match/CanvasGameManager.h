@@ -92,7 +92,8 @@ public:
     void BotonesPersonajes(int tipo);
     void AnimacionHudPersonaje(float y, float delay);
     void SacarHudPersonajes();
-    // `volumen` (0..1) scales the sound, for hits that are heard by how hard they were.
+    // Numbers of the two sound lists: content/Sonidos.h. `volumen` (0..1) scales the sound, for
+    // hits that are heard by how hard they were.
     void AudioEfectos(int numero, float volumen = 1);
     void AudiosUI(int numero);
 

@@ -5,6 +5,7 @@
 
 #include "camera/Camara.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -88,7 +89,7 @@ void CanvasGameManager::PauseEntrar() {
     Activar(*botonActivables[2], false);
     Activar(*botonActivables[3], false);
     engine().time.timeScale = 0;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::PauseSalir() {
@@ -98,7 +99,7 @@ void CanvasGameManager::PauseSalir() {
     Activar(*hudPersonajes, true);
     for (int i = 1; i <= 3; ++i) Activar(*botonActivables[static_cast<size_t>(i)], true);
     engine().time.timeScale = 1;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::BotonSiguiente() {
@@ -132,7 +133,7 @@ void CanvasGameManager::BotonSiguiente() {
     eng::LocalScale(tweens, hudScore2->gameObject().transform(), {1, 1, 1}, 1.0f);
     Puntuacion();
     musicFondo->volume = 0.3f;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 void CanvasGameManager::MiraComo() {
@@ -145,7 +146,7 @@ void CanvasGameManager::EmpezarDemostracion() {
 }
 
 void CanvasGameManager::Reiniciar() {
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
     engine().time.timeScale = 1;
     LimpiarTweens();
     // A restart in the level's opening would cut the ground's rise short and leave the level
@@ -176,7 +177,7 @@ void CanvasGameManager::SiguienteNivel() {
     activadorBloquesPuntos = false;
     eng::AnchoredMoveX(engine().tweens, Rect(*botonActivables[0]), 180, 0.5f);
     textoMapaNivel->text = NivelActual().nivelMapa;
-    AudiosUI(1);
+    AudiosUI(SonidoUI::Click);
 }
 
 // Crossing into another map brings in that map's music, from its start; within a map the music

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -140,7 +141,9 @@ void CanvasGameManager::Perdiste1() {
                                                       PerdidasSeguidas() >= 2);
     }
     perdiste->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] { AudiosUI(4); });
+    eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
+        AudiosUI(SonidoUI::Derrota);
+    });
 }
 
 // A won level earns one star at least, whatever its score; the coins follow the stars.
@@ -159,7 +162,7 @@ void CanvasGameManager::Puntuacion() {
     AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
     if (!m_victoriaGuardada) GuardadoStart();
     m_victoriaSinGuardar = false;
-    AudiosUI(3);
+    AudiosUI(SonidoUI::Estrellas);
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
@@ -207,7 +210,7 @@ void CanvasGameManager::ActivarBotones() {
     botonActivables[0]->SetInteractable(true);
     botonActivables[1]->SetInteractable(true);
     botonActivables[3]->SetInteractable(true);
-    AudiosUI(5);
+    AudiosUI(SonidoUI::BotonesFinales);
 }
 
 void CanvasGameManager::GuardadoStart() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Reglas.h"
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -37,8 +38,8 @@ bool LevelManager::Desbloqueado(int n) const {
 
 int LevelManager::EstrellasDelMapa(int mapa) const {
     int total = 0;
-    for (int j = 1; j <= kNivelesPorMapa; ++j) {
-        total += EstrellasDePuntuacion(MejorPuntuacion(kNivelesPorMapa * mapa + j));
+    for (int j = 1; j <= reglas::niveles::kPorMapa; ++j) {
+        total += EstrellasDePuntuacion(MejorPuntuacion(reglas::niveles::kPorMapa * mapa + j));
     }
     return total;
 }

@@ -32,7 +32,6 @@ class LevelManager : public eng::Behaviour {
 public:
     const char* TypeName() const override { return "LevelManager"; }
 
-    static constexpr int kNivelesPorMapa = 42;
     static constexpr int kBotonesNiveles = 21;
     static constexpr float kVolumenSilencio = -60;
 
@@ -93,7 +92,7 @@ public:
     void ActualizarBotonesNiveles(int min);
     void CargarNivel(int numero);
     void AnimacionesMenu();
-    void SonidoAtrasYSonidoClick(int numero);
+    void SonidoAtrasYSonidoClick(int numero);  // a SonidoUI number (content/Sonidos.h)
     // The press zoom of a button: 0.8 from exactly 1, otherwise back to 1, in 0.1 s of frame
     // time (a paused game's buttons answer too). Needs no menu: the game scene's buttons use it.
     static eng::Tween ZoomBoton(eng::GameObject& obj);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "Reglas.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,12 +16,9 @@
 #include "progress/Ads.h"
 
 namespace {
-constexpr int kNivelMaximo = 3;
-constexpr int kSonidoAtras = 0;
-constexpr int kSonidoClick = 1;
-constexpr int kSonidoCoins = 2;
+using reglas::mejoras::kNivelMaximo;
 // A press that cannot be paid is answered with the "back" blips and a shake of the button.
-constexpr int kSonidoNegado = kSonidoAtras;
+constexpr int kSonidoNegado = SonidoUI::Atras;
 
 // The price of an upgrade the coins reach reads in the panel's brown; one they do not reach
 // reads in red over a dimmed button, which still takes the press.
@@ -146,7 +145,7 @@ void LevelManager::AdelanteMejoraPersonaje() {
     ActualizarTextosNivelesPersonajes();
     if (numeroMejora == ultimo) SetInteractable(botonAdelanteMejoraPersonaje, false);
     if (numeroMejora > 0) SetInteractable(botonAtrasMejoraPersonaje, true);
-    SonidoAtrasYSonidoClick(kSonidoClick);
+    SonidoAtrasYSonidoClick(SonidoUI::Click);
 }
 
 void LevelManager::AtrasMejoraPersonaje() {
@@ -159,7 +158,7 @@ void LevelManager::AtrasMejoraPersonaje() {
     ActualizarTextosNivelesPersonajes();
     if (numeroMejora == 0) SetInteractable(botonAtrasMejoraPersonaje, false);
     SetInteractable(botonAdelanteMejoraPersonaje, true);
-    SonidoAtrasYSonidoClick(kSonidoAtras);
+    SonidoAtrasYSonidoClick(SonidoUI::Atras);
 }
 
 void LevelManager::CompraMejoraPersonaje() {
@@ -177,7 +176,7 @@ void LevelManager::CompraMejoraPersonaje() {
     ActualizarTextosCoins();
     ActualizarTextosNivelesPersonajes();
     Ads::Guardar();
-    SonidoAtrasYSonidoClick(kSonidoCoins);
+    SonidoAtrasYSonidoClick(SonidoUI::Coins);
 }
 
 void LevelManager::BotonReward() { Ads::instance->MostrarReward(); }

@@ -4,6 +4,7 @@
 #include "content/ContenedorDatos.h"
 #include "content/FondosSo.h"
 #include "content/PersonajeEnum.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -69,7 +70,7 @@ eng::Routine Ball::DespuesDeLanzar() {
     activableHabilidad = true;
     MostrarRastreo();
     Camara::camara->AumentoLanzar();
-    gm->AudioEfectos(1);
+    gm->AudioEfectos(SonidoEfecto::HabilidadArmada);
     co_await eng::WaitSeconds{0.5f};
     if (habilidadUsada) gm->CambioSprite(*spriteRenderer, personaje, 1);
     gm->SacarHudPersonajes();
@@ -94,7 +95,7 @@ void Ball::DesactivarPelota() {
     eng::Vec3 s = transform().localScale();
     eng::LocalScale(engine().tweens, transform(), s + eng::Vec3{0.5f, 0.5f, 0.5f}, 0.5f);
     Desvanecer(0.5f, 0.3f, [this] { gameObject().SetActive(false); });
-    gm->AudioEfectos(3);
+    gm->AudioEfectos(SonidoEfecto::PersonajeRetirado);
 }
 
 void Ball::OnContactStart(const eng::Contact2D& contact) {
@@ -122,7 +123,7 @@ void Ball::OnTriggerStart(eng::Collider2D& other) {
         trailRenderer->SetEnabled(false);
         Desarmar();
         particulasRastreo->Stop();
-        gm->AudioEfectos(4);
+        gm->AudioEfectos(SonidoEfecto::Chapuzon);
         if (rb->velocity().SqrMagnitude() >= 9)
             gm->objectPooling->SpawnParticulas(transform().position().xy(), 0);
     }

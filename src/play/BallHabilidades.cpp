@@ -3,6 +3,7 @@
 #include "content/ContenedorDatos.h"
 #include "content/FondosSo.h"
 #include "content/PersonajeEnum.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -79,7 +80,7 @@ void Ball::Estallido(int sonido) {
 void Ball::HabilidadAveja() {
     CamaraLenta();
     rb->SetVelocity(rb->velocity() * FactorAveja());
-    Estallido(18);
+    Estallido(SonidoEfecto::HabilidadAveja);
 }
 
 void Ball::HabilidadPajaroAzul() {
@@ -88,7 +89,7 @@ void Ball::HabilidadPajaroAzul() {
     CanvasGameManager::gm->objectPooling->SpawnParticulas({p.x - 1, p.y - 1}, 1);
     rb->Sleep();
     rb->AddImpulse({20, -25});
-    Estallido(19);
+    Estallido(SonidoEfecto::HabilidadPajaroAzul);
 }
 
 void Ball::HabilidadMono() {
@@ -101,7 +102,7 @@ void Ball::HabilidadMono() {
     ObjectPool* pool = CanvasGameManager::gm->objectPooling;
     for (int i = 0; i < cantidadBananas; ++i)
         pool->SpawnHabilidad3({p.x, p.y + direccionesBananas[static_cast<size_t>(i)], 0}, 0);
-    Estallido(20);
+    Estallido(SonidoEfecto::HabilidadMono);
     Camara::camara->pelota = nullptr;
     Camara::camara->VolverCamaraInicio();
     DesactivarPelota();
@@ -126,7 +127,7 @@ void Ball::HabilidadErizo() {
         .SetLoops(cantidadVueltas, eng::LoopType::Restart)
         .SetTarget(&gameObject())
         .OnComplete([this] { DesactivarPelota(); });
-    Estallido(21);
+    Estallido(SonidoEfecto::HabilidadErizo);
 }
 
 void Ball::HabilidadCerdo() {
@@ -150,5 +151,5 @@ void Ball::HabilidadCerdo() {
         *spriteRenderer, eng::Color32{255, 255, 255, 255}));
     // The push lasts until the fade ends; the pig then stays, unseen, until the level is reset.
     Desvanecer(0.5f, 1, [area] { area->SetEnabled(false); });
-    Estallido(2);
+    Estallido(SonidoEfecto::Explosion);
 }

@@ -2,6 +2,7 @@
 
 #include "content/ContenedorDatos.h"
 #include "content/FondosSo.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -66,7 +67,7 @@ void ExplosionHabilidad2::OnContactStart(const eng::Contact2D& /*contact*/) {
         .SetDelay(0.55f)
         .SetTarget(&gameObject())
         .OnComplete([this] { gameObject().SetActive(false); });
-    CanvasGameManager::gm->AudioEfectos(2);
+    CanvasGameManager::gm->AudioEfectos(SonidoEfecto::Explosion);
 }
 
 // A bomb that falls into water sinks unexploded.
@@ -74,7 +75,7 @@ void ExplosionHabilidad2::OnTriggerStart(eng::Collider2D& other) {
     if (other.gameObject().tag != "Water") return;
     CanvasGameManager* gm = CanvasGameManager::gm;
     trailRenderer->SetEnabled(false);
-    gm->AudioEfectos(2);
+    gm->AudioEfectos(SonidoEfecto::Explosion);
     if (rb->velocity().SqrMagnitude() >= 9)
         gm->objectPooling->SpawnParticulas(transform().position().xy(), 0);
 }

@@ -5,6 +5,7 @@
 
 #include "camera/Camara.h"
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -198,5 +199,6 @@ void Honda::Regreso(bool activarIsPickable) {
 }
 
 void Honda::OnTriggerStart(eng::Collider2D& other) {
-    if (other.gameObject().tag == "SonidoElastic") CanvasGameManager::gm->AudioEfectos(0);
+    if (other.gameObject().tag == "SonidoElastic")
+        CanvasGameManager::gm->AudioEfectos(SonidoEfecto::Elastico);
 }

@@ -1,5 +1,6 @@
 #include "play/Objectos.h"
 
+#include "content/Sonidos.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
@@ -29,7 +30,7 @@ void Objectos::OnTriggerStart(eng::Collider2D& other) {
     if (other.gameObject().tag != "Water") return;
     CanvasGameManager* gm = CanvasGameManager::gm;
     trailRenderer->SetEnabled(false);
-    gm->AudioEfectos(4);
+    gm->AudioEfectos(SonidoEfecto::Chapuzon);
     if (rb->velocity().SqrMagnitude() >= 9)
         gm->objectPooling->SpawnParticulas(transform().position().xy(), 0);
 }

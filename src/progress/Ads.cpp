@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "content/ContenedorDatos.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/ads/RewardedVideo.h"
 #include "engine/core/Files.h"
@@ -17,9 +18,8 @@ Ads* Ads::instance = nullptr;
 std::optional<Ads::Traspaso> Ads::s_traspaso;
 
 namespace {
-constexpr int kNivelMaximo = 3;
+using reglas::mejoras::kNivelMaximo;
 constexpr int kCoinsPorVideo = 50;
-constexpr int kSonidoCoins = 2;
 using Kind = eng::StoredFile::Kind;
 }  // namespace
 
@@ -206,7 +206,7 @@ void Ads::TrasCompra() {
     if (LevelManager* menu = LevelManager::levelManager) {
         menu->CargarDatosTextos();
         menu->ActualizarTextosCoins();
-        menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+        menu->SonidoAtrasYSonidoClick(SonidoUI::Coins);
     }
     Guardar();
 }
@@ -217,8 +217,8 @@ void Ads::CompraMejoraPotencia() {
                            .preciosMejorasPotencia[static_cast<size_t>(nivelMejoraPotencia - 1)];
     if (LevelManager::coins < precio) return;
     LevelManager::coins -= precio;
-    potenciaHondaMaxima += 2;
-    potenciaMassPersonaje += 0.2f;
+    potenciaHondaMaxima += reglas::mejoras::kPotenciaPorNivel;
+    potenciaMassPersonaje += reglas::mejoras::kMasaPorNivel;
     ++nivelMejoraPotencia;
     TrasCompra();
 }
@@ -253,7 +253,8 @@ void Ads::HandleRewardBasedVideoRewarded(const eng::Reward& /*reward*/) {
     SumarCoins(kCoinsPorVideo);
     if (LevelManager* menu = LevelManager::levelManager) menu->ActualizarTextosCoins();
     Guardar();
-    if (LevelManager* menu = LevelManager::levelManager) menu->SonidoAtrasYSonidoClick(kSonidoCoins);
+    if (LevelManager* menu = LevelManager::levelManager)
+        menu->SonidoAtrasYSonidoClick(SonidoUI::Coins);
 }
 
 void Ads::HandleRewardBasedVideoClosed() { PedirReward(); }
@@ -286,5 +287,5 @@ void Ads::CambioClima() {
     eng::Material* fondo = contenedorDatos ? contenedorDatos->materialFondo.material : nullptr;
     if (!fondo) return;
     if (materialFondo < 0) materialFondo = eng::Material::PropertyToId("_Nublado");
-    fondo->SetFloat(materialFondo, LevelManager::nivel > 42 ? 1.0f : 0.0f);
+    fondo->SetFloat(materialFondo, LevelManager::nivel > reglas::niveles::kPorMapa ? 1.0f : 0.0f);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Reglas.h"
 #include "engine/core/Behaviour.h"
 #include "progress/DatosAGuardar.h"
 
@@ -30,8 +31,8 @@ public:
     static Ads* instance;
 
     const ContenedorDatos* contenedorDatos = nullptr;
-    float potenciaHondaMaxima = 22;
-    float potenciaMassPersonaje = 1.3f;
+    float potenciaHondaMaxima = reglas::mejoras::kPotenciaInicial;
+    float potenciaMassPersonaje = reglas::mejoras::kMasaInicial;
     int nivelMejoraPotencia = 1;
     int nivelMejoraLaser = 1;
     std::array<int, 5> nivelPersonaje{1, 1, 1, 1, 1};   // by PersonajeEnum value, 1 to 3

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Reglas.h"
+
 namespace {
 constexpr const char* kLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::array<const char*, 10> kMembers = {
@@ -150,6 +152,7 @@ std::optional<DatosAGuardar> SaveFileFormat::Decode(std::string_view b, std::str
 
 std::vector<std::string> SaveFileFormat::Repair(DatosAGuardar& d) {
     std::vector<std::string> out;
+    using namespace reglas::mejoras;
     constexpr int kMax = kNivelMaximo;
     RepairInt(d.coins, 0, INT32_MAX, 0, "coins", "0 or more", out);
     RepairInt(d.nivelMejoraPotencia, 1, kMax, 1, "nivelMejoraPotencia", "a level 1 to 3", out);

@@ -17,18 +17,13 @@ public:
     static constexpr size_t kSize = 341;
     static constexpr size_t kValuesOffset = 300;
 
-    // The values the progress can reach: upgrade and character levels 1 to 3, coins from 0, the
-    // slingshot's power 22 (+2 per power level) and the character mass 1.3 (+0.2 per level).
-    static constexpr int kNivelMaximo = 3;
-    static constexpr float kPotenciaInicial = 22;
-    static constexpr float kPotenciaPorNivel = 2;
-    static constexpr float kMasaInicial = 1.3f;
-    static constexpr float kMasaPorNivel = 0.2f;
-
     static std::string Encode(const DatosAGuardar& datos);
     // The record's values as they stand in the file, or nothing with `why` saying which part of
     // the layout differs.
     static std::optional<DatosAGuardar> Decode(std::string_view bytes, std::string* why);
+    // The values the progress can reach are those of the upgrade rules (reglas::mejoras): upgrade
+    // and character levels 1 to the top level, coins from 0, the slingshot's power and the
+    // character mass of a power level.
     // Puts every value that the progress cannot reach back to its first-run value (the power and
     // the mass to those of the record's power level) and says, one line per value, what it was.
     // Empty when every value is good.

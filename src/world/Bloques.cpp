@@ -8,6 +8,7 @@
 #include "content/BloquesSo.h"
 #include "content/ContenedorDatos.h"
 #include "content/FondosSo.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -150,7 +151,7 @@ void Bloques::OnTriggerStart(eng::Collider2D& other) {
     if (tag == "Water" && rb->velocity().SqrMagnitude() >= 49) {
         const eng::Vec3 p = transform().position();
         CanvasGameManager::gm->objectPooling->SpawnParticulas({p.x, p.y}, 0);
-        CanvasGameManager::gm->AudioEfectos(4);
+        CanvasGameManager::gm->AudioEfectos(SonidoEfecto::Chapuzon);
         Liberar(true);
     }
     if (tag == "Explosiones") Liberar(true);

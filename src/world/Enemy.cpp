@@ -4,6 +4,7 @@
 
 #include "content/ContenedorDatos.h"
 #include "content/FondosSo.h"
+#include "content/Sonidos.h"
 #include "content/TiposDeEnemigos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -110,7 +111,7 @@ void Enemy::Enemigo() {
     eng::LocalScale(engine().tweens, transform(), {s.x + g, s.y + g, s.z + g}, 0.5f);
     Desvanecer(*spriteRenderer, 0, 0.5f).SetDelay(0.5f);
     DesactivarComponentes();
-    gm->AudioEfectos(12);
+    gm->AudioEfectos(SonidoEfecto::EnemigoFuera);
     // Leaving the enemies container is what counts the enemy as gone for the win.
     transform().SetParent(nullptr);
     gm->Puntos(transform().position().xy());

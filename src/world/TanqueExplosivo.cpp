@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/FondosSo.h"
+#include "content/Sonidos.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -56,7 +57,7 @@ eng::Routine TanqueExplosivo::DesactivarIsKinematic(bool isKinematic) {
 }
 
 void TanqueExplosivo::Tanque() {
-    CanvasGameManager::gm->AudioEfectos(2);
+    CanvasGameManager::gm->AudioEfectos(SonidoEfecto::Explosion);
     boxCollider2D->SetEnabled(false);
     collider2d->SetEnabled(true);
     collider2d->SetRadius(0);

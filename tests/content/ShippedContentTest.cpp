@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 
+#include "Reglas.h"
 #include "content/CatalogueValidator.h"
 #include "content/ContentFixture.h"
 #include "engine/core/Files.h"
@@ -134,9 +135,11 @@ TEST(ShippedContent, TutorialPicturesStandBesideTheSlingshotClearOfPlay) {
         ASSERT_GT(size.x, 0) << lv.spriteTutorial.name;
         const eng::Vec2 at = lv.posicionTutorial;
         const Box picture{at.x - size.x / 2, at.x + size.x / 2, at.y - size.y / 2, at.y + size.y / 2};
-        const float centre = lv.posicionHonda.x + 19, halfWidth = lv.sizeCamera * 16 / 9;
+        const float centre = lv.posicionHonda.x + reglas::camara::kDesdeHonda;
+        const float halfWidth = lv.sizeCamera * 16 / 9;
         EXPECT_GE(picture.x0, centre - halfWidth) << "level " << n + 1;
-        EXPECT_LE(picture.y1, 2 * lv.sizeCamera - 16) << "level " << n + 1;
+        const float top = 2 * lv.sizeCamera + reglas::camara::kBordeInferior;
+        EXPECT_LE(picture.y1, top) << "level " << n + 1;
         // The slingshot's head reaches 1.07 above its frame and spans 0.8 to 2.4 right of it.
         EXPECT_LT(picture.x0, lv.posicionHonda.x + 2.4f) << "level " << n + 1 << ": beside the slingshot";
         EXPECT_GT(picture.y0, lv.posicionHonda.y + 1.07f) << "level " << n + 1 << ": above the slingshot";

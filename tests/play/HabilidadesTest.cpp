@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Reglas.h"
 #include "camera/Camara.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -103,7 +104,7 @@ TEST_F(Armado, TheMonkeyThrowsItsBananasAndBursts) {
         Preparar(2);
         pelota->cantidadBananas = cantidad;
         GameSeconds(0.5f);  // the camera has followed it some way
-        const float inicio = gm->NivelActual().posicionHonda.x + 19;
+        const float inicio = gm->NivelActual().posicionHonda.x + reglas::camara::kDesdeHonda;
         ASSERT_GT(std::abs(camara->transform().position().x - inicio), 1);
         eng::Vec2 p = PosicionPelota();
         int antes = EfectosActivos(2);
@@ -119,7 +120,8 @@ TEST_F(Armado, TheMonkeyThrowsItsBananasAndBursts) {
         EXPECT_FALSE(pelota->col->enabled());
         EXPECT_EQ(camara->pelota, nullptr);
         GameSeconds(1.05f);
-        EXPECT_NEAR(camara->transform().position().x, gm->NivelActual().posicionHonda.x + 19, 1e-3);
+        EXPECT_NEAR(camara->transform().position().x,
+                    gm->NivelActual().posicionHonda.x + reglas::camara::kDesdeHonda, 1e-3);
         EXPECT_FALSE(pelota->gameObject().activeSelf());
         for (eng::GameObject* b : pool->poolP.at(2)) b->SetActive(false);
     }

@@ -2,11 +2,12 @@
 contact (each free piece's bottom lies on flat ground or on the top of a piece under it, and no
 two pieces overlap). Pieces are judged by their bounding boxes, as the game's content test does."""
 
+from rules import CAMERA_OFFSET, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+
 EPS = 1e-4
-# The opening view at its widest (size 15) on a 16:9 screen: centre x -6 (the slingshot's x + 19),
-# half-width 15 * 16 / 9; top 2 * 15 - 16.
-VIEW_RIGHT = -6 + 15 * 16 / 9
-VIEW_TOP = 14
+# The opening view at its widest on a 16:9 screen, with the slingshot at its usual x (-25).
+VIEW_RIGHT = -25 + CAMERA_OFFSET + ZOOM_MAX * 16 / 9
+VIEW_TOP = 2 * ZOOM_MAX + VIEW_BOTTOM
 
 
 def boxes(level, data):
@@ -54,8 +55,8 @@ def check_level(level, data):
         faults.append("more than five ground shapes")
     if not -28 <= data["posicionHonda"][0] <= -14:
         faults.append("slingshot out of the camera's reach")
-    if not 12 <= data["sizeCamera"] <= 15:
-        faults.append("camera size outside 12..15")
+    if not ZOOM_MIN <= data["sizeCamera"] <= ZOOM_MAX:
+        faults.append(f"camera size outside {ZOOM_MIN}..{ZOOM_MAX}")
     bs = boxes(level, data)
     for i, (kind, x0, x1, y0, y1, held) in enumerate(bs):
         if x0 < -8 or x1 > VIEW_RIGHT or y1 > VIEW_TOP:

@@ -9,6 +9,8 @@ import json
 import math
 import re
 
+from rules import CAMERA_OFFSET, SEA_LEVEL, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
 SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
@@ -17,7 +19,6 @@ SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
-SEA_LEVEL = -13.2     # the surface of the sea along the bottom of every level
 SEABED_TOP = -13.5    # under the surface by half the edge picture's height
 
 
@@ -280,12 +281,14 @@ class Level:
             self.shift(-math.ceil(over * 4) / 4)
 
     def opening_size(self):
-        """The smallest camera size (12 to 15, in halves) whose opening view, centred on x =
-        slingshot + 19 with its bottom at y -16, shows every piece on a 16:9 screen."""
+        """The smallest camera size (ZOOM_MIN to ZOOM_MAX, in halves) whose opening view, centred
+        on x = slingshot + CAMERA_OFFSET with its bottom at y VIEW_BOTTOM, shows every piece on a
+        16:9 screen."""
         right = max(x1 for _, _, x1, _, _ in self.boxes())
         top = max(y1 for _, _, _, _, y1 in self.boxes())
-        need = max((right + 0.3 - (self.sling_x + 19)) * 9 / 16, (top + 0.5 + 16) / 2)
-        return min(15, max(12, math.ceil(need * 2) / 2))
+        need = max((right + 0.3 - (self.sling_x + CAMERA_OFFSET)) * 9 / 16,
+                   (top + 0.5 - VIEW_BOTTOM) / 2)
+        return min(ZOOM_MAX, max(ZOOM_MIN, math.ceil(need * 2) / 2))
 
     def _ground_json(self):
         """Each land shape with a cliff down into the sea at every end short of the world's edge

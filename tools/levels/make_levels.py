@@ -2,7 +2,9 @@
 """Writes the 84 levels of Tirachinas (assets/levels/001.json ... 084.json) from the designs
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
-Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals]
+Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals | --out DIR]
+--out writes the levels into DIR instead of assets/levels (the test tools/levels/same_levels.py
+compares them with the shipped ones);
 --table prints the measures of every level (with the solver's report, tools/solver/results.json)
 as a Markdown table; --goals prints how the set stands against its goals.
 """
@@ -14,9 +16,9 @@ from check import VIEW_RIGHT, check_level, hanging_blocks
 import measures
 from map1 import MAP1
 from map2 import MAP2
+from rules import PER_MAP
 
 LEVELS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "levels"
-PER_MAP = 42
 
 
 def build(n):
@@ -52,13 +54,14 @@ def main():
         print(measures.goals_text(measured()))
         return 0
     write = "--check" not in sys.argv
+    folder = pathlib.Path(sys.argv[sys.argv.index("--out") + 1]) if "--out" in sys.argv else LEVELS
     faults = []
     assert len(MAP1) == PER_MAP and len(MAP2) == PER_MAP, (len(MAP1), len(MAP2))
     for n in range(1, 2 * PER_MAP + 1):
         lv, data = level_json(n)
         faults += [f"level {n}: {f}" for f in check_level(lv, data)]
         if write:
-            (LEVELS / f"{n:03d}.json").write_text(dump(data))
+            (folder / f"{n:03d}.json").write_text(dump(data))
     print("\n".join(faults) if faults else "all 84 levels rest exactly")
     return 1 if faults else 0
 

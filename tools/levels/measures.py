@@ -5,9 +5,10 @@ import json
 import pathlib
 import statistics
 
+from rules import PER_MAP
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 REPORT = ROOT / "tools" / "solver" / "results.json"
-PER_MAP = 42
 LAST = 8
 NAMES = ["abeja", "pájaro", "mono", "erizo", "cerdo"]
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PixelFont.h"
+#include "Reglas.h"
 
 namespace ltools {
 
@@ -47,8 +48,9 @@ void Axes(eng::Bitmap& img, const Frame& f) {
     DrawText(img, kLeft + 420, 20, "BEST STARS (DOTS)", 3, kStars);
     DrawText(img, kLeft + 800, 20, "X: NOT SOLVED", 3, kUnsolved);
     DrawText(img, kWidth / 2 - 40, kHeight - 30, "LEVEL", 3, kAxis);
-    if (f.levels > 42) {
-        const int x = (f.X(42) + f.X(43)) / 2;
+    constexpr int kPorMapa = reglas::niveles::kPorMapa;
+    if (f.levels > kPorMapa) {
+        const int x = (f.X(kPorMapa) + f.X(kPorMapa + 1)) / 2;
         FillRect(img, x, kTop, 2, f.plotH(), kMap);
         DrawText(img, x - 160, kTop + 8, "MAP 1", 3, kMap);
         DrawText(img, x + 20, kTop + 8, "MAP 2", 3, kMap);

@@ -15,6 +15,7 @@
 #include "ContactSheet.h"
 #include "DifficultyPlot.h"
 #include "LevelRun.h"
+#include "Reglas.h"
 #include "app/AssetFolder.h"
 #include "camera/Camara.h"
 #include "engine/core/Transform.h"
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int kColumns = 12;
 constexpr int kTileWidth = 320;
-constexpr float kWidestSize = 15;  // the camera's largest orthographic size
+constexpr float kWidestSize = reglas::camara::kZoomMaximo;  // the camera's widest view
 
 struct Args {
     std::set<int> levels;
@@ -91,7 +92,8 @@ void ShowWholeLevel() {
     view.orthographicSize = kWidestSize;
     const eng::Vec3 at = view.transform().position();
     const float left = Honda::honda->anchorPos.x - 0.5f;
-    view.transform().SetPosition({left + kWidestSize * 16.0f / 9.0f, kWidestSize - 16.0f, at.z});
+    view.transform().SetPosition(
+        {left + kWidestSize * 16.0f / 9.0f, kWidestSize + reglas::camara::kBordeInferior, at.z});
 }
 
 bool RenderLevel(int level, const Args& a, eng::Bitmap* frame) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "LevelList.h"
+#include "Reglas.h"
 #include "Replay.h"
 #include "ShotSearch.h"
 #include "app/AssetFolder.h"
@@ -222,11 +223,11 @@ std::map<int, json> SolveAll(const Args& a, const std::string& work) {
     return results;
 }
 
-// The curve in a few numbers: per map of 42 levels, the mean of the fewest shots (over the map
+// The curve in a few numbers: per map, the mean of the fewest shots (over the map
 // and over its last eight levels), how many levels reach each number of stars, how many only an
 // ability wins and how many a flat full-power first shot wins.
 void PrintSummary(const std::map<int, json>& results) {
-    constexpr int kLevelsPerMap = 42, kLastLevels = 8;
+    constexpr int kLevelsPerMap = reglas::niveles::kPorMapa, kLastLevels = 8;
     std::map<int, std::vector<const json*>> maps;
     for (const auto& [level, j] : results) maps[(level - 1) / kLevelsPerMap + 1].push_back(&j);
     for (const auto& [map, levels] : maps) {
