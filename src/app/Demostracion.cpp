@@ -27,6 +27,10 @@ Demostracion* Demostracion::actual = nullptr;
 
 namespace {
 
+constexpr const char* kTextoBoton = "Mira cómo";
+constexpr const char* kTextoCargando = "Cargando…";
+constexpr const char* kTextoSinConexion = "Sin conexión";
+
 // What a player's hands do. A replay that would write files or end the run is not shown.
 const std::set<std::string> kEventosDelJugador{
     "shoot", "tap_character", "tap", "drag", "scroll", "pointer_down", "pointer_move",
@@ -89,15 +93,7 @@ void Demostracion::Parar() {
 eng::Input& Demostracion::EntradaDelJugador() { return jugando() ? m_jugador : m_engine.input; }
 
 void Demostracion::AntesDelFotograma() {
-    if (m_fase == Fase::Pedida) {
-        std::string why;
-        m_fase = Fase::Ninguna;
-        if (Empezar(&why)) {
-            m_fase = Fase::Jugando;
-        } else {
-            NoDisponible(why);
-        }
-    }
+    if (pedida()) IntentarEmpezar();
     if (!jugando()) return;
     MirarJugador();
     const double t = m_engine.time.unscaledTime - m_inicio;
@@ -111,6 +107,55 @@ void Demostracion::AntesDelFotograma() {
 void Demostracion::Terminar() {
     if (jugando()) Devolver();
     m_fase = Fase::Ninguna;
+}
+
+void Demostracion::ReplaysTraidos(bool ok) { m_descarga = ok ? Descarga::Lista : Descarga::Fallida; }
+
+// Starts it once its replay is there. A player who has left the panel they asked from while it
+// was still to come is not taken away from the game.
+void Demostracion::IntentarEmpezar() {
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    const bool esperaba = m_fase == Fase::Esperando;
+    m_fase = Fase::Ninguna;
+    if (!gm) return;
+    if (esperaba && !gm->pause->activeSelf() && !gm->perdiste->gameObject().activeSelf()) {
+        gm->TextoMiraComo(kTextoBoton);
+        return;
+    }
+    if (!eng::FileExists(ArchivoReplay(m_engine, LevelManager::nivel)) && !ReplayTraido(*gm)) {
+        return;
+    }
+    gm->TextoMiraComo(kTextoBoton);
+    std::string why;
+    if (Empezar(&why)) {
+        m_fase = Fase::Jugando;
+    } else {
+        NoDisponible(why);
+    }
+}
+
+// A replay that is not in the asset folder: asked for (once at a time) where replays can be had,
+// and waited for; false until it has come. A failed download is tried again at the next press.
+bool Demostracion::ReplayTraido(CanvasGameManager& gm) {
+    if (!traerReplays) return true;  // it should have shipped: Empezar says it is missing
+    if (m_descarga == Descarga::Ninguna) {
+        m_descarga = Descarga::EnCurso;
+        traerReplays();
+    }
+    switch (m_descarga) {
+        case Descarga::EnCurso:
+            m_fase = Fase::Esperando;
+            gm.TextoMiraComo(kTextoCargando);
+            return false;
+        case Descarga::Fallida:
+            m_descarga = Descarga::Ninguna;
+            std::fprintf(stderr, "tirachinas: the replays could not be downloaded for the "
+                                 "demonstration of level %d\n", LevelManager::nivel);
+            gm.TextoMiraComo(kTextoSinConexion);
+            return false;
+        default:
+            return true;
+    }
 }
 
 bool Demostracion::Empezar(std::string* why) {

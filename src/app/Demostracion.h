@@ -10,6 +10,7 @@
 // is won or lost) the world is made anew once more and the player gets the level at its start,
 // as a program started at that level would give it, with their own progress.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ namespace eng {
 class Engine;
 class GameObject;
 }  // namespace eng
+
+class CanvasGameManager;
 
 namespace app {
 
@@ -40,6 +43,11 @@ public:
     // The run's demonstration, while it lives: the game scene's buttons reach it here.
     static Demostracion* actual;
 
+    // How the replays that are not in the asset folder are had: the browser's page downloads
+    // them the first time a demonstration asks for one (and keeps them offline), then calls
+    // ReplaysTraidos. Asked at most once at a time; empty where they all ship with the game.
+    std::function<void()> traerReplays;
+
     explicit Demostracion(eng::Engine& engine);
     ~Demostracion();
     Demostracion(const Demostracion&) = delete;
@@ -54,10 +62,12 @@ public:
     void AntesDelFotograma();
     // Gives the level back now if a demonstration plays (the program is closing).
     void Terminar();
+    // The page's download of the replays is over: they are in the asset folder, or not.
+    void ReplaysTraidos(bool ok);
 
     bool jugando() const { return m_fase == Fase::Jugando; }
-    // Asked for, not started yet.
-    bool pedida() const { return m_fase == Fase::Pedida; }
+    // Asked for, not started yet (perhaps waiting for its replay to arrive).
+    bool pedida() const { return m_fase == Fase::Pedida || m_fase == Fase::Esperando; }
     // The length of the next frame: the demonstration's while one plays, otherwise `libre`.
     double Fotograma(double libre) const { return jugando() ? kFotograma : libre; }
 
@@ -68,8 +78,11 @@ public:
     std::optional<eng::Vec2> PuntoDeToque(const eng::GameObject& target, std::string* why) const;
 
 private:
-    enum class Fase { Ninguna, Pedida, Jugando };
+    enum class Fase { Ninguna, Pedida, Esperando, Jugando };
+    enum class Descarga { Ninguna, EnCurso, Lista, Fallida };
 
+    void IntentarEmpezar();
+    bool ReplayTraido(CanvasGameManager& gm);
     bool Empezar(std::string* why);
     void Devolver();
     bool Acabada(double t);
@@ -79,6 +92,7 @@ private:
 
     eng::Engine& m_engine;
     Fase m_fase = Fase::Ninguna;
+    Descarga m_descarga = Descarga::Ninguna;
     bool m_parar = false;
     int m_nivel = 0;
     std::unique_ptr<ScriptPlayer> m_replay;

@@ -126,6 +126,13 @@ private:
 
     eng::RectTransform* Rect(eng::GameObject& o) { return o.GetComponent<eng::RectTransform>(); }
 
+    // The caption of a wide button, and its shadow.
+    static void AddCaptions(eng::Button& button, std::vector<eng::Text*>& texts) {
+        for (const eng::Transform* child : button.transform().children()) {
+            if (auto* text = child->gameObject().GetComponent<eng::Text>()) texts.push_back(text);
+        }
+    }
+
     // Top left: the pause button and the level's caption, within 110 units of the HUD's
     // centre so that all of it hides at x = -110 and shows whole at x = 110.
     void BuildHud(eng::Transform& root) {
@@ -250,6 +257,7 @@ private:
         miraComo.AddListener([gm] { gm->MiraComo(); });
         miraComo.gameObject().SetActive(false);
         m_gm.botonMiraComoPerdiste = &miraComo;
+        AddCaptions(miraComo, m_gm.textosMiraComo);
         p.SetActive(false);
         m_gm.perdiste = Rect(p);
     }
@@ -297,6 +305,7 @@ private:
                                            {0, -40}, "ui/icon_watch", "Mira cómo");
         miraComo.AddListener([gm] { gm->MiraComo(); });
         m_gm.botonMiraComoPausa = &miraComo;
+        AddCaptions(miraComo, m_gm.textosMiraComo);
         RoundButton("BotonPausaReiniciar", panel.transform(), {0.5f, 0.5f}, {-80, -160}, 100,
                     "ui/icon_restart")
             .AddListener([gm] { gm->Reiniciar(); });

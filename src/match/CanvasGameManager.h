@@ -4,6 +4,7 @@
 // exit) are its operations, each group in a source file of its own.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -71,6 +72,7 @@ public:
     std::function<void()> verDemostracion;
     eng::Button* botonMiraComoPausa = nullptr;
     eng::Button* botonMiraComoPerdiste = nullptr;
+    std::vector<eng::Text*> textosMiraComo;  // the two buttons' captions
     PanelDemostracion* panelDemostracion = nullptr;
     // This scene plays a demonstration: nothing of it counts (no loss in a row, no score kept,
     // nothing stored), and its level end offers nothing to press, since the demonstration gives
@@ -126,6 +128,8 @@ public:
     // The demonstration: asked for by its buttons; marked and shown by the run that plays it.
     void MiraComo();
     void EmpezarDemostracion();
+    // What the two buttons say: "Mira cómo", or why the demonstration does not come yet.
+    void TextoMiraComo(const std::string& texto);
     // Losses in a row of the level being played (a win, or a loss of another level, starts
     // the count again). Kept in memory for the run, through restarts, the menu and
     // demonstrations; never stored.

@@ -140,6 +140,10 @@ void CanvasGameManager::MiraComo() {
     if (verDemostracion && !demostracion) verDemostracion();
 }
 
+void CanvasGameManager::TextoMiraComo(const std::string& texto) {
+    for (eng::Text* t : textosMiraComo) t->text = texto;
+}
+
 void CanvasGameManager::EmpezarDemostracion() {
     demostracion = true;
     if (panelDemostracion) panelDemostracion->Mostrar();

@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
 #include "support/TestEngine.h"
 
@@ -146,6 +147,57 @@ TEST(Demonstration, AReplayThatDoesWhatNoPlayerDoesIsRefusedAndSaidSo) {
         << said;
     EXPECT_TRUE(Shown(p, "Pausa")) << "the player stays where they were";
     EXPECT_FALSE(CanvasGameManager::gm->botonMiraComoPausa->interactable());
+}
+
+}  // namespace
+
+namespace {
+
+std::string Caption(const Partida& p) {
+    return p.engine->world.Find("BotonMiraComoTexto")->GetComponent<eng::Text>()->text;
+}
+
+// In the browser the replays come when first asked for: the button says so meanwhile, the
+// demonstration starts once they are there, a failed download is said and tried again at the
+// next press, and a player who goes back to the game is not taken away from it later.
+TEST(Demonstration, AReplayStillToComeIsAskedForAndWaitedFor) {
+    const Content content({});
+    const std::string replay = content.path() + "/levels/001.replay.json";
+    const std::string kept = *eng::ReadFile(replay);
+    fs::remove(replay);
+    testing_support::TempFolder data;
+    Partida p(1, data.path(), 11, {1280, 720}, content.path());
+    int asked = 0;
+    p.demo->traerReplays = [&] { ++asked; };
+    p.Seconds(4);
+
+    p.Watch();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(p.demonstrating());
+    EXPECT_EQ(Caption(p), "Cargando…");
+    p.demo->ReplaysTraidos(false);
+    p.Frame();
+    EXPECT_EQ(Caption(p), "Sin conexión");
+    EXPECT_TRUE(CanvasGameManager::gm->botonMiraComoPausa->interactable());
+
+    p.Tap("BotonMiraComo");
+    p.Frame();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Caption(p), "Cargando…");
+    p.Tap("BotonReanudar");
+    p.Frames(5);
+    EXPECT_FALSE(p.demo->pedida()) << "the player went back to the game";
+    EXPECT_EQ(Caption(p), "Mira cómo");
+
+    p.Watch();
+    EXPECT_EQ(asked, 2) << "one download at a time";
+    p.Frames(30);
+    EXPECT_FALSE(p.demonstrating());
+    std::ofstream(replay) << kept;
+    p.demo->ReplaysTraidos(true);
+    p.Frame();
+    EXPECT_TRUE(p.demonstrating());
+    EXPECT_EQ(Caption(p), "Mira cómo");
 }
 
 }  // namespace
