@@ -175,7 +175,7 @@ bool Demostracion::Empezar(std::string* why) {
         return false;
     }
     // From here on nothing can fail: the player's world gives way to the demonstration's.
-    m_progreso = Ads::Entregar();
+    if (Ads::instance) m_progreso = Ads::Entregar();
     m_nivel = nivel;
     m_engine.HoldStorage();
     m_engine.renderer->SetLogicalSize(kPantalla);
@@ -197,8 +197,8 @@ void Demostracion::Devolver() {
     m_engine.renderer->SetLogicalSize({});
     m_engine.Reset(m_engine.seed());
     m_engine.ReleaseStorage();
-    Ads::Recibir(std::move(m_progreso));
-    m_progreso = {};
+    if (m_progreso) Ads::Recibir(std::move(*m_progreso));
+    m_progreso.reset();
     LoadGameSceneNow(m_engine, m_nivel);
     m_replay.reset();
     m_fase = Fase::Ninguna;

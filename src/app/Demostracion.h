@@ -99,7 +99,7 @@ private:
     double m_inicio = 0;        // unscaled time of its first frame
     double m_ultimoEvento = 0;  // its replay's last event, from its start
     double m_final = -1;        // when its level was won or lost, from its start; -1: not yet
-    Ads::Traspaso m_progreso;   // the player's, while the demonstration has its own
+    std::optional<Ads::Traspaso> m_progreso;  // the player's, while the demonstration has its own
     eng::Input m_jugador;       // the player's presses while it plays
     bool m_pulsaParar = false;  // the player's press began on the stop control
 };

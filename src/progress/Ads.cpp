@@ -125,10 +125,7 @@ DatosAGuardar Ads::Datos() {
     return d;
 }
 
-Ads::Traspaso Ads::Entregar() {
-    if (!instance) return {};
-    return {Datos(), instance->m_avisos, instance->m_noGuardar};
-}
+Ads::Traspaso Ads::Entregar() { return {Datos(), instance->m_avisos, instance->m_noGuardar}; }
 
 void Ads::Recibir(Traspaso traspaso) { s_traspaso = std::move(traspaso); }
 

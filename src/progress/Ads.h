@@ -72,7 +72,7 @@ public:
         std::set<std::string> avisos;
         std::string noGuardar;
     };
-    // Taken from the live store.
+    // Taken from the live store (there must be one).
     static Traspaso Entregar();
     // The next store made takes it instead of reading the save file.
     static void Recibir(Traspaso traspaso);
