@@ -30,7 +30,7 @@ else
   # Targets added since the folder was made must exist before they are asked for.
   cmake "$game" >"$out/configure.log" 2>&1 || { tail -n 40 "$out/configure.log"; exit 1; }
 fi
-cmake --build "$game" --target web_page -j "$jobs"
+cmake --build "$game" --target web_page replay_check -j "$jobs"
 page="$game/src"
 echo "web build: done in $((SECONDS - start)) s; the page is $page/tirachinas.html"
 for f in tirachinas.wasm tirachinas.data tirachinas.js tirachinas.html; do

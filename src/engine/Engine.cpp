@@ -2,6 +2,7 @@
 
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +19,7 @@ Engine::Engine(const EngineOptions& options)
       rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
+    UsePortableMath();
     if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
