@@ -7,7 +7,8 @@
 // engine's world: bodies and shapes switched on and off (a broken block leaves both
 // simulations), body types, masses and gravity changed, and every body's pose, velocity and
 // sleep as the engine's step left them or the game set them (a frozen block held in place, a
-// blast's push), so that both sides solve the same bodies from the same state.
+// blast's push), so that both sides solve the same bodies from the same state. After each step
+// it puts still islands to sleep with the engine's own pass (eng::IslandSleep), clocked apart.
 
 #include <box2d/box2d.h>
 
@@ -15,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/physics/IslandSleep.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace bench_physics {
@@ -37,7 +39,9 @@ struct Load {
 class BareMirror {
 public:
     // Copies `from` as it stands now.
-    explicit BareMirror(const b2World& from) : m_world(std::make_unique<b2World>(from.GetGravity())) {
+    explicit BareMirror(const b2World& from)
+        : m_world(std::make_unique<b2World>(from.GetGravity())),
+          m_sleep(&ClockOf, eng::PhysicsWorld::kBodies) {
         m_world->SetAllowSleeping(from.GetAllowSleeping());
         m_world->SetWarmStarting(from.GetWarmStarting());
         m_world->SetContinuousPhysics(from.GetContinuousPhysics());
@@ -54,7 +58,10 @@ public:
     int bodies() const { return static_cast<int>(m_copies.size()); }
 
     // One step as the engine takes it.
-    void Step() { eng::PhysicsWorld::StepWorld(*m_world); }
+    void Step() {
+        eng::PhysicsWorld::StepWorld(*m_world);
+        m_sleep.AfterStep(*m_world, eng::PhysicsWorld::kFixedStep);
+    }
 
     // Bodies the game switched off or destroyed leave the copy, bodies it made or switched on
     // join it, a body whose shapes changed gets the new ones, and every body takes the engine's
@@ -87,6 +94,7 @@ private:
         b2Body* body;
         uintptr_t owner;  // the engine's body's user data, so a reused address is not taken for it
         uint64_t seen;
+        eng::SleepClock clock;  // the copy's user data points here
     };
     using Copies = std::unordered_map<const b2Body*, Copy>;
 
@@ -106,7 +114,12 @@ private:
         def.allowSleep = b.IsSleepingAllowed();
         b2Body* copy = m_world->CreateBody(&def);
         CopyFixtures(b, *copy);
-        m_copies[&b] = {copy, const_cast<b2Body&>(b).GetUserData().pointer, m_round};
+        Copy& c = m_copies[&b] = {copy, const_cast<b2Body&>(b).GetUserData().pointer, m_round, {}};
+        copy->GetUserData().pointer = reinterpret_cast<uintptr_t>(&c.clock);
+    }
+
+    static eng::SleepClock* ClockOf(b2Body& body) {
+        return reinterpret_cast<eng::SleepClock*>(body.GetUserData().pointer);
     }
 
     Copies::iterator Remove(Copies::iterator it) {
@@ -225,6 +238,7 @@ private:
     }
 
     std::unique_ptr<b2World> m_world;
+    eng::IslandSleep m_sleep;
     Copies m_copies;
     uint64_t m_round = 0;
 };

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game with Debian's emscripten, offline once the library
 # sources are cached:
-#   web/build.sh [BUILD_DIR]      (default build-web/ in the source tree)
+#   web/build.sh [BUILD_DIR [TARGET...]]   (default build-web/ in the source tree, web_page)
 # BUILD_DIR/deps holds the libraries built for the web (made once, see web/deps.sh; set
 # TIRACHINAS_WEB_DEPS to keep them elsewhere, for example across fresh clones);
-# BUILD_DIR/game/src/ is the page: tirachinas.{html,js,wasm,data}, its pictures, manifest and
-# service worker, each with .br and .gz beside it where they are smaller.
+# BUILD_DIR/game/page/ is the page: tirachinas.html, its script, wasm and content sets named by
+# their content, its pictures, manifest and service worker, each with .br and .gz beside it where
+# they are smaller. The target web_test_page makes the browser test's page (the same with the
+# test's probes) in BUILD_DIR/game/test-page/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web}
+shift || true
+targets=("${@:-web_page}")
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 jobs=${WEB_JOBS:-4}
@@ -30,11 +34,11 @@ else
   # Targets added since the folder was made must exist before they are asked for.
   cmake "$game" >"$out/configure.log" 2>&1 || { tail -n 40 "$out/configure.log"; exit 1; }
 fi
-cmake --build "$game" --target web_page replay_check -j "$jobs"
-page="$game/src"
+cmake --build "$game" --target "${targets[@]}" -j "$jobs"
+page="$game/page"
 echo "web build: done in $((SECONDS - start)) s; the page is $page/tirachinas.html"
-for f in tirachinas.wasm tirachinas.data tirachinas.js tirachinas.html; do
+for f in "$page"/tirachinas.html "$page"/tirachinas.*.js "$page"/tirachinas.*.wasm "$page"/content-*.data; do
   sent="sent as it is"
-  [ -f "$page/$f.br" ] && sent="$(stat -c %s "$page/$f.br") sent as brotli"
-  printf '  %-16s %8s bytes (%s)\n' "$f" "$(stat -c %s "$page/$f")" "$sent"
+  [ -f "$f.br" ] && sent="$(stat -c %s "$f.br") sent as brotli"
+  printf '  %-36s %8s bytes (%s)\n' "$(basename "$f")" "$(stat -c %s "$f")" "$sent"
 done

@@ -1,30 +1,46 @@
-// Finishes the page after each link (web/CMakeLists.txt): packs the content into one download,
-// lays the page's own files beside what emscripten wrote, tells the page its build and how much
-// it will download, writes the service worker with this build's file list and version, and
-// precompresses every file that shrinks (.br and .gz beside it, which web/serve.mjs sends to
-// browsers that take them).
-//   node web/pack.mjs PAGE_FOLDER ASSET_FOLDER PICTURE_FOLDER FONT_FILE FONT_PATH
-// ASSET_FOLDER is the staged content (the game finds it at /assets), PICTURE_FOLDER the staged
-// pictures of the page, FONT_FILE the text font, put where the game looks for it (FONT_PATH).
-import { copyFileSync, existsSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+// Finishes the page after each link (web/CMakeLists.txt): lays every file of the page into its
+// own folder, each big file named by its content, so that a browser which has a file never
+// fetches it again and a new build sends only what changed:
+// - the game's script and wasm as emscripten wrote them (tirachinas.HASH.js, tirachinas.HASH.wasm);
+// - the content split into content sets (CONTENT_SETS), each packed into one download
+//   (content-SET.HASH.data): a change to one level sends the levels' set, not the music;
+// - the page's pictures (title.HASH.png, ...);
+// - under fixed names, the page (tirachinas.html, told its build, its files and how much it will
+//   download), the manifest and the service worker (sw.js, with this build's file lists).
+// Every file that shrinks is precompressed beside it (.br and .gz, which web/serve.mjs sends to
+// browsers that take them). Files of earlier builds are removed from the folder.
+//   node web/pack.mjs GAME_FOLDER ASSET_FOLDER PICTURE_FOLDER FONT_FILE FONT_PATH PAGE_FOLDER
+// GAME_FOLDER holds what emscripten wrote (left as it is), ASSET_FOLDER the staged content (the
+// game finds it at /assets), PICTURE_FOLDER the staged pictures of the page, FONT_FILE the text
+// font, put where the game looks for it (FONT_PATH). The inputs are also written beside the
+// page folder (PAGE_FOLDER.json), so that a test can pack the page again with one file changed.
+//
+// Another set of files that the page fetches only when it needs them (rather than at start) is a
+// content set with `demand: true`: the service worker keeps each of its files once fetched and
+// carries it over to later builds while its name (its content) stays the same.
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync,
+  writeFileSync } from 'node:fs';
 import { createHash } from 'node:crypto';
-import { basename, join, relative } from 'node:path';
+import { basename, extname, join, relative, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
-const [folder, assets, pictureFolder, font, fontPath] = process.argv.slice(2);
-if (!fontPath) {
-  console.error('usage: node pack.mjs PAGE_FOLDER ASSET_FOLDER PICTURE_FOLDER FONT_FILE FONT_PATH');
-  process.exit(2);
-}
 const PAGE = 'tirachinas.html';
-const CONTENT = 'tirachinas.data';
-const GAME = ['tirachinas.js', 'tirachinas.wasm', CONTENT];
-// The loading screen shows the game's title.
-const PICTURES = [...readdirSync(pictureFolder).map((f) => join(pictureFolder, f)),
-  join(assets, 'sprites/ui/title.png')];
+const MANIFEST = 'manifest.webmanifest';
+const WORKER = 'sw.js';
+// The content sets, each one download: a file goes to the first set whose test takes its path
+// (relative to the content folder; the font is "font"). The sets are cut by how they change:
+// levels and the catalogue with every level edit, the pictures, sounds and music with the art.
+export const CONTENT_SETS = [
+  { name: 'levels', takes: (path) => path === 'catalogue.json' || path.startsWith('levels/') },
+  { name: 'sprites', takes: (path) => path.startsWith('sprites/') },
+  { name: 'sounds', takes: (path) => path.startsWith('sounds/') },
+  { name: 'music', takes: (path) => path.startsWith('music/') },
+  { name: 'font', takes: (path) => path === 'font' },
+  { name: 'other', takes: () => true },
+];
 // The page's line that the build goes into (written again on every pack).
 const BUILD_LINE = /var TIRACHINAS_BUILD = [^;]*;/;
 const brotli = promisify(zlib.brotliCompress);
@@ -37,19 +53,32 @@ function filesUnder(dir) {
   }).sort();
 }
 
-// The content as one file, read by page.js into the game's file system: a little-endian 32-bit
-// length, that many bytes of JSON listing [path, size] for each file in order, then the files'
-// bytes one after another. Written only when it changes, so that its validator stays the same.
-function packContent(file) {
-  const files = [...filesUnder(assets).map((f) => [`/assets/${relative(assets, f)}`, f]),
-    [fontPath, font]];
+const contentHash = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
+
+// "stem.HASH.ext" for a file's bytes.
+function contentName(name, bytes) {
+  const ext = extname(name);
+  return `${basename(name, ext)}.${contentHash(bytes)}${ext}`;
+}
+
+// One content set as one file, read by page.js into the game's file system: a little-endian
+// 32-bit length, that many bytes of JSON listing [path, size] for each file in order, then the
+// files' bytes one after another.
+function packSet(files) {
   const bodies = files.map(([, source]) => readFileSync(source));
   const index = Buffer.from(JSON.stringify(files.map(([path], i) => [path, bodies[i].length])));
   const length = Buffer.alloc(4);
   length.writeUInt32LE(index.length);
-  const bytes = Buffer.concat([length, index, ...bodies]);
-  if (!existsSync(file) || !readFileSync(file).equals(bytes)) writeFileSync(file, bytes);
-  return files.length;
+  return Buffer.concat([length, index, ...bodies]);
+}
+
+function contentSets(assets, font, fontPath) {
+  const files = [...filesUnder(assets).map((f) => [relative(assets, f), `/assets/${relative(assets, f)}`, f]),
+    ['font', fontPath, font]];
+  const setOf = (path) => CONTENT_SETS.find((set) => set.takes(path));
+  return CONTENT_SETS.map((set) => ({ set,
+    files: files.filter(([path]) => setOf(path) === set).map(([, target, source]) => [target, source]) }))
+    .filter(({ files: mine }) => mine.length > 0);
 }
 
 function compress(bytes) {
@@ -60,54 +89,114 @@ function compress(bytes) {
   ]);
 }
 
-// Writes FILE.br and FILE.gz when they are worth it (a twentieth smaller: below that the phone's
-// work to unpack buys next to nothing), and removes stale ones. Pictures and sounds are
-// compressed in their own formats already, so a file of them shrinks by what else it holds.
-async function precompress(file) {
-  const bytes = readFileSync(file);
+// Writes FILE with FILE.br and FILE.gz beside it when they are worth it (a twentieth smaller, or
+// 32 KB: below that the phone's work to unpack buys next to nothing). A content-named file that
+// is there already is the same file: it is left as it is, unless this script changed since (it is
+// written after its compressed copies, so that it stands only when they do). Returns its size and
+// what travels of it.
+const packedBy = statSync(fileURLToPath(import.meta.url)).mtimeMs;
+async function put(folder, name, bytes, named) {
+  const file = join(folder, name);
+  const sentOf = () => (existsSync(file + '.br') ? statSync(file + '.br').size : bytes.length);
+  if (named && existsSync(file) && statSync(file).mtimeMs >= packedBy) {
+    return { name, bytes: bytes.length, sent: sentOf() };
+  }
   const [br, gz] = await compress(bytes);
   for (const [suffix, packed] of [['.br', br], ['.gz', gz]]) {
-    if (packed.length < bytes.length * 0.95) writeFileSync(file + suffix, packed);
+    if (packed.length < Math.max(bytes.length * 0.95, bytes.length - 32768)) writeFileSync(file + suffix, packed);
     else rmSync(file + suffix, { force: true });
   }
-  const sent = existsSync(file + '.br') ? br.length : bytes.length;
-  return { file: basename(file), bytes: bytes.length, sent };
+  writeFileSync(file, bytes);
+  return { name, bytes: bytes.length, sent: sentOf() };
 }
 
-for (const picture of PICTURES) copyFileSync(picture, join(folder, basename(picture)));
-copyFileSync(join(here, 'manifest.webmanifest'), join(folder, 'manifest.webmanifest'));
-const contentFiles = packContent(join(folder, CONTENT));
-
-// The two big downloads, as the loading screen counts them: their size as the page reads them,
-// and their share of the bar by what actually travels.
-const packed = await Promise.all(GAME.map((f) => precompress(join(folder, f))));
-const share = (name) => packed.find((p) => p.file === name);
-const downloads = Object.fromEntries(['wasm', 'data'].map((kind) => {
-  const p = share(`tirachinas.${kind}`);
-  return [kind, { bytes: p.bytes, weight: p.sent }];
-}));
-
-// Everything the page loads; the version changes with any byte of it (the page counted without
-// the line this fills in).
-const shell = readFileSync(join(folder, PAGE), 'utf8');
-if (!BUILD_LINE.test(shell)) {
-  console.error(`pack.mjs: ${PAGE} has no line "var TIRACHINAS_BUILD = ...;" (see web/shell.html)`);
-  process.exit(1);
+// Whatever the folder holds that is not a file of this build (nor a compressed copy of one).
+function removeOthers(folder, names) {
+  const keep = new Set(names.flatMap((n) => [n, n + '.br', n + '.gz']));
+  for (const entry of readdirSync(folder, { withFileTypes: true })) {
+    if (entry.isFile() && !keep.has(entry.name)) rmSync(join(folder, entry.name));
+  }
 }
-const files = [PAGE, ...GAME, 'manifest.webmanifest', ...PICTURES.map((p) => basename(p))];
-const hash = createHash('sha256');
-for (const f of files) {
-  const bytes = f === PAGE ? Buffer.from(shell.replace(BUILD_LINE, 'var TIRACHINAS_BUILD = {};'))
-    : readFileSync(join(folder, f));
-  hash.update(f).update(bytes);
+
+// Replaces every quoted plain name of `renamed` in `text` by its content name.
+function rename(text, renamed) {
+  return Object.entries(renamed).reduce(
+    (t, [plain, named]) => t.split(`"${plain}"`).join(`"${named}"`), text);
 }
-const version = hash.digest('hex').slice(0, 16);
-writeFileSync(join(folder, PAGE),
-  shell.replace(BUILD_LINE, `var TIRACHINAS_BUILD = ${JSON.stringify({ version, downloads })};`));
-const worker = readFileSync(join(here, 'sw.js'), 'utf8')
-  .replace('__TIRACHINAS_VERSION__', version)
-  .replace('__TIRACHINAS_FILES__', JSON.stringify(['./', ...files]));
-writeFileSync(join(folder, 'sw.js'), worker);
-await Promise.all([PAGE, 'sw.js', 'manifest.webmanifest'].map((f) => precompress(join(folder, f))));
-console.log(`web page packed: version ${version}, ${files.length} files, ` +
-  `${contentFiles} in the content`);
+
+export async function packPage({ game, assets, pictures, font, fontPath, out }) {
+  mkdirSync(out, { recursive: true });
+  const renamed = {};  // plain name -> content name
+  const written = [];
+  const named = async (plain, bytes) => {
+    renamed[plain] = contentName(plain, bytes);
+    const p = await put(out, renamed[plain], bytes, true);
+    written.push(p);
+    return p;
+  };
+
+  // The loading screen shows the game's title.
+  const pictureFiles = [...readdirSync(pictures).map((f) => join(pictures, f)),
+    join(assets, 'sprites/ui/title.png')];
+  for (const picture of pictureFiles) await named(basename(picture), readFileSync(picture));
+  const [script, wasm] = await Promise.all(['tirachinas.js', 'tirachinas.wasm']
+    .map((f) => named(f, readFileSync(join(game, f)))));
+  const sets = [];
+  for (const { set, files } of contentSets(assets, font, fontPath)) {
+    const p = await named(`content-${set.name}.data`, packSet(files));
+    sets.push({ name: set.name, file: p.name, bytes: p.bytes, weight: p.sent, demand: !!set.demand });
+  }
+
+  // The manifest names the icons (and any other picture) by their content names.
+  const manifest = await put(out, MANIFEST,
+    Buffer.from(rename(readFileSync(join(here, MANIFEST), 'utf8'), renamed)), false);
+
+  const shell = readFileSync(join(game, PAGE), 'utf8');
+  if (!BUILD_LINE.test(shell)) {
+    throw new Error(`pack.mjs: ${PAGE} has no line "var TIRACHINAS_BUILD = ...;" (see web/shell.html)`);
+  }
+  const page = rename(shell, renamed);
+  // The version changes with any byte of the page's files: every other file's name is its
+  // content, and the page itself is counted without the line this fills in.
+  const version = contentHash(JSON.stringify([written.map((w) => w.name).sort(),
+    contentHash(Buffer.from(page.replace(BUILD_LINE, ''))), manifest.name,
+    contentHash(readFileSync(join(out, MANIFEST)))]));
+  const build = {
+    version,
+    wasm: { file: wasm.name, bytes: wasm.bytes, weight: wasm.sent },
+    content: sets.filter((s) => !s.demand),
+  };
+  await put(out, PAGE, Buffer.from(
+    page.replace(BUILD_LINE, `var TIRACHINAS_BUILD = ${JSON.stringify(build)};`)), false);
+
+  // The worker keeps what the page loads at start, and the on-demand files once fetched.
+  const atStart = ['./', PAGE, MANIFEST, script.name, wasm.name,
+    ...pictureFiles.map((p) => renamed[basename(p)]), ...build.content.map((s) => s.file)];
+  const onDemand = sets.filter((s) => s.demand).map((s) => s.file);
+  const worker = readFileSync(join(here, WORKER), 'utf8')
+    .replace('__TIRACHINAS_VERSION__', version)
+    .replace('__TIRACHINAS_FILES__', JSON.stringify(atStart))
+    .replace('__TIRACHINAS_ON_DEMAND__', JSON.stringify(onDemand));
+  await put(out, WORKER, Buffer.from(worker), false);
+  removeOthers(out, [PAGE, MANIFEST, WORKER, ...written.map((w) => w.name)]);
+  return { version, files: atStart.length - 1, sets, wasm: build.wasm };
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  const [game, assets, pictures, font, fontPath, out] = process.argv.slice(2);
+  if (!out) {
+    console.error('usage: node pack.mjs GAME_FOLDER ASSET_FOLDER PICTURE_FOLDER FONT_FILE FONT_PATH PAGE_FOLDER');
+    process.exit(2);
+  }
+  const inputs = { game, assets, pictures, font, fontPath, out };
+  for (const key of ['game', 'assets', 'pictures', 'font', 'out']) inputs[key] = resolve(inputs[key]);
+  try {
+    const packed = await packPage(inputs);
+    writeFileSync(`${inputs.out}.json`, JSON.stringify(inputs, null, 1) + '\n');
+    console.log(`web page packed: version ${packed.version}, ${packed.files} files, content in ` +
+      packed.sets.map((s) => `${s.name} ${s.bytes}`).join(', '));
+  } catch (e) {
+    console.error(e.message || e);
+    process.exit(1);
+  }
+}

@@ -12,28 +12,31 @@ Module.pageReady = function () {
   Module.pageReadyHooks.forEach(function (hook) { hook(); });
 };
 
-// Loading. The wasm and the content are fetched here, side by side, so that their bytes can be
-// counted on the bar as they arrive (the wasm is still compiled while it downloads). A page that
+// Loading. The wasm and the content sets are fetched here, side by side, so that their bytes can
+// be counted on the bar as they arrive (the wasm is still compiled while it downloads). Their
+// names and sizes come from the build (TIRACHINAS_BUILD, filled in by web/pack.mjs). A page that
 // the service worker does not answer for yet (the first visit) keeps what it downloaded in the
 // worker's cache for this build, so the worker need not download it again.
 (function () {
   var build = typeof TIRACHINAS_BUILD === 'object' ? TIRACHINAS_BUILD : {};
-  var downloads = build.downloads || {};
-  var got = { wasm: 0, data: 0 };
+  var downloads = (build.wasm ? [build.wasm] : []).concat(build.content || []);
+  var got = downloads.map(function () { return 0; });
+  var fills = document.querySelectorAll('.bar-fill');
+  var bars = document.querySelectorAll('.bar');
+  var captions = document.querySelectorAll('.status');
   var screen = document.getElementById('loading');
-  var fill = document.getElementById('bar-fill');
-  var bar = document.getElementById('bar');
-  var caption = document.getElementById('status');
 
+  // Every bar on the page (the loading screen's, and the "turn your phone" screen's while it
+  // covers the loading) shows the same share.
   function draw() {
     var total = 0, done = 0;
-    for (var kind in downloads) {
-      total += downloads[kind].weight;
-      done += downloads[kind].weight * Math.min(1, got[kind] || 0);
-    }
+    downloads.forEach(function (d, i) {
+      total += d.weight;
+      done += d.weight * Math.min(1, got[i]);
+    });
     var percent = total ? Math.round((100 * done) / total) : 0;
-    if (fill) fill.style.width = percent + '%';
-    if (bar) bar.setAttribute('aria-valuenow', String(percent));
+    fills.forEach(function (fill) { fill.style.width = percent + '%'; });
+    bars.forEach(function (bar) { bar.setAttribute('aria-valuenow', String(percent)); });
   }
 
   var keeping = [];
@@ -50,11 +53,11 @@ Module.pageReady = function () {
   // Resolves once what this page downloaded is in the worker's cache.
   Module.keptForOffline = function () { return Promise.all(keeping); };
 
-  // Fetches tirachinas.KIND and counts its bytes on the bar; resolves with a response that reads
+  // Fetches downloads[i] and counts its bytes on the bar; resolves with a response that reads
   // the same bytes as they are counted.
-  function download(kind) {
-    var file = 'tirachinas.' + kind;
-    var expected = downloads[kind] ? downloads[kind].bytes : 0;
+  function download(i) {
+    var file = downloads[i].file;
+    var expected = downloads[i].bytes;
     return fetch(file, { credentials: 'same-origin' }).then(function (response) {
       if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
       keep(file, response);
@@ -65,7 +68,7 @@ Module.pageReady = function () {
           return reader.read().then(function (part) {
             if (part.done) { controller.close(); return; }
             received += part.value.length;
-            got[kind] = expected ? received / expected : 0;
+            got[i] = expected ? received / expected : 0;
             draw();
             controller.enqueue(part.value);
           });
@@ -78,10 +81,10 @@ Module.pageReady = function () {
 
   function failed(e) { Module.onAbort('the game could not be loaded: ' + e); }
 
-  // The content (see web/pack.mjs): a little-endian 32-bit length, that many bytes of JSON
+  // A content set (see web/pack.mjs): a little-endian 32-bit length, that many bytes of JSON
   // listing [path, size] for each file, then the files' bytes one after another. The files are
   // made in the game's file system over the downloaded bytes, without a copy.
-  function unpack(buffer) {
+  function unpack(name, buffer) {
     var bytes = new Uint8Array(buffer);
     var length = bytes.length >= 4 ? new DataView(buffer).getUint32(0, true) : 0;
     var index = JSON.parse(new TextDecoder().decode(bytes.subarray(4, 4 + length)));
@@ -95,28 +98,31 @@ Module.pageReady = function () {
       at += size;
     });
     if (at !== bytes.length) {
-      throw new Error('tirachinas.data: its list of files accounts for ' + at + ' of its ' +
+      throw new Error(name + ': its list of files accounts for ' + at + ' of its ' +
         bytes.length + ' bytes');
     }
   }
 
-  var content = download('data').then(function (response) {
-    return response.arrayBuffer();
-  }).then(function (buffer) {
-    got.data = 1;
-    draw();
-    return buffer;
-  }).catch(function (e) {
+  var content = Promise.all(downloads.map(function (d, i) {
+    if (d === build.wasm) return null;
+    return download(i).then(function (response) {
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      got[i] = 1;
+      draw();
+      return { name: d.file, buffer: buffer };
+    });
+  })).catch(function (e) {
     failed(e);
     return null;
   });
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     addRunDependency('tirachinas-content');
-    content.then(function (buffer) {
-      if (!buffer) return;
+    content.then(function (sets) {
+      if (!sets) return;
       try {
-        unpack(buffer);
+        sets.forEach(function (set) { if (set) unpack(set.name, set.buffer); });
       } catch (e) {
         failed(e);
         return;
@@ -126,10 +132,11 @@ Module.pageReady = function () {
   });
 
   Module.instantiateWasm = function (imports, receive) {
-    download('wasm').then(function (response) {
+    var i = downloads.indexOf(build.wasm);
+    download(i).then(function (response) {
       return WebAssembly.instantiateStreaming(response, imports);
     }).then(function (result) {
-      got.wasm = 1;
+      got[i] = 1;
       draw();
       receive(result.instance, result.module);
     }, failed);
@@ -142,11 +149,15 @@ Module.pageReady = function () {
     firstFrame = true;
     Module.firstFrameAt = performance.now();
     if (screen) screen.remove();
+    var turnLoading = document.getElementById('turn-loading');
+    if (turnLoading) turnLoading.remove();
     Module.pageReady();
   };
 
   Module.onAbort = function (what) {
-    if (caption) caption.textContent = 'El juego se detuvo. Vuelve a cargar la página.';
+    captions.forEach(function (caption) {
+      caption.textContent = 'El juego se detuvo. Vuelve a cargar la página.';
+    });
     console.error('tirachinas: aborted: ' + what);
   };
   window.addEventListener('error', function () { Module.onAbort('an error in the page'); });
@@ -202,27 +213,55 @@ Module.pageReady = function () {
 })();
 
 // The service worker. It is registered once the game has drawn (everything it loads is here by
-// then) and what the page downloaded is in its cache. A newer build it finds waits until this
-// page has drawn too, then takes over for the next visit.
+// then) and what the page downloaded is in its cache. A newer build's worker downloads what
+// changed while the game plays and says so once it has everything; it waits until this page has
+// drawn, then takes over for the next start of the game, and the player is told that a new
+// version is ready.
 (function () {
-  function takeOver(worker) {
-    if (worker) worker.postMessage('tirachinas-take-over');
+  if (!('serviceWorker' in navigator)) return;
+  var NOTICE_MS = 8000;
+  var workers = navigator.serviceWorker;
+  var drawn = false;
+  var ready = [];  // workers installed before this page drew
+  var told = false;
+
+  function tellNewVersion() {
+    var notice = document.getElementById('update');
+    if (told || !notice) return;
+    told = true;
+    notice.hidden = false;
+    setTimeout(function () { notice.hidden = true; }, NOTICE_MS);
   }
+  // An installed worker of another build: over a page that a worker answers for, it is a new
+  // version (on a first visit the first worker takes over by itself).
+  function installed(worker) {
+    if (!worker) return;
+    if (!drawn) { ready.push(worker); return; }
+    if (workers.controller) tellNewVersion();
+    worker.postMessage('tirachinas-take-over');
+  }
+  var build = typeof TIRACHINAS_BUILD === 'object' ? TIRACHINAS_BUILD : {};
+  workers.addEventListener('message', function (event) {
+    if (event.data && event.data.installed && event.data.installed !== build.version) {
+      installed(event.source);
+    }
+  });
+
   function register() {
-    navigator.serviceWorker.register('sw.js').then(function (registration) {
-      takeOver(registration.waiting);
-      registration.addEventListener('updatefound', function () {
-        var worker = registration.installing;
-        worker.addEventListener('statechange', function () {
-          if (worker.state === 'installed' && navigator.serviceWorker.controller) takeOver(worker);
-        });
-      });
+    drawn = true;
+    ready.splice(0).forEach(installed);
+    // A worker that installed during an earlier visit and never took over.
+    workers.register('sw.js').then(function (registration) {
+      if (registration.waiting) installed(registration.waiting);
+      // A returning player's page asks for a newer build at once (the browser's own check after
+      // a visit may come much later).
+      if (workers.controller) registration.update().catch(function () { /* offline */ });
     }, function (e) {
       console.warn('tirachinas: the page cannot be kept for offline play: ' + e);
     });
   }
   Module.pageReadyHooks.push(function () {
-    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    if (!window.isSecureContext) return;
     Module.keptForOffline().then(register);
   });
 })();

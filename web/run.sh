@@ -7,4 +7,4 @@ source "$TIRACHINAS_ROOT/cmake/setup.sh"
 tirachinas_install_web_packages
 out="$TIRACHINAS_ROOT/build-web"
 "$TIRACHINAS_ROOT/web/build.sh" "$out"
-exec node "$TIRACHINAS_ROOT/web/serve.mjs" "$out/game/src" "${1:-8080}"
+exec node "$TIRACHINAS_ROOT/web/serve.mjs" "$out/game/page" "${1:-8080}"

@@ -1,10 +1,13 @@
 // A small static file server for the web build, on the loopback address only.
 //   node web/serve.mjs FOLDER [PORT]     (PORT 0 or none: any free port)
 // A file is sent precompressed when the build left FILE.br or FILE.gz beside it and the browser
-// takes that encoding. Every answer carries a validator (ETag) and asks the browser to check it
-// before reuse ("no-cache"), so a browser that has a file gets "304 Not Modified" and no body;
-// the page's service worker spares even that on later visits.
-import { createReadStream, statSync } from 'node:fs';
+// takes that encoding. Every answer carries a validator (ETag) made from the bytes it sends and
+// asks the browser to check it before reuse ("no-cache"), so a browser that has a file gets
+// "304 Not Modified" and no body, however often the build wrote it again; the page's service
+// worker spares even that on later visits. An address that is not one (a "%" that starts no
+// escape) gets "400 Bad Request".
+import { createHash } from 'node:crypto';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -31,30 +34,62 @@ function fileSize(file) {
   }
 }
 
+// The validator of a file: a hash of its bytes, worked out again only when the file changed.
+const tags = new Map();
+function contentTag(file, { size, mtime }) {
+  const known = tags.get(file);
+  if (known && known.size === size && known.mtime === mtime) return known.tag;
+  const tag = createHash('sha256').update(readFileSync(file)).digest('base64url').slice(0, 22);
+  tags.set(file, { size, mtime, tag });
+  return tag;
+}
+
+// The path asked for, decoded; null when the address cannot be decoded.
+function askedPath(req) {
+  try {
+    return decodeURIComponent(new URL(req.url, 'http://x').pathname);
+  } catch {
+    return null;
+  }
+}
+
+function answer(res, status, text) {
+  res.writeHead(status, { 'Content-Type': 'text/plain' });
+  res.end(text + '\n');
+}
+
 function accepts(req, encoding) {
   return (req.headers['accept-encoding'] || '').split(',')
     .some((part) => part.trim().split(';')[0] === encoding);
 }
 
-// Resolves with { server, url, traffic } once listening; `index` is the page "/" shows.
-// `traffic` counts what was sent: { requests, bodyBytes, notModified, bodies }, reset by
-// traffic.reset(); `bodies` counts the answers with a body for each address asked for.
+// Resolves with { server, url, traffic, stop, serveFolder } once listening; `index` is the page
+// "/" shows. `traffic` counts what was sent: { requests, bodyBytes, notModified, bodies }, reset
+// by traffic.reset(); `bodies` counts the answers with a body for each address asked for, `asked`
+// every address asked for (a body sent or not).
+// serveFolder(other) serves another folder from then on (a new build put in place).
 export function serve(folder, port = 0, index = 'tirachinas.html') {
-  const root = resolve(folder);
+  let root = resolve(folder);
   const traffic = {
-    requests: 0, bodyBytes: 0, notModified: 0, bodies: {},
-    reset() { this.requests = 0; this.bodyBytes = 0; this.notModified = 0; this.bodies = {}; },
+    requests: 0, bodyBytes: 0, notModified: 0, bodies: {}, asked: {},
+    reset() {
+      this.requests = 0; this.bodyBytes = 0; this.notModified = 0; this.bodies = {}; this.asked = {};
+    },
   };
   const sockets = new Set();
   const server = createServer((req, res) => {
     traffic.requests++;
-    const asked = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const asked = askedPath(req);
+    if (asked === null) {
+      answer(res, 400, 'bad request');
+      return;
+    }
+    traffic.asked[asked] = (traffic.asked[asked] || 0) + 1;
     const path = asked === '/' ? '/' + index : asked;
     const file = normalize(join(root, path));
     const plain = file.startsWith(root + '/') ? fileSize(file) : null;
     if (!plain) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' });
-      res.end('not found\n');
+      answer(res, 404, 'not found');
       return;
     }
     let sent = { file, ...plain, encoding: null };
@@ -65,7 +100,7 @@ export function serve(folder, port = 0, index = 'tirachinas.html') {
         break;
       }
     }
-    const etag = `"${sent.size.toString(36)}-${Math.round(sent.mtime).toString(36)}${sent.encoding ? '-' + sent.encoding : ''}"`;
+    const etag = `"${contentTag(sent.file, sent)}${sent.encoding ? '-' + sent.encoding : ''}"`;
     const headers = {
       'Content-Type': TYPES[extname(file)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',
@@ -101,7 +136,8 @@ export function serve(folder, port = 0, index = 'tirachinas.html') {
   return new Promise((done, fail) => {
     server.on('error', fail);
     server.listen(port, '127.0.0.1', () => {
-      done({ server, url: `http://127.0.0.1:${server.address().port}/`, traffic, stop });
+      const serveFolder = (other) => { root = resolve(other); };
+      done({ server, url: `http://127.0.0.1:${server.address().port}/`, traffic, stop, serveFolder });
     });
   });
 }

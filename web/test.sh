@@ -6,7 +6,7 @@ TIRACHINAS_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$TIRACHINAS_ROOT/cmake/setup.sh"
 tirachinas_install_web_packages
 out="$TIRACHINAS_ROOT/build-web"
-"$TIRACHINAS_ROOT/web/build.sh" "$out"
+"$TIRACHINAS_ROOT/web/build.sh" "$out" web_page web_test_page replay_check
 # The page's demonstrations play the replays proven on the desktop: each must win in the browser's
 # build with the desktop's score. Node plays them, six parts at once (emscripten's node code must
 # not see node's own fetch).
@@ -23,4 +23,6 @@ tests="$TIRACHINAS_ROOT/web/test"
 if [ ! -f "$tests/node_modules/playwright-core/package.json" ]; then
   (cd "$tests" && npm ci --no-audit --no-fund --loglevel=error)
 fi
-exec node "$tests/browser-test.mjs" "$out/game/src" "$out/screenshots"
+# The player's page carries no test probe; the test plays the test's page, which is the same with them.
+node "$tests/page-exports.mjs" "$out/game/page" "$out/game/test-page"
+exec node "$tests/browser-test.mjs" "$out/game/test-page" "$out/screenshots"

@@ -8,6 +8,7 @@
 
 #include "app/AssetFolder.h"
 #include "app/Demostracion.h"
+#include "app/FramePacing.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
@@ -27,6 +28,9 @@ namespace app {
 
 namespace {
 
+// The game as the engine names it: the window's title, its messages' prefix, the data folder.
+const eng::Product kTirachinas{"Tirachinas", "tirachinas"};
+
 bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     if (engine.quitRequested()) return true;
     if (script && script->quitRequested()) return true;
@@ -36,11 +40,10 @@ bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* scrip
 }
 
 #ifndef __EMSCRIPTEN__
-// Frame pacing for the window: waits out the rest of the frame when a target rate is set.
-void Pace(const eng::Time& time, double frameStart) {
-    if (time.targetFrameRate <= 0) return;
-    double wait = 1.0 / time.targetFrameRate - (eng::WallSeconds() - frameStart);
-    eng::SleepSeconds(wait);
+// A window shows one frame per refresh of its display, however fast the machine.
+void Pace(const eng::Engine& engine, double frameStart) {
+    const double elapsed = eng::WallSeconds() - frameStart;
+    eng::SleepSeconds(FrameWait(elapsed, engine.renderer->refreshSeconds(), engine.time.targetFrameRate));
 }
 #endif
 
@@ -102,7 +105,7 @@ bool Step(Loop& l) {
     }
     engine.Render();
 #ifndef __EMSCRIPTEN__
-    Pace(engine.time, frameStart);  // the browser paces its own frames
+    Pace(engine, frameStart);  // the browser paces its own frames
 #endif
     return true;
 }
@@ -146,7 +149,8 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
-    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder() : o.dataDir;
+    eo.product = kTirachinas;
+    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
     if (o.seedGiven) eo.seed = o.seed;
     if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
     auto engine = std::make_unique<eng::Engine>(eo);

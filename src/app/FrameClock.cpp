@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/FramePacing.h"
+
 namespace app {
 
 namespace {
@@ -15,11 +17,11 @@ constexpr double kSlack = 0.125;
 }  // namespace
 
 FrameTimes FrameClock::Next(double wallSeconds, double fixedStep) {
-    const double wall = std::clamp(wallSeconds, 0.0, kMaxCatchUp);
     if (fixedStep <= 0) {
         m_owed = 0;
-        return {1, static_cast<float>(wall)};
+        return {1, WallFrameTime(wallSeconds)};
     }
+    const double wall = std::clamp(wallSeconds, 0.0, kMaxCatchUp);
     m_owed += wall;
     const int most = static_cast<int>(std::ceil(kMaxCatchUp / fixedStep));
     const int due = std::min(most, static_cast<int>(std::floor(m_owed / fixedStep + kSlack)));

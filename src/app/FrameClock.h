@@ -17,8 +17,9 @@ public:
     // past this much wall time the rest is dropped.
     static constexpr double kMaxCatchUp = 0.1;
 
-    // The frames for `wallSeconds` of wall time since the last picture: one of that length,
-    // or, when `fixedStep` is above 0, as many of `fixedStep` as have come due.
+    // The frames for `wallSeconds` of wall time since the last picture: one of that length (as
+    // WallFrameTime gives it), or, when `fixedStep` is above 0, as many of `fixedStep` as have
+    // come due.
     FrameTimes Next(double wallSeconds, double fixedStep);
 
 private:

@@ -5,8 +5,7 @@
 #include "Reglas.h"
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
-#include "app/AsientoErguido.h"
-#include "app/BandasElasticas.h"
+#include "ambience/NieveColinas.h"
 #include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
@@ -16,7 +15,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,6 +30,8 @@
 #include "match/CanvasGameManager.h"
 #include "match/PuntosFlotantes.h"
 #include "menu/LevelManager.h"
+#include "play/AsientoErguido.h"
+#include "play/BandasElasticas.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -107,30 +107,6 @@ eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     }
     return sky;
 }
-
-// The distant land lies under snow on a winter map from the level's first frame: the hills
-// show their winter picture, and the green below them its snow. The ground shapes take their
-// snow as they rise, while still out of view.
-class NieveColinas : public eng::Behaviour {
-public:
-    NieveColinas() { WantUpdates(); }
-    const char* TypeName() const override { return "NieveColinas"; }
-
-    const ClimaDiaYNoche* clima = nullptr;
-    eng::Material* colinas = nullptr;
-    eng::SpriteRenderer* base = nullptr;
-
-    void OnCreate() override { OnUpdate(); }
-    void OnUpdate() override {
-        if (!clima || !colinas) return;
-        const float nieve = clima->NivelConNieve() ? 1.0f : 0.0f;
-        colinas->SetFloat(colinas->blendProperty, nieve);
-        if (base) base->SetColor(eng::Lerp(kVerdeColinas, kNieveColinas, nieve));
-    }
-
-    static constexpr eng::Color kVerdeColinas{93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1};
-    static constexpr eng::Color kNieveColinas{197 / 255.0f, 212 / 255.0f, 230 / 255.0f, 1};
-};
 
 void CrearPaisaje(eng::World& world, const ContenedorDatos& c, const ClimaDiaYNoche& clima) {
     eng::GameObject& nubes = world.CreateObject("Nubes");

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/MarcadorMenu.h"
 #include "app/MenuWidgets.h"
 #include "content/ContenedorDatos.h"
 #include "content/Sonidos.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menu/LevelManager.h"
+#include "menu/MarcadorMenu.h"
 
 namespace app {
 

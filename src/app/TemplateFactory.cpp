@@ -291,10 +291,6 @@ void TemplateFactory::Register(const std::string& type, Maker maker) {
 
 void TemplateFactory::Unregister(const std::string& type) { Registered().erase(type); }
 
-bool TemplateFactory::IsRegistered(const std::string& type) {
-    return Registered().count(type) > 0 || BuiltIn(type) != nullptr;
-}
-
 const eng::ObjectTemplate& TemplateFactory::Get(const TemplateDesc& desc) {
     auto& slot = m_templates[&desc];
     if (!slot) {

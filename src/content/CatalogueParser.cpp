@@ -125,12 +125,20 @@ std::map<std::string, MezclaSonido> ParseSonidos(JsonObject& o) {
     return out;
 }
 
+std::map<std::string, SoundRef> ParseSoundsByName(const json& j, const std::string& path) {
+    if (!j.is_object()) Fault(path, "expected an object of sound names");
+    std::map<std::string, SoundRef> out;
+    for (auto it = j.begin(); it != j.end(); ++it) out[it.key()] = ParseSound(it.value(), path + "." + it.key());
+    return out;
+}
+
 void ParseSounds(JsonObject& o, ContenedorDatos& c) {
     c.audios = o.Array("audios", ParseSound);
     c.audiosEfectos = o.Array("audiosEfectos", ParseSound);
     c.audiosVictoria = o.Array("audiosVictoria", ParseSound);
     c.musicaMenu = o.String("musicaMenu");
     c.musicaMapas = o.Array("musicaMapas", JsonString);
+    if (o.Has("audiosMapas")) c.audiosMapas = o.Array("audiosMapas", ParseSoundsByName);
     c.sonidos = ParseSonidos(o);
 }
 

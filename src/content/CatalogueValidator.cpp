@@ -146,8 +146,24 @@ void CheckMusic(const ContenedorDatos& c, const AssetFiles& files) {
                                  " maps in botones, lists " + N(c.musicaMapas.size()));
 }
 
+// A map's own recordings stand in for sounds that the lists play, one set for each map.
+void CheckMapSounds(const ContenedorDatos& c) {
+    if (c.audiosMapas.empty()) return;
+    if (c.audiosMapas.size() != c.botones.size())
+        Fault("audiosMapas", "needs one entry for each of the " + N(c.botones.size()) +
+                                 " maps in botones, lists " + N(c.audiosMapas.size()));
+    std::set<std::string> listed;
+    for (const auto* list : {&c.audios, &c.audiosEfectos, &c.audiosVictoria})
+        for (const SoundRef& s : *list) listed.insert(s.name);
+    for (size_t i = 0; i < c.audiosMapas.size(); ++i)
+        for (const auto& [name, ref] : c.audiosMapas[i])
+            if (!listed.count(name))
+                Fault(ElementPath("audiosMapas", i) + "." + name, "no sound list plays a sound named \"" + name + "\"");
+}
+
 // Every entry of sonidos belongs to a sound that a list plays, so a misspelt name is caught.
 void CheckMix(ContenedorDatos& c, const AssetFiles& files) {
+    CheckMapSounds(c);
     std::set<std::string> played;
     c.ForEachSound([&](SoundRef& s, const std::string&) { played.insert(s.name); });
     for (const auto& [name, mezcla] : c.sonidos) {

@@ -77,6 +77,8 @@ void ContenedorDatos::ForEachSound(const std::function<void(SoundRef&, const std
         fn(audiosEfectos[i], ElementPath("audiosEfectos", i));
     for (size_t i = 0; i < audiosVictoria.size(); ++i)
         fn(audiosVictoria[i], ElementPath("audiosVictoria", i));
+    for (size_t i = 0; i < audiosMapas.size(); ++i)
+        for (auto& [name, ref] : audiosMapas[i]) fn(ref, ElementPath("audiosMapas", i) + "." + name);
 }
 
 void ContenedorDatos::ForEachMusic(
@@ -85,11 +87,23 @@ void ContenedorDatos::ForEachMusic(
     for (size_t i = 0; i < musicaMapas.size(); ++i) fn(musicaMapas[i], ElementPath("musicaMapas", i));
 }
 
+namespace {
 // Level 0 (the menu's "no level") and anything past the last map keep to the nearest map.
+size_t MapaDelNivel(int nivel, size_t mapas) {
+    const int ultimo = static_cast<int>(mapas) - 1;
+    return static_cast<size_t>(std::clamp((nivel - 1) / reglas::niveles::kPorMapa, 0, ultimo));
+}
+}  // namespace
+
 const std::string& ContenedorDatos::MusicaDelNivel(int nivel) const {
-    const int ultimo = static_cast<int>(musicaMapas.size()) - 1;
-    const int mapa = std::clamp((nivel - 1) / reglas::niveles::kPorMapa, 0, ultimo);
-    return musicaMapas[static_cast<size_t>(mapa)];
+    return musicaMapas[MapaDelNivel(nivel, musicaMapas.size())];
+}
+
+const eng::AudioClip* ContenedorDatos::SonidoDelNivel(const SoundRef& sonido, int nivel) const {
+    if (audiosMapas.empty()) return sonido.clip;
+    const auto& propios = audiosMapas[MapaDelNivel(nivel, audiosMapas.size())];
+    const auto it = propios.find(sonido.name);
+    return it == propios.end() ? sonido.clip : it->second.clip;
 }
 
 void ContenedorDatos::ResolveSprites(

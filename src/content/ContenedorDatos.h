@@ -42,6 +42,10 @@ struct ContenedorDatos {
     // decoded when a scene first plays it, not with the other sounds.
     std::string musicaMenu;
     std::vector<std::string> musicaMapas;
+    // For each map (in the order of botones), that map's own recordings of sounds of the lists
+    // above, by the name the lists give: the stings in the key of the map's music. Empty when no
+    // map has sounds of its own.
+    std::vector<std::map<std::string, SoundRef>> audiosMapas;
     // Priorities and further recordings of the sounds above, by sound name.
     std::map<std::string, MezclaSonido> sonidos;
     std::vector<SpriteRef> spritesBotones;
@@ -77,6 +81,9 @@ struct ContenedorDatos {
     const FondosSo* FindFondos(const std::string& name) const;
     // The music of the map that holds level `nivel` (counted from 1).
     const std::string& MusicaDelNivel(int nivel) const;
+    // The clip that `sonido` plays on the map that holds level `nivel`: the map's own recording
+    // of it, or else the list's.
+    const eng::AudioClip* SonidoDelNivel(const SoundRef& sonido, int nivel) const;
 
     // Every sprite field of the catalogue, its frame sets and its levels, with its JSON path
     // (levels as "niveles[i]..."). Empty pictures are visited too.

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <cstdio>
+
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/PortableMath.h"
@@ -24,6 +26,7 @@ Engine::Engine(const EngineOptions& options)
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
+    renderer->assets.SetProgram(options.product.program);
     // The collider view (--debug-physics) draws what the physics world reports, when asked.
     renderer->AddDebugDrawer([this](DebugDraw& draw) {
         m_debugShapes.clear();
@@ -41,6 +44,10 @@ Engine::Engine(const EngineOptions& options)
         tweens.KillTarget(&obj);
         tweens.KillTarget(&obj.transform());
     });
+}
+
+void Engine::Report(const std::string& text) const {
+    std::fprintf(stderr, "%s: %s\n", m_options.product.program.c_str(), text.c_str());
 }
 
 // The world is declared last, so it is torn down first, while every subsystem still stands.

@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Product.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
@@ -29,6 +31,7 @@ struct EngineOptions {
     std::string dataFolder;       // where stored files live; empty keeps them in memory
     uint64_t seed = 0x7A1C0FFEEULL;
     std::string assetFolder = "assets";  // where pictures, sounds and content are read from
+    Product product{};
 };
 
 class Engine {
@@ -67,7 +70,18 @@ public:
     // Empty while the storage is held.
     const std::string& dataFolder() const;
     const std::string& assetFolder() const { return m_options.assetFolder; }
+    const Product& product() const { return m_options.product; }
+    // Writes "<program>: <text>" on stderr, the way the engine tells whoever runs it what failed.
+    void Report(const std::string& text) const;
+    // True the first time it is asked about `what`, false after: for what is worth saying once in
+    // a run of the engine.
+    bool FirstTime(const std::string& what) { return m_said.insert(what).second; }
 
+private:
+    // Made before the subsystems, which may ask FirstTime while they are made.
+    std::set<std::string> m_said;
+
+public:
     // Subsystems are declared before the world so that they outlive every object.
     Time time;
     Random random;

@@ -57,6 +57,11 @@ void CanvasGameManager::OnCreate() {
         o.SetActive(false);
         pelotas[Indice(i)] = o.GetComponent<Ball>();
     }
+    // Each character sits in the pouch in turn: room for all of them, so loading one in play
+    // allocates nothing.
+    if (Honda::honda && Honda::honda->posicionRespawn) {
+        Honda::honda->posicionRespawn->ReserveChildren(pelotas.size());
+    }
     const eng::ObjectTemplate& forma = *contenedorInfo->prefaps[3].tmpl;
     for (int i = 0; i < kFormas; ++i) {
         eng::GameObject& o = world().Instantiate(forma);
@@ -213,9 +218,13 @@ void CanvasGameManager::SacarHudPersonajes() {
 }
 
 void CanvasGameManager::AudioEfectos(int numero, float volumen) {
-    audioSource->PlayOneShot(contenedorInfo->audiosEfectos[Indice(numero)].clip, volumen);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosEfectos[Indice(numero)]), volumen);
 }
 
 void CanvasGameManager::AudiosUI(int numero) {
-    audioSource->PlayOneShot(contenedorInfo->audios[Indice(numero)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audios[Indice(numero)]));
+}
+
+const eng::AudioClip* CanvasGameManager::Sonido(const SoundRef& sonido) const {
+    return contenedorInfo->SonidoDelNivel(sonido, LevelManager::nivel);
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 class Ball;
 class ObjectPool;
@@ -18,6 +18,10 @@ class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
 struct NivelesSo;
+struct SoundRef;
+namespace eng {
+struct AudioClip;
+}
 
 class CanvasGameManager : public eng::Behaviour {
 public:
@@ -147,6 +151,8 @@ public:
     const NivelesSo& NivelActual() const;
 
 private:
+    // The sound as the current level's map has it.
+    const eng::AudioClip* Sonido(const SoundRef& sonido) const;
     void CalcularPuntosPorEnemigo();
     void CargarEnHonda(Ball& s, int q);
     void LevantarBoton(int q);

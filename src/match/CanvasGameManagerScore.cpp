@@ -95,7 +95,7 @@ void CanvasGameManager::Ganar() {
 // in stars now (the tally, later, gives at least one).
 void CanvasGameManager::AudioVictoria() {
     const int cuantas = std::max(1, EstrellasDePuntuacion(score));
-    audioSource->PlayOneShot(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)].clip);
+    audioSource->PlayOneShot(Sonido(contenedorInfo->audiosVictoria[static_cast<size_t>(cuantas - 1)]));
 }
 
 void CanvasGameManager::Perdiste() { StartRoutine(Perdiste2()); }

@@ -6,7 +6,7 @@
 // reach the stop control by its place on the screen (app/Demostracion).
 
 #include "engine/core/Behaviour.h"
-#include "game/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 class PanelDemostracion : public eng::Behaviour {
 public:

@@ -6,9 +6,9 @@
 #include <array>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 class PuntosFlotantes : public eng::Behaviour {
 public:

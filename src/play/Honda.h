@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "game/EngineTypes.h"
 
 class Honda : public eng::Behaviour {
 public:

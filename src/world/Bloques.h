@@ -3,9 +3,9 @@
 // switches on the ones it needs. A hit above the break speed destroys it, a medium hit cracks it
 // and frees it, a light hit only frees it; trigger areas act on it by their tag.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 struct BloquesSo;
 struct FondosSo;

@@ -91,5 +91,11 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
                                         "music/ui_lost.ogg in the assets folder");
     WriteText(f.dir / "music/ui_lost.ogg", "");
     EXPECT_TRUE(LoadCatalogue(f.dir.str()).ok());
+
+    // A map's own recording of a sound is a file like any other.
+    std::filesystem::remove(f.dir / "sounds/win_2_winter.wav");
+    load = LoadCatalogue(f.dir.str());
+    EXPECT_EQ(load.error, f.dir.str() + "/catalogue.json: audiosMapas[1].win_2: no sound sounds/win_2_winter.wav or "
+                                        "music/win_2_winter.ogg in the assets folder");
 }
 }  // namespace

@@ -180,7 +180,7 @@ TEST(ShippedContent, ResolveHooksReachEverySpriteAndSound) {
         ++sounds;
         return nullptr;
     });
-    EXPECT_EQ(sounds, 6 + 23 + 3);  // interface, effects, stings; the music is loaded when played
+    EXPECT_EQ(sounds, 6 + 23 + 3 + 5);  // interface, effects, stings, the second map's stings; the music is loaded when played
 }
 }  // namespace
 

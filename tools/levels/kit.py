@@ -19,7 +19,7 @@ SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
-SEABED_TOP = -13.5    # under the surface by half the edge picture's height
+SEABED_TOP = SEA_LEVEL - 0.3  # under the surface by half the edge picture's height
 
 
 def r6(v):

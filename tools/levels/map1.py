@@ -515,7 +515,7 @@ MAP1 = [
     ("El cerdo", [PIG, PIG, PIG], pig_intro),
     ("Búnkeres", [PIG, PIG, PIG], bunkers),
     ("Cada uno a lo suyo", [BIRD, HEDGEHOG, PIG, BEE], order_matters),
-    ("El fuerte del cerdo", [PIG, PIG, BEE], pig_fortress),
+    ("El fuerte del cerdo", [PIG, PIG, PIG, PIG], pig_fortress),
     ("El puente largo", [MONKEY, BIRD, PIG], long_bridge),
     ("Hielo", [BEE, HEDGEHOG, BIRD, MONKEY], ice_first),
     ("Castillos gemelos", [PIG, HEDGEHOG, BIRD], twin_castles),

@@ -1,6 +1,7 @@
 #include "MatchMix.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "LevelRun.h"
@@ -34,6 +35,21 @@ void Append(const std::vector<float>& stereo, snd::Buffer& l, snd::Buffer& r) {
 
 double Ms(size_t frames) { return 1000.0 * static_cast<double>(frames) / snd::kRate; }
 
+// The effect started most often within any 2 s.
+void FindBusiest(const std::map<std::string, std::vector<double>>& starts, eng::AudioSystem& audio, MatchMix* out) {
+  for (const auto& [name, times] : starts) {
+    for (size_t a = 0, b = 0; b < times.size(); ++b) {
+      while (times[b] - times[a] > 2.0) ++a;
+      const int n = static_cast<int>(b - a + 1);
+      if (n <= out->busiestStarts) continue;
+      out->busiestStarts = n;
+      out->busiest = name;
+    }
+  }
+  if (const eng::AudioClip* clip = out->busiest.empty() ? nullptr : audio.LoadSound(out->busiest))
+    out->busiestTakes = static_cast<int>(clip->takes.size()) + 1;
+}
+
 }  // namespace
 
 bool RenderReplay(const nlohmann::json& replay, MatchMix* out, std::string* error) {
@@ -49,16 +65,19 @@ bool RenderReplay(const nlohmann::json& replay, MatchMix* out, std::string* erro
   if (!run.Play(replay.at("events"), error)) return false;
   double last = 0;
   for (const auto& e : replay.at("events")) last = std::max(last, e.at("at").get<double>());
-  eng::VoiceMixer& mixer = run.engine().audio->voiceMixer();
+  eng::Mixdown& mixer = run.engine().audio->mixdown();
   out->latency = mixer.latency();
   const int rate = mixer.rate();
   double end = last + kAfterLastEvent;
   bool won = false;
   size_t rendered = 0;
   std::vector<float> mix, music, effects;
+  std::map<std::string, std::vector<double>> starts;
   while (run.now() < end) {
     run.RunUntil(run.now() + ltools::kFrameSeconds);
     out->soundsStarted += static_cast<int>(run.engine().audio->RecentlyPlayed().size());
+    for (const eng::PlayRecord& p : run.engine().audio->RecentlyPlayed())
+      if (p.group == eng::AudioGroup::Effects && p.oneShot) starts[std::string(p.clip)].push_back(run.now());
     if (!won && run.State().won()) {
       won = true;
       end = std::min(end, run.now() + kAfterWin);
@@ -75,6 +94,7 @@ bool RenderReplay(const nlohmann::json& replay, MatchMix* out, std::string* erro
     rendered = due;
   }
   out->seconds = run.now();
+  FindBusiest(starts, *run.engine().audio, out);
   return true;
 }
 

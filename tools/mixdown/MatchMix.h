@@ -1,5 +1,5 @@
 #pragma once
-// A level's replay played headless through the real game, with the game's own voice mixer
+// A level's replay played headless through the real game, with the game's own mixdown
 // rendering what the speakers would get, frame by frame in step with the game: the mix, and the
 // music and effects before the limiter.
 #include <nlohmann/json.hpp>
@@ -17,6 +17,9 @@ struct MatchMix {
   snd::Buffer musicLeft, musicRight;        // each group before the limiter
   snd::Buffer effectsLeft, effectsRight;
   int latency = 0;                          // frames the output lags the groups
+  // The effect started most often within 2 s, how often, and in how many takes it plays.
+  std::string busiest;
+  int busiestStarts = 0, busiestTakes = 1;
 };
 
 // Plays `replay` (a level's NNN.replay.json) from the level's start until 3 s after the win, or
@@ -31,6 +34,9 @@ struct MixReport {
   float peakDb = 0, truePeakDb = 0, preLimiterPeakDb = 0;
   float lufs = 0, phoneLufs = 0, musicLufs = 0, effectsLufs = 0;
 };
+
+// The true peak the output may reach.
+constexpr float kMostTruePeakDb = -1.0f;
 
 MixReport Measure(const MatchMix& mix);
 

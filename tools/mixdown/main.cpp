@@ -11,6 +11,7 @@
 #include "ClipTable.h"
 #include "LevelList.h"
 #include "MatchMix.h"
+#include "Spectrogram.h"
 #include "Roles.h"
 #include "WavFile.h"
 #include "app/AssetFolder.h"
@@ -20,9 +21,12 @@ namespace {
 constexpr const char* kUsage =
     "Usage: tirachinas_mixdown [--levels 1-5,9] [--out DIR] [--markdown] [--check]\n"
     "       tirachinas_mixdown --clips [--markdown] [--check]\n"
+    "       tirachinas_mixdown --spectrograms DIR [--before ASSETS]\n"
     "Plays each level's replay headless and writes the game's mix to DIR/NNN.wav (32-bit float\n"
     "stereo; default DIR: build/mixdown), with a table of peak, loudness and time clipping. --clips\n"
-    "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n";
+    "measures every sound and music file instead. --check: exit 1 when a goal is missed.\n"
+    "--spectrograms draws the music's and ten effects' spectrograms into DIR, each under the same\n"
+    "file of the assets folder ASSETS (the files before a change) when given.\n";
 
 // A dozen levels of both maps: the first, abilities, tank chains, the largest
 // collapses and the last of each map.
@@ -31,6 +35,7 @@ constexpr const char* kDozen = "1,8,13,19,23,35,39,42,50,59,79,84";
 struct Args {
   std::set<int> levels;
   std::string out = "build/mixdown";
+  std::string spectrograms, before;
   bool clips = false, markdown = false, check = false;
 };
 
@@ -43,6 +48,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
     else if (k == "--check") a.check = true;
     else if (k == "--levels" && v && ltools::ParseLevels(v, a.levels)) ++i;
     else if (k == "--out" && v) a.out = argv[++i];
+    else if (k == "--spectrograms" && v) a.spectrograms = argv[++i];
+    else if (k == "--before" && v) a.before = argv[++i];
     else return false;
   }
   if (a.levels.empty()) ltools::ParseLevels(kDozen, a.levels);
@@ -81,24 +88,41 @@ std::string F(double v, int decimals = 1) {
 }
 
 int Clips(const Args& a, const std::string& assets) {
-  std::vector<mixdown::ClipRow> rows;
+  mixdown::ClipTables t;
   std::string error;
-  if (!mixdown::MeasureClips(assets, &rows, &error)) {
+  if (!mixdown::MeasureClips(assets, &t, &error)) {
     std::fprintf(stderr, "tirachinas_mixdown: %s\n", error.c_str());
     return 2;
   }
-  const std::vector<std::string> head = {"file", "role", "target", "LUFS", "500 Hz", "loss", "dBTP", "end dB", "s"};
+  const std::vector<std::string> head = {"file", "role", "target", "LUFS", "500 Hz", "loss", "dBTP", "end dB", "s", "centroid Hz", "150-500 Hz %"};
   Row(a.markdown, head);
   Rule(a.markdown, head.size());
-  for (const mixdown::ClipRow& r : rows) {
+  for (const mixdown::ClipRow& r : t.clips) {
     const bool known = r.role.has_value();
     Row(a.markdown, {r.file, known ? snd::levelOf(*r.role).name : "-", known ? F(snd::levelOf(*r.role).lufs) : "-",
                      F(r.level), F(r.phone), F(r.phone - r.level), F(r.truePeakDb),
-                     r.role == snd::Role::Music ? "loop" : F(r.endDb), F(r.seconds, 2)});
+                     r.role == snd::Role::Music ? "loop" : F(r.endDb), F(r.seconds, 2), F(r.centroidHz, 0), F(100 * r.lowMids, 0)});
   }
+  std::printf("\n");
+  const std::vector<std::string> musicHead = {"music", "loudness range LU", "parts most alike", "seam"};
+  Row(a.markdown, musicHead);
+  Rule(a.markdown, musicHead.size());
+  for (const mixdown::ClipRow& r : t.clips)
+    if (r.role == snd::Role::Music) Row(a.markdown, {r.file, F(r.loudnessRange), F(r.partsAlike, 2), F(r.seam, 2)});
+  std::printf("\n");
+  const std::vector<std::string> takesHead = {"sound", "takes", "most alike"};
+  Row(a.markdown, takesHead);
+  Rule(a.markdown, takesHead.size());
+  for (const mixdown::TakeRow& r : t.takes)
+    if (r.takes > 1) Row(a.markdown, {r.sound, std::to_string(r.takes), F(r.mostAlike, 2)});
+  std::printf("\n");
+  const std::vector<std::string> stingHead = {"sting", "over", "its key", "clash %"};
+  Row(a.markdown, stingHead);
+  Rule(a.markdown, stingHead.size());
+  for (const mixdown::StingRow& r : t.stings) Row(a.markdown, {r.sting, r.music, r.key, F(100 * r.clash, 0)});
   for (const char* kind : {"impact", "break"}) {
     float closest = 0;
-    const std::vector<mixdown::MaterialRow> materials = mixdown::Materials(rows, kind, &closest);
+    const std::vector<mixdown::MaterialRow> materials = mixdown::Materials(t.clips, kind, &closest);
     std::printf("\n");
     const std::vector<std::string> bandsHead = {std::string(kind) + " (dB)", "0.5-1k", "1-2k", "2-4k", "4-8k", "8-16k"};
     Row(a.markdown, bandsHead);
@@ -110,17 +134,17 @@ int Clips(const Args& a, const std::string& assets) {
     }
     std::printf("\nclosest two materials differ by %.1f dB in some band\n", static_cast<double>(closest));
   }
-  const std::vector<std::string> problems = mixdown::ClipProblems(rows);
+  const std::vector<std::string> problems = mixdown::ClipProblems(t);
   for (const std::string& p : problems) std::fprintf(stderr, "goal missed: %s\n", p.c_str());
   return a.check && !problems.empty() ? 1 : 0;
 }
 
 int Replays(const Args& a, const std::string& assets) {
   const std::vector<std::string> head = {"level", "s", "sounds", "peak dB", "dBTP", "unlimited", "LUFS", "500 Hz",
-                                         "music", "effects", "fx-music", "limit ms", "clip ms"};
+                                         "music", "effects", "fx-music", "limit ms", "clip ms", "busiest 2 s"};
   Row(a.markdown, head);
   Rule(a.markdown, head.size());
-  bool clipped = false;
+  bool missed = false;
   for (int level : a.levels) {
     char name[32];
     std::snprintf(name, sizeof name, "/levels/%03d.replay.json", level);
@@ -135,12 +159,16 @@ int Replays(const Args& a, const std::string& assets) {
     std::snprintf(name, sizeof name, "/%03d.wav", level);
     snd::writeFloatWav(a.out + name, mix.left, mix.right);
     const mixdown::MixReport r = mixdown::Measure(mix);
-    clipped = clipped || r.clippingMs > 0;
+    if (r.clippingMs > 0) std::fprintf(stderr, "goal missed: level %d clips for %.0f ms\n", level, r.clippingMs);
+    if (r.truePeakDb > mixdown::kMostTruePeakDb)
+      std::fprintf(stderr, "goal missed: level %d reaches %.2f dBTP\n", level, static_cast<double>(r.truePeakDb));
+    missed = missed || r.clippingMs > 0 || r.truePeakDb > mixdown::kMostTruePeakDb;
     Row(a.markdown, {std::to_string(level), F(mix.seconds), std::to_string(mix.soundsStarted), F(r.peakDb),
-                     F(r.truePeakDb), F(r.preLimiterPeakDb), F(r.lufs), F(r.phoneLufs), F(r.musicLufs),
-                     F(r.effectsLufs), F(r.effectsLufs - r.musicLufs), F(r.limitingMs, 0), F(r.clippingMs, 0)});
+                     F(r.truePeakDb, 2), F(r.preLimiterPeakDb), F(r.lufs), F(r.phoneLufs), F(r.musicLufs),
+                     F(r.effectsLufs), F(r.effectsLufs - r.musicLufs), F(r.limitingMs, 0), F(r.clippingMs, 0),
+                     mix.busiest + " " + std::to_string(mix.busiestStarts) + " (" + std::to_string(mix.busiestTakes) + " takes)"});
   }
-  return a.check && clipped ? 1 : 0;
+  return a.check && missed ? 1 : 0;
 }
 
 }  // namespace
@@ -156,6 +184,12 @@ int main(int argc, char** argv) {
   const std::string assets = app::FindAssetFolder().found;
   if (assets.empty()) {
     std::fprintf(stderr, "tirachinas_mixdown: no assets folder found\n");
+    return 2;
+  }
+  if (!a.spectrograms.empty()) {
+    std::string error;
+    if (mixdown::WriteSpectrograms(assets, a.before, a.spectrograms, &error)) return 0;
+    std::fprintf(stderr, "tirachinas_mixdown: %s\n", error.c_str());
     return 2;
   }
   return a.clips ? Clips(a, assets) : Replays(a, assets);

@@ -8,9 +8,13 @@
 // that the page can be installed as an app, that the mouse works too, and that the console
 // stays free of errors. Screenshots are left for a person to look at.
 //   node web/test/browser-test.mjs PAGE_FOLDER [SCREENSHOT_FOLDER]
-import { accessSync, constants, mkdirSync, writeFileSync } from 'node:fs';
+import { accessSync, appendFileSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync,
+  readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { request } from 'node:http';
+import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
+import { packPage } from '../pack.mjs';
 import { serve } from '../serve.mjs';
 import { CdpPage } from './cdp-page.mjs';
 import { changedShare, colourCount, decodePng } from './png.mjs';
@@ -26,6 +30,9 @@ const FIRST_VISIT_MAX_BYTES = 5e6;
 // (world units: back and down), and the coins and stars it earns.
 const WINNING_PULL = [-2.6, -1.3];
 const WINNING_COINS = 6;
+// After a new build that changed one level file, what a returning player may download at most.
+const NEW_BUILD_MAX_BYTES = 100e3;
+const NEW_WORKER_TIMEOUT_MS = 120000;
 
 const [pageFolder, shotArg] = process.argv.slice(2);
 if (!pageFolder) {
@@ -106,7 +113,7 @@ async function firstVisit(phone, url, traffic) {
   const loading = await page.evaluate(`(() => {
     const screen = document.getElementById('loading');
     return screen && { caption: document.getElementById('status').textContent,
-      title: screen.querySelector('img').getAttribute('src') };
+      title: screen.querySelector('img').getAttribute('src'), build: TIRACHINAS_BUILD };
   })()`);
   // Part-way through the download: at least a tenth of the bar and not yet all of it.
   const partWay = await page.waitFor(`(() => {
@@ -121,8 +128,8 @@ async function firstVisit(phone, url, traffic) {
     await page.evaluate('new Promise((r) => requestAnimationFrame(() => r()))');
   }
   check('the loading screen shows the game\'s title and says "Cargando…" in Spanish',
-    loading !== null && loading.caption === 'Cargando…' && loading.title === 'title.png',
-    JSON.stringify(loading));
+    loading !== null && loading.caption === 'Cargando…' && /^title\.[0-9a-f]{16}\.png$/.test(loading.title),
+    JSON.stringify({ caption: loading?.caption, title: loading?.title }));
   check('its one bar fills as the page downloads, and it is gone once the game draws',
     partWay !== false && partWay !== null &&
     filled.every((v, i) => i === 0 || v >= filled[i - 1]) && filled[filled.length - 1] >= 90,
@@ -139,10 +146,62 @@ async function firstVisit(phone, url, traffic) {
   const twice = Object.entries(traffic.bodies).filter(([, count]) => count > 1);
   check('nothing travels twice on the first visit (the service worker keeps what the page downloaded)',
     twice.length === 0, JSON.stringify(twice.length ? twice : traffic.bodies));
-  const sent = await page.evaluate(`performance.getEntriesByType('resource').filter((e) => /tirachinas\\.(wasm|data)$/.test(e.name))
+  // Each big file is named by its content; every one that the build compressed travels so.
+  const named = /\.[0-9a-f]{16}\.(wasm|data|js)$/;
+  const sent = await page.evaluate(`performance.getEntriesByType('resource')
+    .filter((e) => ${named}.test(e.name))
     .map((e) => [e.name.split('/').pop(), e.transferSize, e.decodedBodySize])`);
-  check('the wasm and the content travel compressed', sent.length === 2 &&
-    sent.every(([, wire, body]) => wire > 0 && wire < body * 0.95), JSON.stringify(sent));
+  const sets = loading?.build?.content || [];
+  // A file packed with a smaller .br beside it must travel as that .br (its bytes and the headers).
+  const asBrotli = (name, wire) => {
+    const br = join(pageFolder, name + '.br');
+    return !existsSync(br) || wire < statSync(br).size + 2048;
+  };
+  check('the wasm and the content sets are named by their content; each one that shrinks travels compressed',
+    sent.length === sets.length + 2 && sent.every(([name, wire]) => wire > 0 && asBrotli(name, wire)),
+    JSON.stringify(sent));
+}
+
+// A request for an address that cannot be decoded gets "400 Bad Request", and the server goes on.
+async function checkBadRequest(url) {
+  const status = (path) => new Promise((done) => {
+    const asked = request(new URL(url), { path }, (res) => { res.resume(); done(res.statusCode); });
+    asked.on('error', (e) => done(String(e)));
+    asked.end();
+  });
+  const bad = await status('/%');
+  const after = await status('/');
+  check('a bad address gets 400 and the server goes on', bad === 400 && after === 200,
+    `/% -> ${bad}, then / -> ${after}`);
+}
+
+// A phone held upright while the page loads: the "turn your phone" screen covers the loading
+// screen, and shows the download's bar filling too (in a tab of its own, closed afterwards).
+async function uprightLoading(browser, url) {
+  const page = await CdpPage.open(browser, { width: PHONE.height, height: PHONE.width, scale: PHONE.scale });
+  try {
+    await page.network(FIRST_VISIT_NETWORK);
+    await page.goto(url);
+    const bar = `(() => {
+      const turn = document.getElementById('turn');
+      const bar = turn && turn.querySelector('.bar');
+      if (!bar || getComputedStyle(turn).display === 'none') return null;
+      const r = bar.getBoundingClientRect();
+      const v = Number(bar.getAttribute('aria-valuenow'));
+      return r.width > 0 && r.bottom <= innerHeight && v >= 10 && v < 90 &&
+        { percent: v, caption: turn.querySelector('.status').textContent };
+    })()`;
+    const partWay = await page.waitFor(bar, BOOT_TIMEOUT_MS).catch(() => null);
+    if (partWay) writeFileSync(join(shotFolder, '00-upright-loading.png'), await page.screenshot());
+    // Upright, the game draws its first frame and then stands still.
+    await page.waitFor('window.Module && Module.firstFrameAt', BOOT_TIMEOUT_MS);
+    const gone = await page.evaluate("!document.querySelector('#turn .bar')");
+    check('held upright while loading, the "turn your phone" screen shows the download\'s bar',
+      partWay !== null && partWay.caption === 'Cargando…' && gone,
+      `${JSON.stringify(partWay)}, bar gone once the game draws: ${gone}`);
+  } finally {
+    await page.close();
+  }
 }
 
 // The page is an app a phone can install: its manifest parses and chromium finds nothing
@@ -383,6 +442,57 @@ async function secondVisit(phone, traffic, tally) {
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
 }
 
+// A new build with one level file changed (packed again into a copy of the page) is put in place
+// of the old one. The returning player's page starts the build it has; its worker finds the new
+// one and downloads only what changed (the levels' set, the page and the worker), the player is
+// told a new version is ready, and the next start of the game runs it without a download.
+async function newBuild(phone, traffic, serveFolder, tally) {
+  const { page } = phone;
+  const inputs = JSON.parse(readFileSync(`${pageFolder}.json`, 'utf8'));
+  const scratch = mkdtempSync(join(tmpdir(), 'tirachinas-build-'));
+  try {
+    const assets = join(scratch, 'assets');
+    cpSync(inputs.assets, assets, { recursive: true });
+    const level = readdirSync(join(assets, 'levels')).filter((f) => f.endsWith('.json')).sort().pop();
+    appendFileSync(join(assets, 'levels', level), '\n');
+    const out = join(scratch, 'page');
+    cpSync(pageFolder, out, { recursive: true });
+    const packed = await packPage({ ...inputs, assets, out });
+    serveFolder(out);
+    const before = await page.evaluate('TIRACHINAS_BUILD.version');
+    traffic.reset();
+    await boot(page);
+    // The test's browser may take up to a minute to start the new build's worker.
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('update');
+      return n && !n.hidden && n.textContent; })()`, NEW_WORKER_TIMEOUT_MS).catch(() => null);
+    let caches = null;
+    for (let i = 0; i < 600 && !(caches && caches.length === 1 && caches[0].endsWith(packed.version)); ++i) {
+      await phone.runFrames(5);
+      caches = await page.evaluate('caches.keys()');
+    }
+    const fetched = Object.keys(traffic.bodies).sort();
+    // Whatever the browser's own cache still holds, the worker asks for no file it has already.
+    const askedAgain = Object.keys(traffic.asked).filter((f) => /\.[0-9a-f]{16}\./.test(f) &&
+      existsSync(join(pageFolder, f)));
+    await shot(page, '12-new-version.png');
+    check(`after a new build with one level file changed, a revisit downloads only what changed (at most ${NEW_BUILD_MAX_BYTES / 1000} KB)`,
+      before !== packed.version && traffic.bodyBytes <= NEW_BUILD_MAX_BYTES && askedAgain.length === 0 &&
+      caches && caches.length === 1 && fetched.some((f) => f.includes('content-levels.')),
+      `${traffic.bodyBytes} bytes for ${fetched.join(' ')}; asked again: ${askedAgain.join(' ') || 'none'}; ` +
+      `caches ${JSON.stringify(caches)}`);
+    check('the player is told a new version is ready', /versión nueva/.test(notice || ''), notice);
+    traffic.reset();
+    await boot(page);
+    const running = await page.evaluate('TIRACHINAS_BUILD.version');
+    const s = await phone.state();
+    check('the next start of the game runs the new version, downloading nothing',
+      running === packed.version && traffic.bodyBytes === 0 && s.game.coins === tally.game.coins,
+      `version ${running} (new ${packed.version}), ${traffic.bodyBytes} bytes, ${s.game.coins} coins`);
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
 // With the server gone, the page still loads and plays: level 2 opens from the map.
 async function playOffline(phone, stop) {
   await stop();
@@ -417,17 +527,19 @@ function listen(page, problems, consoleLog) {
 
 async function main() {
   const began = Date.now();
-  const { url, traffic, stop } = await serve(pageFolder);
+  const { url, traffic, stop, serveFolder } = await serve(pageFolder);
   const browser = await chromium.launch({
     executablePath: chromiumOnPath(), headless: true, args: chromiumFlags() });
   const problems = [];
   const consoleLog = [];
   let page = null;
   try {
+    await uprightLoading(browser, url);
     page = await CdpPage.open(browser, PHONE);
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
+    await checkBadRequest(url);
     await checkInstallable(phone);
     await checkScreen(phone);
     await checkTurn(phone);
@@ -440,6 +552,7 @@ async function main() {
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);
+          await newBuild(phone, traffic, serveFolder, tally);
           await playOffline(phone, stop);
         }
       }

@@ -31,7 +31,6 @@ struct Vec2 {
     }
 };
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/physics/ContactRecorder.h"
+#include "engine/physics/IslandSleep.h"
 #include "engine/physics/KinematicOverlaps.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -20,7 +21,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     : m_engine(engine),
       m_world(std::make_unique<b2World>(b2Vec2{0, -9.81f})),
       m_recorder(std::make_unique<ContactRecorder>()),
-      m_kinematic(std::make_unique<KinematicOverlaps>(kBodies)) {
+      m_kinematic(std::make_unique<KinematicOverlaps>(kBodies)),
+      m_sleep(std::make_unique<IslandSleep>(&Rigidbody2D::SleepClockOf, kBodies)) {
     m_world->SetContactListener(m_recorder.get());
     m_bodies.reserve(kBodies);
     m_pushed.reserve(kBodies);
@@ -72,6 +74,8 @@ void PhysicsWorld::Step() {
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         if (m_bodyRoles[i] & kHeld) m_bodies[i]->AfterStep();
     }
+    // Held bodies are back in place first, so that they count as still.
+    m_sleep->AfterStep(*m_world, kFixedStep);
     m_kinematic->BeginStep();
     for (size_t i = 0; i < m_bodies.size(); ++i) {
         if (m_bodyRoles[i] & kKinematic) m_kinematic->Visit(*m_bodies[i], *m_recorder);

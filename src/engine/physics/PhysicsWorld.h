@@ -18,6 +18,7 @@ class Collider2D;
 class ContactRecorder;
 class Engine;
 class GameObject;
+class IslandSleep;
 class KinematicOverlaps;
 class PointEffector2D;
 class Rigidbody2D;
@@ -122,6 +123,7 @@ private:
     std::unique_ptr<b2World> m_world;
     std::unique_ptr<ContactRecorder> m_recorder;
     std::unique_ptr<KinematicOverlaps> m_kinematic;
+    std::unique_ptr<IslandSleep> m_sleep;
     SimulationMode m_mode = SimulationMode::Automatic;
     double m_accumulator = 0;
     int64_t m_stepCount = 0;

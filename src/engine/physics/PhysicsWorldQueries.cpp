@@ -29,7 +29,12 @@ private:
 };
 
 std::vector<b2Fixture*>& Found(b2World& world, const b2AABB& box) {
-    static std::vector<b2Fixture*> found;
+    // Room for what a finger's point meets in a crowded heap, so that a pick allocates nothing.
+    static std::vector<b2Fixture*> found = [] {
+        std::vector<b2Fixture*> room;
+        room.reserve(256);
+        return room;
+    }();
     found.clear();
     FixturesIn query(found);
     world.QueryAABB(&query, box);

@@ -26,6 +26,11 @@ Rigidbody2D::~Rigidbody2D() {
 
 PhysicsWorld& Rigidbody2D::physics() const { return *engine().physics; }
 
+SleepClock* Rigidbody2D::SleepClockOf(b2Body& body) {
+    auto* rb = reinterpret_cast<Rigidbody2D*>(body.GetUserData().pointer);
+    return rb ? &rb->m_sleepClock : nullptr;
+}
+
 void Rigidbody2D::OnEnable() {
     physics().Register(*this);
     CreateBody();
@@ -42,6 +47,7 @@ void Rigidbody2D::OnDisable() {
 }
 
 void Rigidbody2D::CreateBody() {
+    RestartSleepClock();
     b2BodyDef def;
     def.type = m_type == BodyType::Dynamic ? b2_dynamicBody : b2_kinematicBody;
     Vec3 p = transform().position();
@@ -116,6 +122,7 @@ void Rigidbody2D::ApplyConstraints() {
 
 void Rigidbody2D::SetBodyType(BodyType type) {
     if (m_type == type) return;
+    RestartSleepClock();
     m_type = type;
     physics().NoteBodyRole(*this);
     if (!m_body) return;
@@ -127,6 +134,7 @@ void Rigidbody2D::SetBodyType(BodyType type) {
 // A body given gravity, or freed from its constraints, wakes so that it falls at once.
 void Rigidbody2D::SetGravityScale(float scale) {
     if (m_gravityScale == scale) return;
+    RestartSleepClock();
     m_gravityScale = scale;
     if (!m_body) return;
     m_body->SetGravityScale(scale);
@@ -153,6 +161,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
+    RestartSleepClock();
     m_velocity = velocity;
     if (m_body) m_body->SetLinearVelocity(ToB2(velocity));
 }
@@ -162,25 +171,19 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    RestartSleepClock();
     m_angularVelocity = degreesPerSecond;
     if (m_body) m_body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
-void Rigidbody2D::AddForce(Vec2 force) {
-    if (m_body) m_body->ApplyForceToCenter(ToB2(force), true);
-}
-
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
+    RestartSleepClock();
     if (m_body) {
         m_body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
     } else if (m_type == BodyType::Dynamic) {
         m_velocity += impulse / m_mass;
         m_awake = true;
     }
-}
-
-void Rigidbody2D::AddTorque(float torque) {
-    if (m_body) m_body->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::Sleep() {
@@ -191,6 +194,7 @@ void Rigidbody2D::Sleep() {
 }
 
 void Rigidbody2D::WakeUp() {
+    RestartSleepClock();
     m_awake = true;
     if (m_body) m_body->SetAwake(true);
 }
@@ -206,6 +210,7 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
+    RestartSleepClock();
     Vec3 p = transform().position();
     transform().SetPosition({position.x, position.y, p.z});
     if (!m_body) return;
@@ -217,6 +222,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+    RestartSleepClock();
     transform().SetRotation(degrees);
     if (!m_body) return;
     m_body->SetTransform(m_body->GetPosition(), degrees * kDegToRad);
@@ -225,11 +231,8 @@ void Rigidbody2D::MoveRotation(float degrees) {
     RememberBodyPose();
 }
 
-Vec2 Rigidbody2D::worldCenterOfMass() const {
-    return m_body ? FromB2(m_body->GetWorldCenter()) : position();
-}
-
 void Rigidbody2D::SetConstraints(RigidbodyConstraints constraints) {
+    RestartSleepClock();
     if (m_constraints == constraints) return;
     bool freed = (m_constraints & ~constraints) != RigidbodyConstraints::None;
     m_constraints = constraints;

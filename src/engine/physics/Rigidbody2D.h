@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/physics/IslandSleep.h"
 
 class b2Body;
 
@@ -67,10 +68,8 @@ public:
     // Degrees per second, counter-clockwise.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
-    // Both wake the body. The force acts through the next step.
-    void AddForce(Vec2 force);
+    // Wakes the body.
     void AddImpulse(Vec2 impulse);
-    void AddTorque(float torque);
 
     // Sleep stops the body where it is (its velocity becomes zero) until something wakes it.
     void Sleep();
@@ -83,7 +82,6 @@ public:
     float rotation() const;
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
-    Vec2 worldCenterOfMass() const;
 
     RigidbodyConstraints constraints() const { return m_constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
@@ -100,6 +98,9 @@ private:
     friend class KinematicOverlaps;
 
     PhysicsWorld& physics() const;
+    static SleepClock* SleepClockOf(b2Body& body);
+    // Code that sets the body moving starts its still time afresh, as Box2D's wake-up does.
+    void RestartSleepClock() { m_sleepClock.stillFor = 0; }
     void CreateBody();
     void DestroyBody();
     void ApplyMass();
@@ -135,6 +136,7 @@ private:
     float m_bodyAngle = 0;
     // Where frozen axes hold the body.
     Vec2 m_heldPosition;
+    SleepClock m_sleepClock;
     int m_index = -1;
 };
 

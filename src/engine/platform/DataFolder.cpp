@@ -4,8 +4,8 @@
 
 namespace eng {
 
-std::string DefaultDataFolder() {
-    char* path = SDL_GetPrefPath("Tirachinas", "tirachinas");
+std::string DefaultDataFolder(const Product& product) {
+    char* path = SDL_GetPrefPath(product.title.c_str(), product.program.c_str());
     if (!path) return {};
     std::string folder(path);
     SDL_free(path);

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "engine/core/Product.h"
+
 namespace eng {
 
-// SDL's preference path for the game ("~/.local/share/Tirachinas/tirachinas/" on Linux), without
+// SDL's preference path for the product ("~/.local/share/<title>/<program>/" on Linux), without
 // the trailing slash; empty when the platform gives none.
-std::string DefaultDataFolder();
+std::string DefaultDataFolder(const Product& product);
 
 }  // namespace eng

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/render/Camera.h"
@@ -24,12 +24,14 @@ Renderer::Renderer(Engine& engine) : m_engine(engine) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::OpenWindow(const WindowOptions& options) {
-    m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+bool Renderer::OpenWindow(const WindowOptions& asked) {
+    m_size = {static_cast<float>(asked.width), static_cast<float>(asked.height)};
+    WindowOptions options = asked;
+    if (options.title.empty()) options.title = m_engine.product().title;
     std::string error;
     auto device = SdlDevice::OpenWindow(options, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         return false;
     }
     m_sdl = device.get();
@@ -54,7 +56,7 @@ bool Renderer::EnsureDevice() {
     auto device = SdlDevice::OpenOffscreen(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
                                            m_offscreenOpenGL, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         m_deviceFailed = true;
         return false;
     }
@@ -76,6 +78,8 @@ bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
 bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
 
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
+
+double Renderer::refreshSeconds() const { return m_sdl ? m_sdl->refreshSeconds() : 0; }
 
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 
@@ -123,9 +127,9 @@ void Renderer::SortRenderables() {
 void Renderer::DrawFrame() {
     m_device->BeginFrame();
     SortRenderables();
-    m_frameCameras = m_cameras;
-    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    m_frameCameras.assign(m_cameras.begin(), m_cameras.end());
+    StableSortInPlace(m_frameCameras.begin(), m_frameCameras.end(),
+                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A first camera that clears the whole screen saves a pass over every pixel.
     bool cleared = false;
     if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {

@@ -40,6 +40,8 @@ public:
     bool fullscreen() const;
     // Feeds window events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
+    // The time between two refreshes of the window's display; 0 with no window.
+    double refreshSeconds() const;
 
     // Draws and shows a frame in the window; offscreen, nobody would see it, so nothing is done.
     void Render();

@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/render/GraphicsDevice.h"
@@ -31,13 +30,13 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_device = &device;
     m_deviceId = device.id();
     std::string error;
-    Bitmap picture = device.RenderText(fontFile, pixels, text, &error);
-    if (!error.empty() && error != m_error) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    device.RenderText(fontFile, pixels, text, &m_picture, &error);
+    if (!error.empty() && error != m_error) engine().Report(error);
     m_error = error;
-    if (picture.empty()) return;
-    m_texture = device.CreateTexture(picture);
-    m_width = picture.width;
-    m_height = picture.height;
+    if (m_picture.empty()) return;
+    m_texture = device.CreateTexture(m_picture);
+    m_width = m_picture.width;
+    m_height = m_picture.height;
 }
 
 void Text::DrawUi(GraphicsDevice& device, float canvasScale) {

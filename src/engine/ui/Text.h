@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::string m_error;
+    Bitmap m_picture;  // the last text drawn, kept so that the next one reuses its room
 };
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/platform/ImageFile.h"
@@ -260,6 +262,51 @@ TEST_F(RendererTest, MissingSpritesFailWithTheFileNameOrFallBack) {
     ASSERT_EQ(shown, engine->renderer->assets.fallback());
     Place(shown, {0, 0, 0});
     EXPECT_TRUE(Near(Frame().At(100, 50), 255, 0, 255));
+}
+
+// A picture's file is read for its size when the sprite loads and for its pixels only when it
+// is first drawn: a run that draws nothing decodes nothing. A file whose pixels turn out broken
+// is named then, and the fallback square is drawn instead.
+TEST_F(RendererTest, PicturesAreDecodedWhenFirstDrawnAndABrokenOneIsNamedThen) {
+    const std::string folder = ::testing::TempDir() + "lazy_assets";
+    std::filesystem::create_directories(folder + "/sprites");
+    Bitmap red(30, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) red.Set(x, y, 255, 0, 0, 255);
+    }
+    std::string error;
+    ASSERT_TRUE(SavePngFile(folder + "/sprites/red.png", red, &error)) << error;
+    ASSERT_TRUE(SavePngFile(folder + "/sprites/broken.png", red, &error)) << error;
+    std::filesystem::resize_file(folder + "/sprites/broken.png", 40);  // the header, no pixels
+    engine->renderer->assets.SetFolder(folder);
+
+    const Sprite* sprite = engine->renderer->assets.LoadSprite("red", &error);
+    ASSERT_NE(sprite, nullptr) << error;
+    EXPECT_EQ(sprite->width, 30);
+    EXPECT_EQ(sprite->height, 20);
+    EXPECT_EQ(sprite->image, nullptr) << "not decoded before it is drawn";
+    const Sprite* broken = engine->renderer->assets.LoadSprite("broken", &error);
+    ASSERT_NE(broken, nullptr) << error;
+    EXPECT_EQ(broken->image, nullptr);
+
+    Place(sprite, {-3, 0, 0});
+    Place(broken, {3, 0, 0});
+    ::testing::internal::CaptureStderr();
+    const Bitmap& shown = Frame();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(sprite->image, nullptr);
+    EXPECT_EQ(sprite->image->width, 30);
+    EXPECT_TRUE(Near(shown.At(70, 50), 255, 0, 0));
+    EXPECT_TRUE(Near(shown.At(130, 50), 255, 0, 255)) << "the fallback square";
+    EXPECT_NE(said.find(folder + "/sprites/broken.png"), std::string::npos) << said;
+    ::testing::internal::CaptureStderr();
+    Frame();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once";
+
+    // Not a picture at all: refused when it loads, naming the file.
+    std::ofstream(folder + "/sprites/text.png") << "not a picture";
+    EXPECT_EQ(engine->renderer->assets.LoadSprite("text", &error), nullptr);
+    EXPECT_NE(error.find("sprites/text.png: not a PNG picture"), std::string::npos) << error;
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {

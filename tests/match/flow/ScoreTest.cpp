@@ -229,18 +229,20 @@ TEST(Ganar, OnlyTheLastDeathStartsTheWinAndItShowsContinueAfterOneSecond) {
     EXPECT_FALSE(p.e().settings.HasKey("Niveles3"));
 }
 
-// The win is heard the moment it is declared: the sting of the stars that the score gives then.
+// The win is heard the moment it is declared: the sting of the stars that the score gives then,
+// as the level's map has it (the second map's stings are in the key of its own music).
 TEST(Ganar, TheLastDeathPlaysTheStingOfTheStarsTheScoreGives) {
     const struct {
-        int total;
+        int nivel, total;
         const char* sting;
-    } cases[] = {{20000, "win_1"}, {45000, "win_2"}, {52000, "win_3"}};
+    } cases[] = {{2, 20000, "win_1"}, {2, 45000, "win_2"}, {2, 52000, "win_3"}, {45, 20000, "win_1_winter"}, {45, 52000, "win_3_winter"}};
+    const char* all[] = {"win_1", "win_2", "win_3", "win_1_winter", "win_2_winter", "win_3_winter"};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sting);
-        Partida p(2);
+        Partida p(c.nivel);
         p.EsperarNivel();
         while (p.Enemigos().size() > 1) p.Matar(*p.Enemigos()[0]);
-        for (const char* s : {"win_1", "win_2", "win_3"}) EXPECT_EQ(p.e().audio->PlayCount(s), 0) << s;
+        for (const char* s : all) EXPECT_EQ(p.e().audio->PlayCount(s), 0) << s;
         ASSERT_GE(p.gm().spawn, 2) << "the last death gives full points";
         p.gm().score = c.total - p.gm().sumarPuntos;
         p.Matar(*p.Enemigos()[0]);
@@ -248,8 +250,7 @@ TEST(Ganar, TheLastDeathPlaysTheStingOfTheStarsTheScoreGives) {
         bool heardNow = false;
         for (const auto& r : p.e().audio->RecentlyPlayed()) heardNow = heardNow || r.clip == c.sting;
         EXPECT_TRUE(heardNow) << "in the frame the win is declared";
-        for (const char* s : {"win_1", "win_2", "win_3"})
-            EXPECT_EQ(p.e().audio->PlayCount(s), std::string(s) == c.sting ? 1 : 0) << s;
+        for (const char* s : all) EXPECT_EQ(p.e().audio->PlayCount(s), std::string(s) == c.sting ? 1 : 0) << s;
     }
 }
 

@@ -129,6 +129,25 @@ float integratedLufs(const Channels& c) {
   return static_cast<float>(gated(windowPowers(c, static_cast<size_t>(0.4 * kRate), static_cast<size_t>(0.1 * kRate))));
 }
 
+std::vector<float> shortTermLufs(const Channels& c, bool loop) {
+  const size_t window = static_cast<size_t>(3 * kRate), step = static_cast<size_t>(0.1 * kRate);
+  std::vector<Buffer> wrapped;
+  Channels use = c;
+  if (loop) {
+    for (const Buffer* b : c) {
+      Buffer w = *b;
+      for (size_t i = 0; i < window && !b->empty(); ++i) w.push_back((*b)[i % b->size()]);
+      wrapped.push_back(std::move(w));
+    }
+    use.clear();
+    for (const Buffer& w : wrapped) use.push_back(&w);
+  }
+  std::vector<float> out;
+  for (double p : windowPowers(use, window, step)) out.push_back(static_cast<float>(lufsOf(p)));
+  if (loop && !c.empty()) out.resize(std::min(out.size(), c.front()->size() / step));
+  return out;
+}
+
 float momentaryMaxLufs(const Channels& c) {
   const std::vector<double> p = windowPowers(c, static_cast<size_t>(0.4 * kRate), static_cast<size_t>(0.01 * kRate));
   return static_cast<float>(lufsOf(*std::max_element(p.begin(), p.end())));

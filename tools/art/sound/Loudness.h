@@ -15,6 +15,9 @@ using Channels = std::vector<const Buffer*>;
 constexpr float kPhoneHighPassHz = 500.0f;
 
 float integratedLufs(const Channels& c);
+// The short-term loudness (3 s windows) every 0.1 s. A loop is read round its end, so that every
+// moment of it starts one window.
+std::vector<float> shortTermLufs(const Channels& c, bool loop);
 // The loudest 400 ms window (10 ms steps; a sound shorter than a window is measured in one
 // window padded with silence), which is what a hit sounds like against a steady bed.
 float momentaryMaxLufs(const Channels& c);

@@ -24,11 +24,11 @@ std::optional<Role> roleOf(const std::string& stem) {
   if (has(stem, "_impact")) return Role::Impact;
   if (has(stem, "_break")) return Role::Break;
   if (stem == "explosion") return Role::Explosion;
-  if (stem == "enemy_death") return Role::Knockout;
+  if (starts(stem, "enemy_death")) return Role::Knockout;
   if (stem == "ability_ready") return Role::Character;
   if (starts(stem, "ability_")) return Role::Ability;
   if (starts(stem, "voice_") || stem == "elastic" || stem == "retire" || stem == "splash") return Role::Character;
-  if (starts(stem, "win_") || stem == "ui_stars" || stem == "ui_lost") return Role::Jingle;
+  if (starts(stem, "win_") || starts(stem, "ui_stars") || starts(stem, "ui_lost")) return Role::Jingle;
   if (starts(stem, "ui_")) return Role::Interface;
   if (stem == "menu" || stem == "meadow" || stem == "winter") return Role::Music;
   return std::nullopt;

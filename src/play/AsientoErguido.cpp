@@ -1,4 +1,4 @@
-#include "app/AsientoErguido.h"
+#include "play/AsientoErguido.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

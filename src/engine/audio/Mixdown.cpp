@@ -1,4 +1,4 @@
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,13 +9,13 @@ namespace {
 constexpr float kSampleScale = 1.0f / 32768.0f;
 }  // namespace
 
-VoiceMixer::VoiceMixer(int rate)
+Mixdown::Mixdown(int rate)
     : m_rate(rate),
       m_limiter(rate),
       m_crowdDown(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdDownSeconds * rate)))),
       m_crowdUp(1.0f - static_cast<float>(std::exp(-1.0 / (kCrowdUpSeconds * rate)))) {}
 
-VoiceMixer::Voice* VoiceMixer::Find(int id) {
+Mixdown::Voice* Mixdown::Find(int id) {
     if (id <= 0) return nullptr;
     for (Voice& v : m_voices) {
         if (v.id == id) return &v;
@@ -23,33 +23,54 @@ VoiceMixer::Voice* VoiceMixer::Find(int id) {
     return nullptr;
 }
 
-const VoiceMixer::Voice* VoiceMixer::Find(int id) const {
-    return const_cast<VoiceMixer*>(this)->Find(id);
+const Mixdown::Voice* Mixdown::Find(int id) const {
+    return const_cast<Mixdown*>(this)->Find(id);
 }
 
 // A free slot, or else the fading voice nearest to silence, cut off: with three slots per
 // voice that may be heard, only a burst of starts within one fade gets this far.
-VoiceMixer::Voice* VoiceMixer::FreeSlot() {
+Mixdown::Voice* Mixdown::FreeSlot() {
     Voice* quietest = nullptr;
     for (Voice& v : m_voices) {
         if (v.id == 0) return &v;
         if (v.stopping && (!quietest || v.gain < quietest->gain)) quietest = &v;
     }
+    if (quietest) Silence(*quietest);
     return quietest;
 }
 
-void VoiceMixer::RampTo(Voice& v, float gain, double seconds) {
+void Mixdown::Silence(Voice& v) {
+    v.id = 0;
+    if (v.stream >= 0) {
+        m_streams[static_cast<size_t>(v.stream)].Close();
+        m_streamBusy[static_cast<size_t>(v.stream)] = false;
+        v.stream = -1;
+    }
+}
+
+int Mixdown::OpenStream(std::string_view encoded) {
+    for (int i = 0; i < kStreams; ++i) {
+        const auto at = static_cast<size_t>(i);
+        if (m_streamBusy[at]) continue;
+        if (!m_streams[at].Open(encoded)) return -1;
+        m_streamBusy[at] = true;
+        return i;
+    }
+    return -1;
+}
+
+void Mixdown::RampTo(Voice& v, float gain, double seconds) {
     v.target = gain;
     v.rampLeft = std::max(1, static_cast<int>(std::lround(seconds * m_rate)));
     v.step = (v.target - v.gain) / static_cast<float>(v.rampLeft);
 }
 
-void VoiceMixer::Release(Voice& v, double seconds) {
+void Mixdown::Release(Voice& v, double seconds) {
     v.stopping = true;
     RampTo(v, 0, seconds);
 }
 
-int VoiceMixer::MakeRoom(const VoiceStart& start) {
+int Mixdown::MakeRoom(const VoiceStart& start) {
     Voice* oldestCopy = nullptr;
     Voice* weakest = nullptr;
     int copies = 0, effects = 0;
@@ -76,9 +97,9 @@ int VoiceMixer::MakeRoom(const VoiceStart& start) {
     return copies;
 }
 
-int VoiceMixer::Start(const VoiceStart& start) {
+int Mixdown::Start(const VoiceStart& start) {
     std::lock_guard<std::mutex> lock(m_lock);
-    if (start.samples.empty()) return -1;
+    if (start.samples.empty() && start.encoded.empty()) return -1;
     if (!start.loop && start.sound) {
         for (Voice& v : m_voices) {
             if (v.id == 0 || v.stopping || v.frame != m_frame || v.what.sound != start.sound) continue;
@@ -92,8 +113,11 @@ int VoiceMixer::Start(const VoiceStart& start) {
     const int copies = MakeRoom(start);
     Voice* slot = copies < 0 ? nullptr : FreeSlot();
     if (!slot) return -1;
+    const int stream = start.samples.empty() ? OpenStream(start.encoded) : -1;
+    if (start.samples.empty() && stream < 0) return -1;
     Voice& v = *slot;
     v = Voice{};
+    v.stream = stream;
     v.id = m_nextId++;
     if (m_nextId <= 0) m_nextId = 1;
     v.what = start;
@@ -107,7 +131,7 @@ int VoiceMixer::Start(const VoiceStart& start) {
     return v.id;
 }
 
-void VoiceMixer::SetGain(int id, float gain) {
+void Mixdown::SetGain(int id, float gain) {
     std::lock_guard<std::mutex> lock(m_lock);
     Voice* v = Find(id);
     if (!v || v->stopping || v->what.gain == gain) return;
@@ -115,29 +139,29 @@ void VoiceMixer::SetGain(int id, float gain) {
     RampTo(*v, gain * v->share, kRampSeconds);
 }
 
-void VoiceMixer::Stop(int id) {
+void Mixdown::Stop(int id) {
     std::lock_guard<std::mutex> lock(m_lock);
     if (Voice* v = Find(id); v && !v->stopping) Release(*v, kRampSeconds);
 }
 
-float VoiceMixer::Gain(int id) const {
+float Mixdown::Gain(int id) const {
     std::lock_guard<std::mutex> lock(m_lock);
     const Voice* v = Find(id);
     return v && !v->stopping ? v->target : -1.0f;
 }
 
-int VoiceMixer::voiceCount() const {
+int Mixdown::voiceCount() const {
     std::lock_guard<std::mutex> lock(m_lock);
     return static_cast<int>(
         std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) { return v.id != 0; }));
 }
 
-void VoiceMixer::EndFrame() {
+void Mixdown::EndFrame() {
     std::lock_guard<std::mutex> lock(m_lock);
     ++m_frame;
 }
 
-void VoiceMixer::Render(float* out, int frames, float* music, float* effects) {
+void Mixdown::Render(float* out, int frames, float* music, float* effects) {
     std::lock_guard<std::mutex> lock(m_lock);
     for (int done = 0; done < frames; done += kChunk) {
         const int n = std::min(kChunk, frames - done);
@@ -146,12 +170,18 @@ void VoiceMixer::Render(float* out, int frames, float* music, float* effects) {
     }
 }
 
-void VoiceMixer::MixChunk(float* out, int frames, float* music, float* effects) {
+void Mixdown::MixChunk(float* out, int frames, float* music, float* effects) {
     const size_t values = static_cast<size_t>(frames) * 2;
     std::fill_n(m_music.begin(), values, 0.0f);
     std::fill_n(m_effects.begin(), values, 0.0f);
     for (Voice& v : m_voices) {
-        if (v.id != 0) MixVoice(v, v.what.group == AudioGroup::Music ? m_music.data() : m_effects.data(), frames);
+        if (v.id == 0) continue;
+        float* into = v.what.group == AudioGroup::Music ? m_music.data() : m_effects.data();
+        if (v.stream >= 0) {
+            MixStream(v, into, frames);
+        } else {
+            MixVoice(v, into, frames);
+        }
     }
     CalmCrowd(frames);
     for (size_t i = 0; i < values; ++i) out[i] = m_music[i] + m_effects[i];
@@ -160,7 +190,7 @@ void VoiceMixer::MixChunk(float* out, int frames, float* music, float* effects) 
     m_limiter.Process(out, frames);
 }
 
-void VoiceMixer::CalmCrowd(int frames) {
+void Mixdown::CalmCrowd(int frames) {
     const auto crowd = std::count_if(m_voices.begin(), m_voices.end(), [](const Voice& v) {
         return v.id != 0 && !v.stopping && v.what.group == AudioGroup::Effects;
     });
@@ -173,28 +203,45 @@ void VoiceMixer::CalmCrowd(int frames) {
     }
 }
 
-void VoiceMixer::MixVoice(Voice& v, float* into, int frames) {
+// The gain of the voice's next frame, following its ramp; false once a stopping voice is silent.
+bool Mixdown::NextGain(Voice& v) {
+    if (v.rampLeft > 0) {
+        v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.step;
+        if (v.stopping && v.rampLeft == 0) {
+            Silence(v);
+            return false;
+        }
+    }
+    return true;
+}
+
+void Mixdown::MixVoice(Voice& v, float* into, int frames) {
     const SampleView& s = v.what.samples;
     for (int i = 0; i < frames; ++i) {
         if (v.position >= s.frames) {
             if (!v.what.loop) {
-                v.id = 0;
+                Silence(v);
                 return;
             }
             v.position = 0;
         }
-        if (v.rampLeft > 0) {
-            v.gain = --v.rampLeft == 0 ? v.target : v.gain + v.step;
-            if (v.stopping && v.rampLeft == 0) {
-                v.id = 0;
-                return;
-            }
-        }
+        if (!NextGain(v)) return;
         const int16_t* frame = s.data + v.position * 2;
         into[2 * i] += static_cast<float>(frame[0]) * kSampleScale * v.gain;
         into[2 * i + 1] += static_cast<float>(frame[1]) * kSampleScale * v.gain;
         ++v.position;
     }
+}
+
+// Decoded here, on the device's thread, a chunk at a time.
+void Mixdown::MixStream(Voice& v, float* into, int frames) {
+    const int got = m_streams[static_cast<size_t>(v.stream)].Read(m_decoded.data(), frames, v.what.loop);
+    for (int i = 0; i < got; ++i) {
+        if (!NextGain(v)) return;
+        into[2 * i] += static_cast<float>(m_decoded[2 * static_cast<size_t>(i)]) * kSampleScale * v.gain;
+        into[2 * i + 1] += static_cast<float>(m_decoded[2 * static_cast<size_t>(i) + 1]) * kSampleScale * v.gain;
+    }
+    if (got < frames) Silence(v);
 }
 
 }  // namespace eng

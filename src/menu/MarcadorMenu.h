@@ -7,9 +7,9 @@
 
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 class MarcadorMenu : public eng::Behaviour {
 public:

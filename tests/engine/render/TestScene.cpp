@@ -1,4 +1,4 @@
-#include "app/TestScene.h"
+#include "TestScene.h"
 
 #include <cmath>
 #include <cstdint>

@@ -6,8 +6,8 @@
 
 #include <array>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
-#include "game/EngineTypes.h"
 
 class BandasElasticas : public eng::Behaviour {
 public:

@@ -1,4 +1,4 @@
-#include "app/MarcadorMenu.h"
+#include "menu/MarcadorMenu.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/BandasElasticas.h"
+#include "play/BandasElasticas.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Mixes the sounds that play into the device's output, on the device's own thread. What a
-// listener must never hear is settled here:
+// The mixdown: sums the sounds that play into the device's output, on the device's own thread
+// (AudioMixer beside it only holds each group's volume by parameter name). What a listener must
+// never hear is settled here:
 // - no step in a sound's level: every volume change, start of a loop and stop is a short ramp;
 // - no pile-up: a sound started twice in one game frame plays once (at the louder volume), one
 //   sound plays at most kMostCopies times at once (a new copy replaces the oldest) and each copy
@@ -15,14 +16,18 @@
 #include <cstdint>
 #include <mutex>
 
+#include <string_view>
+
 #include "engine/audio/AudioGroup.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/SampleView.h"
+#include "engine/audio/VorbisStream.h"
 
 namespace eng {
 
-// What to play: the samples, which sound they are (all recordings of one sound share `sound`),
-// the mixer group, a linear gain of 0..1, and whether it loops.
+// What to play: the samples, or an Ogg Vorbis file decoded as it plays (`encoded`, kept by the
+// caller), which sound they are (all recordings of one sound share `sound`), the mixer group, a
+// linear gain of 0..1, and whether it loops.
 struct VoiceStart {
     SampleView samples;
     const void* sound = nullptr;
@@ -31,9 +36,10 @@ struct VoiceStart {
     bool loop = false;
     int priority = 0;     // higher wins a place when voices run out
     bool fadeIn = false;  // ramp up from silence (a loop started mid-note), else start at once
+    std::string_view encoded = {};  // when there are no samples
 };
 
-class VoiceMixer {
+class Mixdown {
 public:
     static constexpr int kMostVoices = 16;   // effects heard at once; music does not count
     static constexpr int kMostCopies = 3;    // copies of one sound heard at once
@@ -44,16 +50,19 @@ public:
     static constexpr double kCrowdDownSeconds = 0.02, kCrowdUpSeconds = 0.3;
     static constexpr double kRampSeconds = 0.005;
     static constexpr double kReplaceSeconds = 0.012;  // fade of a voice that gives up its place
+    // Encoded sounds decoded at once: music, and a piece that fades out under the next.
+    static constexpr int kStreams = 3;
 
-    explicit VoiceMixer(int rate);
-    VoiceMixer(const VoiceMixer&) = delete;
-    VoiceMixer& operator=(const VoiceMixer&) = delete;
+    explicit Mixdown(int rate);
+    Mixdown(const Mixdown&) = delete;
+    Mixdown& operator=(const Mixdown&) = delete;
 
     int rate() const { return m_rate; }
     int latency() const { return m_limiter.latency(); }
 
     // The voice's id (above 0), or -1 when nothing is heard: no samples, or no place for a
     // sound of this priority.
+    // An encoded sound with no decoder free is not heard either.
     int Start(const VoiceStart& start);
     // Ramps the voice to `gain` (0..1), of which a copy keeps its share.
     void SetGain(int id, float gain);
@@ -87,6 +96,7 @@ private:
         bool stopping = false;
         uint64_t frame = 0;   // the game frame it started in
         uint64_t order = 0;   // start order: lower is older
+        int stream = -1;      // the decoder of an encoded sound
     };
 
     Voice* Find(int id);
@@ -101,6 +111,11 @@ private:
     // Turns the chunk's effects down while more than kCrowd of them sound.
     void CalmCrowd(int frames);
     void MixVoice(Voice& v, float* into, int frames);
+    void MixStream(Voice& v, float* into, int frames);
+    bool NextGain(Voice& v);
+    // The voice's place is free again (and its decoder, if it had one).
+    void Silence(Voice& v);
+    int OpenStream(std::string_view encoded);
 
     mutable std::mutex m_lock;
     int m_rate;
@@ -113,6 +128,9 @@ private:
     float m_crowdDown, m_crowdUp;  // share of the way to the crowd's gain per frame
     std::array<float, kChunk * 2> m_music{};
     std::array<float, kChunk * 2> m_effects{};
+    std::array<VorbisStream, kStreams> m_streams;
+    std::array<bool, kStreams> m_streamBusy{};
+    std::array<int16_t, kChunk * 2> m_decoded{};
 };
 
 }  // namespace eng

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Limiter.h"
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 
 namespace eng {
 namespace {
@@ -27,7 +27,7 @@ std::vector<int16_t> Level(float level, size_t frames, size_t period = 0) {
 SampleView View(const std::vector<int16_t>& s) { return {s.data(), s.size() / 2}; }
 
 // The left channel of the next `frames` frames of the mix.
-std::vector<float> Left(VoiceMixer& mixer, int frames) {
+std::vector<float> Left(Mixdown& mixer, int frames) {
     std::vector<float> out(static_cast<size_t>(frames) * 2);
     mixer.Render(out.data(), frames);
     std::vector<float> left(static_cast<size_t>(frames));
@@ -41,10 +41,10 @@ float LargestStep(const std::vector<float>& s) {
     return most;
 }
 
-TEST(VoiceMixer, EveryLevelChangeIsAShortRamp) {
-    VoiceMixer mixer(kRate);
+TEST(Mixdown, EveryLevelChangeIsAShortRamp) {
+    Mixdown mixer(kRate);
     const auto tone = Level(0.5f, kRate);
-    const int ramp = static_cast<int>(std::lround(VoiceMixer::kRampSeconds * kRate));
+    const int ramp = static_cast<int>(std::lround(Mixdown::kRampSeconds * kRate));
     int sound = 0;
     int id = mixer.Start({View(tone), &sound, AudioGroup::Effects, 1.0f});
     ASSERT_GT(id, 0);
@@ -73,8 +73,8 @@ TEST(VoiceMixer, EveryLevelChangeIsAShortRamp) {
     EXPECT_NEAR(in.back(), 0.25f, 1e-4f);
 }
 
-TEST(VoiceMixer, ASoundStartedTwiceInAFramePlaysOnceAndAtMostThreeCopiesSound) {
-    VoiceMixer mixer(kRate);
+TEST(Mixdown, ASoundStartedTwiceInAFramePlaysOnceAndAtMostThreeCopiesSound) {
+    Mixdown mixer(kRate);
     const auto tone = Level(0.1f, kRate);
     int sound = 0, other = 0;
     int first = mixer.Start({View(tone), &sound, AudioGroup::Effects, 0.3f});
@@ -102,12 +102,12 @@ TEST(VoiceMixer, ASoundStartedTwiceInAFramePlaysOnceAndAtMostThreeCopiesSound) {
     EXPECT_EQ(mixer.voiceCount(), 4);
 }
 
-TEST(VoiceMixer, WhenVoicesRunOutTheLowestPriorityGivesWay) {
-    VoiceMixer mixer(kRate);
+TEST(Mixdown, WhenVoicesRunOutTheLowestPriorityGivesWay) {
+    Mixdown mixer(kRate);
     const auto tone = Level(0.01f, kRate);
-    std::vector<int> sounds(VoiceMixer::kMostVoices + 3);
+    std::vector<int> sounds(Mixdown::kMostVoices + 3);
     std::vector<int> impacts;
-    for (int k = 0; k < VoiceMixer::kMostVoices; ++k) {
+    for (int k = 0; k < Mixdown::kMostVoices; ++k) {
         impacts.push_back(mixer.Start({View(tone), &sounds[static_cast<size_t>(k)], AudioGroup::Effects, 1, false, 1}));
     }
     const void* quieter = &sounds[16];
@@ -126,27 +126,27 @@ TEST(VoiceMixer, WhenVoicesRunOutTheLowestPriorityGivesWay) {
 }
 
 // Sixteen effects at once are heard as loud as four, the music as it is; four are untouched.
-TEST(VoiceMixer, ACrowdOfEffectsIsNoLouderThanFourOfThem) {
+TEST(Mixdown, ACrowdOfEffectsIsNoLouderThanFourOfThem) {
     const auto tone = Level(0.04f, kRate * 2);
     const auto theme = Level(0.1f, kRate * 2);
-    std::vector<int> sounds(VoiceMixer::kMostVoices + 1);
-    for (int crowd : {VoiceMixer::kCrowd, VoiceMixer::kMostVoices}) {
+    std::vector<int> sounds(Mixdown::kMostVoices + 1);
+    for (int crowd : {Mixdown::kCrowd, Mixdown::kMostVoices}) {
         SCOPED_TRACE(crowd);
-        VoiceMixer mixer(kRate);
+        Mixdown mixer(kRate);
         for (int k = 0; k < crowd; ++k) mixer.Start({View(tone), &sounds[static_cast<size_t>(k)], AudioGroup::Effects, 1});
         mixer.Start({View(theme), &sounds.back(), AudioGroup::Music, 1, true});
         std::vector<float> out(static_cast<size_t>(kRate) * 2), music(out.size()), effects(out.size());
         mixer.Render(out.data(), kRate, music.data(), effects.data());
-        const float heard = 0.04f * static_cast<float>(std::min(crowd, VoiceMixer::kCrowd)) *
-                            std::sqrt(static_cast<float>(crowd) / static_cast<float>(std::min(crowd, VoiceMixer::kCrowd)));
+        const float heard = 0.04f * static_cast<float>(std::min(crowd, Mixdown::kCrowd)) *
+                            std::sqrt(static_cast<float>(crowd) / static_cast<float>(std::min(crowd, Mixdown::kCrowd)));
         EXPECT_NEAR(effects[out.size() - 2], heard, 1e-3f);
         EXPECT_NEAR(music[out.size() - 2], 0.1f, 1e-4f);
         EXPECT_NEAR(out[out.size() - 2], heard + 0.1f, 1e-3f);
     }
 }
 
-TEST(VoiceMixer, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
-    VoiceMixer mixer(kRate);
+TEST(Mixdown, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
+    Mixdown mixer(kRate);
     const float ceiling = std::pow(10.0f, Limiter::kCeilingDecibels / 20.0f);
     std::vector<std::vector<int16_t>> hits;
     std::vector<int> sounds(12);
@@ -168,36 +168,6 @@ TEST(VoiceMixer, TheSumNeverPassesTheCeilingAndQuietMixesPassUntouched) {
     for (size_t i = static_cast<size_t>(kRate) * 5 / 2; i < heard.size(); ++i) {
         ASSERT_NEAR(std::fabs(heard[i]), 0.3f, 1e-3f) << i;
     }
-}
-
-TEST(Limiter, RidesTheGainDownAheadOfAPeakAndBackAfterIt) {
-    Limiter limiter(kRate);
-    const float ceiling = std::pow(10.0f, Limiter::kCeilingDecibels / 20.0f);
-    // A steady level with a burst twenty times louder (four times full scale) in the middle.
-    const int n = kRate;
-    std::vector<float> s(static_cast<size_t>(n) * 2);
-    for (int i = 0; i < n; ++i) {
-        const float v = i >= n / 4 && i < n / 4 + 300 ? 4.0f : 0.2f;
-        s[2 * static_cast<size_t>(i)] = v;
-        s[2 * static_cast<size_t>(i) + 1] = -v;
-    }
-    limiter.Process(s.data(), n);
-    const int lag = limiter.latency();
-    std::vector<float> gain;
-    float peak = 0;
-    for (int i = lag; i < n; ++i) {
-        const size_t out = 2 * static_cast<size_t>(i);
-        peak = std::max({peak, std::fabs(s[out]), std::fabs(s[out + 1])});
-        gain.push_back(s[out] / (i - lag >= n / 4 && i - lag < n / 4 + 300 ? 4.0f : 0.2f));
-    }
-    EXPECT_LE(peak, ceiling);
-    EXPECT_GT(peak, ceiling * 0.99f);
-    // Down over the look-ahead in a ramp, not a step, and back up over the release.
-    EXPECT_LT(LargestStep(gain), 0.8f / static_cast<float>(lag) * 1.1f);
-    EXPECT_FLOAT_EQ(gain[static_cast<size_t>(n / 4 - 2 * lag)], 1.0f);
-    EXPECT_LT(gain[static_cast<size_t>(n / 4 - 1)], 0.3f);
-    EXPECT_GT(gain[static_cast<size_t>(n / 4 + 300 + kRate / 100)], 0.3f);
-    EXPECT_NEAR(gain.back(), 1.0f, 1e-3f);
 }
 
 }  // namespace
