@@ -171,6 +171,15 @@ int Run(const Options& o) {
     auto engine = MakeEngine(o, assets.found);
     // Before the first scene: the game scene offers a demonstration when the run can play one.
     auto demo = std::make_unique<Demostracion>(*engine);
+#ifdef __EMSCRIPTEN__
+    // The page carries the replays apart and fetches them the first time one is asked for.
+    demo->traerReplays = [] {
+        EM_ASM({
+            Module.fetchOnDemand('replays',
+                                 function(ok) { Module._tirachinas_replays_arrived(ok ? 1 : 0); });
+        });
+    };
+#endif
     AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
     AddGameStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;

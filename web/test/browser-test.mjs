@@ -495,7 +495,7 @@ async function newBuild(phone, traffic, serveFolder, tally) {
   try {
     const assets = join(scratch, 'assets');
     cpSync(inputs.assets, assets, { recursive: true });
-    const level = readdirSync(join(assets, 'levels')).filter((f) => f.endsWith('.json')).sort().pop();
+    const level = readdirSync(join(assets, 'levels')).filter((f) => /^\d+\.json$/.test(f)).sort().pop();
     appendFileSync(join(assets, 'levels', level), '\n');
     const out = join(scratch, 'page');
     cpSync(pageFolder, out, { recursive: true });
