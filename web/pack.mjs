@@ -138,10 +138,15 @@ export async function packPage({ game, assets, pictures, font, fontPath, out }) 
     return p;
   };
 
-  // The loading screen shows the game's title.
-  const pictureFiles = [...readdirSync(pictures).map((f) => join(pictures, f)),
-    join(assets, 'sprites/ui/title.png')];
-  for (const picture of pictureFiles) await named(basename(picture), readFileSync(picture));
+  // The loading screen shows the game's title. The screenshots (screens/) are the manifest's, for
+  // the browser's install dialog: the page never loads them, so they are not kept for offline.
+  const pictureFiles = [...readdirSync(pictures, { withFileTypes: true })
+    .filter((e) => e.isFile()).map((e) => join(pictures, e.name)), join(assets, 'sprites/ui/title.png')];
+  const screens = join(pictures, 'screens');
+  const screenFiles = existsSync(screens) ? readdirSync(screens).map((f) => join(screens, f)) : [];
+  for (const picture of [...pictureFiles, ...screenFiles]) {
+    await named(basename(picture), readFileSync(picture));
+  }
   const [script, wasm] = await Promise.all(['tirachinas.js', 'tirachinas.wasm']
     .map((f) => named(f, readFileSync(join(game, f)))));
   const sets = [];

@@ -4,14 +4,32 @@
 // - sound: browsers start a page's audio only from a gesture that counts (a touch ending, a
 //   click, a key), so the game's audio is resumed from those, every time it is found
 //   suspended; it is suspended while the page is hidden and resumed when it shows again;
-// - a phone held upright sees the "turn your phone" screen, and the game stands still under it;
-// - the service worker that keeps the page for the next visit and for playing offline;
+// - a phone held upright sees the "turn your phone" screen (with the loading bar while it loads),
+//   and the game stands still under it;
+// - a phone's browser tab goes full screen on the first tap; the safe-area insets reach the game;
+// - the service worker that keeps the page for the next visit and for playing offline, and tells
+//   the player when a new version is ready;
+// - persistent storage, and copies of the progress downloaded and loaded;
 // - the player's data folder in IndexedDB.
 
 Module.pageReadyHooks = [];  // run once the game has drawn its first frame
 Module.pageReady = function () {
   Module.pageReadyHooks.forEach(function (hook) { hook(); });
 };
+
+// A word for the player at the top of the screen, for eight seconds.
+(function () {
+  var NOTICE_MS = 8000;
+  var timer = 0;
+  Module.pageNotice = function (text) {
+    var notice = document.getElementById('notice');
+    if (!notice) return;
+    notice.textContent = text;
+    notice.hidden = false;
+    clearTimeout(timer);
+    timer = setTimeout(function () { notice.hidden = true; }, NOTICE_MS);
+  };
+})();
 
 // Loading. The wasm and the content sets are fetched here, side by side, so that their bytes can
 // be counted on the bar as they arrive (the wasm is still compiled while it downloads). Their
@@ -216,6 +234,41 @@ Module.pageReady = function () {
   });
 })();
 
+// A phone's browser tab: the first tap takes the whole screen (the browser's bars and the phone's
+// own go away), as the installed app has it from the start; the browser allows it only from a
+// gesture. A desktop browser, or the app started from the home screen, is left as it is.
+(function () {
+  var phone = window.matchMedia('(pointer: coarse)');
+  var app = window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)');
+  var root = document.documentElement;
+  function takeScreen() {
+    document.removeEventListener('touchend', takeScreen, true);
+    if (!phone.matches || app.matches || document.fullscreenElement || !root.requestFullscreen) return;
+    root.requestFullscreen({ navigationUI: 'hide' }).catch(function (e) {
+      console.log('tirachinas page: no full screen (' + e + ')');
+    });
+  }
+  document.addEventListener('touchend', takeScreen, true);
+})();
+
+// Notches and rounded corners: the page reads the browser's safe-area insets (an invisible
+// element padded by them) and tells the game, whose controls keep inside; again whenever they
+// change (the phone turned, the browser's bars gone).
+(function () {
+  var probe = document.getElementById('safe-area');
+  if (!probe || !window.ResizeObserver) return;
+  function tell() {
+    if (!Module.firstFrameAt || !Module._tirachinas_set_safe_insets) return;
+    var style = getComputedStyle(probe);
+    var k = window.devicePixelRatio || 1;
+    Module._tirachinas_set_safe_insets(parseFloat(style.paddingLeft) * k,
+      parseFloat(style.paddingTop) * k, parseFloat(style.paddingRight) * k,
+      parseFloat(style.paddingBottom) * k);
+  }
+  new ResizeObserver(tell).observe(probe);
+  Module.pageReadyHooks.push(tell);
+})();
+
 // Upright phones. The frame loop stops under the "turn your phone" screen (as it does while the
 // page is hidden), so a shot in flight waits for the player to turn back.
 (function () {
@@ -242,18 +295,15 @@ Module.pageReady = function () {
 // version is ready.
 (function () {
   if (!('serviceWorker' in navigator)) return;
-  var NOTICE_MS = 8000;
   var workers = navigator.serviceWorker;
   var drawn = false;
   var ready = [];  // workers installed before this page drew
   var told = false;
 
   function tellNewVersion() {
-    var notice = document.getElementById('update');
-    if (told || !notice) return;
+    if (told) return;
     told = true;
-    notice.hidden = false;
-    setTimeout(function () { notice.hidden = true; }, NOTICE_MS);
+    Module.pageNotice('Hay una versión nueva del juego: se usará la próxima vez que lo abras.');
   }
   // An installed worker of another build: over a page that a worker answers for, it is a new
   // version (on a first visit the first worker takes over by itself).
@@ -289,6 +339,46 @@ Module.pageReady = function () {
   });
 })();
 
+// Progress a player can keep. The browser may clear a site's storage when it runs short, and the
+// offline copy and the progress with it: the page asks for it to be kept for good once the game
+// runs as an installed app, or first saves. The menu's "CARGAR COPIA" asks for a copy of the
+// progress (which "GUARDAR COPIA" downloads) and hands it to the game, which checks it and puts it
+// in place (app/ProgressCopy).
+(function () {
+  var MAX_COPY_BYTES = 1 << 20;
+  var asked = false;
+  Module.keepStorage = function () {
+    var storage = navigator.storage;
+    if (asked || !storage || !storage.persist) return;
+    asked = true;
+    storage.persist().then(function (kept) { Module.storageKept = kept; },
+      function () { Module.storageKept = false; });
+  };
+  if (window.matchMedia('(display-mode: fullscreen), (display-mode: standalone)').matches) {
+    Module.pageReadyHooks.push(Module.keepStorage);
+  }
+
+  function load(file) {
+    var refused = 'No se pudo cargar ' + file.name + ': no es una copia del progreso de ' +
+      'Tirachinas o está dañada. Tu progreso sigue como estaba.';
+    if (file.size > MAX_COPY_BYTES) { Module.pageNotice(refused); return; }
+    file.text().then(function (text) {
+      var problem = Module.ccall('tirachinas_import_progress', 'string', ['string', 'string'],
+        [file.name, text]);
+      Module.pageNotice(problem ? refused : 'Progreso cargado de ' + file.name + '.');
+    });
+  }
+  Module.chooseProgressFile = function () {
+    var input = document.createElement('input');
+    input.type = 'file';
+    input.accept = '.json,application/json';
+    input.addEventListener('change', function () {
+      if (input.files && input.files[0]) load(input.files[0]);
+    });
+    input.click();
+  };
+})();
+
 // The data folder. The content is read from the packaged /assets, and the player's data folder
 // (SDL's preference path under /libsdl) lives in the browser's IndexedDB. A save is whole once
 // its temporary file is renamed over the old one, so every rename into the data folder writes
@@ -307,8 +397,12 @@ Module.preRun.push(function () {
     syncing = true;
     FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.warn('tirachinas: saved data could not be stored: ' + err);
-      else Module.dataSyncs++;
+      if (err) {
+        console.warn('tirachinas: saved data could not be stored: ' + err);
+      } else {
+        Module.dataSyncs++;
+        Module.keepStorage();
+      }
       if (again) { again = false; writeBack(); }
     });
   }

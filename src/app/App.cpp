@@ -145,12 +145,16 @@ void StoreBeforeLeaving(eng::Engine& engine) {
     engine.settings.Flush();
 }
 
+std::string DataFolder(const Options& o) {
+    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
+}
+
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
     eng::EngineOptions eo;
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
     eo.product = kTirachinas;
-    eo.dataFolder = o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
+    eo.dataFolder = DataFolder(o);
     if (o.seedGiven) eo.seed = o.seed;
     if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
     auto engine = std::make_unique<eng::Engine>(eo);

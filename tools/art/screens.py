@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Takes the same game screens every time, so a change of the look can be judged side by side.
 
-    tools/art/screens.py GAME OUT [--assets DIR] [--only NAME,...]
+    tools/art/screens.py GAME OUT [--assets DIR] [--only NAME,...] [--sizes WxH,...]
 
 GAME is a built `tirachinas`; OUT receives NAME-WxH.png for every screen below at 1280x720 (16:9)
-and 2340x1080 (19.5:9). Each screen is a headless run of a level with a fixed seed: the level's
+and 2340x1080 (19.5:9), or at the --sizes given (the web page's manifest takes its screenshots at
+a phone's 1688x780: `--only play,tally --sizes 1688x780`, into web/page/screens). Each screen is a headless run of a level with a fixed seed: the level's
 recorded replay (or a shot of its own) and a screenshot at a moment chosen to show one thing.
 With ImageMagick (`montage`) on the PATH, `pairs.sh` beside this file puts two such folders side
 by side for docs/art.md.
@@ -85,6 +86,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--assets", default=os.path.join(here, "..", "..", "assets"))
     parser.add_argument("--only", default="")
+    parser.add_argument("--sizes", default=",".join(SIZES))
     args = parser.parse_args()
     names = [n for n in args.only.split(",") if n] or list(SCREENS)
     for n in names:
@@ -94,7 +96,7 @@ def main():
     assets = os.path.abspath(args.assets)
     with tempfile.TemporaryDirectory() as work:
         for name in names:
-            for size in SIZES:
+            for size in args.sizes.split(","):
                 print(take(os.path.abspath(args.game), assets, args.out, name, size, work))
 
 

@@ -3,8 +3,11 @@
 // the sound starting from the first touch, the menu into map 1, level 1, a pinch of the camera,
 // one shot with a finger on the pouch that wins the level, the tally, the sound stopping while
 // the page is hidden; then a second visit that downloads nothing and finds the coins still
-// there, the level's demonstration (its replays fetched only then), and a visit with the server
-// gone that still plays, the demonstration too. It also checks the canvas fills
+// there, a copy of the progress downloaded and loaded back into cleared storage, the level's
+// demonstration (its replays fetched only then), a new build of which only what changed is
+// downloaded, and a visit with the server gone that still plays, the demonstration too.
+// It also checks the loading bar of a phone held upright, full screen on the first tap, the
+// safe-area insets, the manifest, a bad address answered 400, and that the canvas fills
 // the screen at the phone's density, the "turn your phone" screen when the phone is upright,
 // that the page can be installed as an app, that the mouse works too, and that the console
 // stays free of errors. Screenshots are left for a person to look at.
@@ -222,6 +225,15 @@ async function checkInstallable(phone) {
     parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
     parsed.icons.some((i) => i.sizes === '512x512'),
     JSON.stringify({ errors: manifest.errors, installabilityErrors }));
+  // Its screenshots are the game's own, at the size they say.
+  const screens = await Promise.all((parsed.screenshots || []).map(async (s) => {
+    const bytes = readFileSync(join(pageFolder, s.src));
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;  // from the PNG's header
+    return { src: s.src, size, ok: s.form_factor === 'wide' && s.type === 'image/png' && s.sizes === size };
+  }).map((p) => p.catch((e) => ({ ok: false, error: String(e) }))));
+  check('the manifest has its id, its category and wide screenshots of the game',
+    parsed.id === './' && (parsed.categories || []).includes('games') && screens.length >= 2 &&
+    screens.every((s) => s.ok), JSON.stringify({ id: parsed.id, categories: parsed.categories, screens }));
 }
 
 async function checkScreen(phone) {
@@ -285,6 +297,8 @@ async function openLevel1(phone) {
   const main = await phone.tap('BotonPrincipal');
   if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
   const heard = await waitForAudio(phone, 'running');
+  const fullscreen = await page.evaluate('document.fullscreenElement === document.documentElement');
+  check('the first tap in the phone\'s browser tab takes the whole screen', fullscreen);
   check('the sound starts on the first touch', silent.audio === 'suspended' &&
     !silent.gestured && heard === 'running',
     `before: ${JSON.stringify(silent)}, after the touch: ${heard}`);
@@ -311,6 +325,25 @@ async function openLevel1(phone) {
   check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
     `${colourCount(level)} colours, ${percent(changedShare(levels, level))}`);
   return playing;
+}
+
+// A phone with a notch (44 px on each side, as a phone with one has held sideways, and 21 at the
+// bottom): the browser's safe-area insets reach the game, whose pause button keeps clear of them.
+const NOTCH = { left: 44, right: 44, top: 0, bottom: 21 };
+async function checkNotch(phone) {
+  const { page } = phone;
+  const before = await phone.object('BotonPausa');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCH });
+  await phone.runFrames(5);
+  const after = await phone.object('BotonPausa');
+  await shot(page, '05-notch.png');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  await phone.runFrames(5);
+  const back = await phone.object('BotonPausa');
+  const moved = after && before ? (after.screen[0] - before.screen[0]) / PHONE.scale : 0;
+  check('with a notch, the pause button moves clear of the safe-area inset, and back without one',
+    Math.abs(moved - NOTCH.left) < 1 && back && Math.abs(back.screen[0] - before.screen[0]) < 1,
+    `moved ${moved.toFixed(1)} css px of ${NOTCH.left}; back at ${back ? back.screen[0] : '?'}`);
 }
 
 // Two fingers closing in zoom the camera out (it starts fully in). Done before the shot: the
@@ -393,6 +426,11 @@ async function collect(phone) {
   check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
   await page.waitFor(`Module.dataSyncs > ${syncs}`);
   check('the progress is written back to IndexedDB', true);
+  // The browser may clear a site's storage when it runs short: the page asked to keep it.
+  const kept = await page.waitFor('Module.storageKept !== undefined && { asked: window.persistAsked, kept: Module.storageKept }')
+    .catch(() => ({ asked: 0 }));
+  check('the page asked for its storage to be kept for good once it saved',
+    kept.asked > 0 && kept.kept === true, JSON.stringify(kept));
   return tally;
 }
 
@@ -444,6 +482,68 @@ async function secondVisit(phone, traffic, tally) {
   check('the coins survive a reload', s.game.coins === tally.game.coins, `${s.game.coins} coins`);
   check('level 1\'s best score survives a reload',
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
+}
+
+// Progress a player can keep: a copy of the progress downloads from
+// the menu; with the site's storage cleared the game starts from nothing, and loading the copy
+// brings the coins and the unlocked level back.
+async function keepProgress(phone, tally) {
+  const { page } = phone;
+
+  const downloads = mkdtempSync(join(tmpdir(), 'tirachinas-downloads-'));
+  try {
+    await page.session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId });
+    await phone.tap('MusicaYSonido');
+    await shot(page, '13-settings.png');
+    const pressed = await phone.tap('BotonExportarProgreso');
+    let copy = null;
+    for (let i = 0; i < 120 && !copy; ++i) {
+      await phone.runFrames(5);
+      const done = readdirSync(downloads).filter((f) => f.endsWith('.json'));
+      if (done.length) copy = join(downloads, done[0]);
+    }
+    const saved = copy && JSON.parse(readFileSync(copy, 'utf8'));
+    check('"GUARDAR COPIA" downloads a copy of the progress: the save record and the settings',
+      pressed !== null && saved && saved.copia === 'tirachinas-progreso' &&
+      Buffer.from(saved.partida, 'base64').length === 341 && saved.ajustes.Niveles2?.int === 1,
+      copy ? `${copy.split('/').pop()}, ${readFileSync(copy).length} bytes` : 'no download');
+    if (!saved) return;
+
+    await page.send('Storage.clearDataForOrigin', { origin: new URL(await page.evaluate('location.href')).origin,
+      storageTypes: 'indexeddb' });
+    await boot(page);
+    const cleared = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    const chooser = page.once('Page.fileChooserOpened');
+    await phone.runFrames(120);
+    await phone.tap('MusicaYSonido');
+    await phone.tap('BotonImportarProgreso');
+    const opened = await Promise.race([chooser, phone.runFrames(300).then(() => null)]);
+    if (opened) await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId: opened.backendNodeId });
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
+      return n && !n.hidden && n.textContent; })()`).catch(() => null);
+    await phone.runFrames(30);
+    const back = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']),
+      best: await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart']) };
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
+    check('with the storage cleared the game starts from nothing; "CARGAR COPIA" brings the progress back',
+      cleared.coins === 0 && cleared.level2 === 0 && opened !== null &&
+      back.coins === tally.game.coins && back.level2 === 1 && back.best === tally.game.score &&
+      /Progreso cargado/.test(notice || ''),
+      `cleared ${JSON.stringify(cleared)}, back ${JSON.stringify(back)}, "${notice}"`);
+    await phone.runFrames(60);
+    await boot(page);
+    const reloaded = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+    check('and the loaded progress is stored: it is still there after a reload',
+      reloaded.coins === tally.game.coins && reloaded.level2 === 1, JSON.stringify(reloaded));
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
 }
 
 // The pause panel's "Mira cómo" in level `level`, opened from the map: the demonstration plays
@@ -505,7 +605,7 @@ async function newBuild(phone, traffic, serveFolder, tally) {
     traffic.reset();
     await boot(page);
     // The test's browser may take up to a minute to start the new build's worker.
-    const notice = await page.waitFor(`(() => { const n = document.getElementById('update');
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
       return n && !n.hidden && n.textContent; })()`, NEW_WORKER_TIMEOUT_MS).catch(() => null);
     let caches = null;
     for (let i = 0; i < 600 && !(caches && caches.length === 1 && caches[0].endsWith(packed.version)); ++i) {
@@ -585,6 +685,16 @@ async function main() {
   try {
     await uprightLoading(browser, url);
     page = await CdpPage.open(browser, PHONE);
+    // The player lets the page keep its storage for good when it asks.
+    await page.session.send('Browser.grantPermissions',
+      { origin: new URL(url).origin, permissions: ['durableStorage'], browserContextId: page.contextId });
+    // Counts the page's requests for persistent storage (the browser grants it, so whether it is
+    // persistent tells nothing of whether the page asked).
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `window.persistAsked = 0;
+      if (navigator.storage && navigator.storage.persist) {
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => { window.persistAsked++; return persist(); };
+      }` });
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
@@ -595,12 +705,14 @@ async function main() {
     const opened = await openLevel1(phone);
     if (opened) {
       await pinch(phone, opened);
+      await checkNotch(phone);
       if (await playShot(phone)) {
         await checkHidden(phone);
         await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
         if (tally) {
           await secondVisit(phone, traffic, tally);
+          await keepProgress(phone, tally);
           await watchDemonstration(phone, traffic);
           await newBuild(phone, traffic, serveFolder, tally);
           await playOffline(phone, stop);

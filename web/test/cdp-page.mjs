@@ -137,9 +137,13 @@ export class CdpPage {
     await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
   }
 
-  // The window minimised (the page hidden, as when a phone switches apps) or back.
+  // The window minimised (the page hidden, as when a phone switches apps) or back. A window in
+  // full screen leaves it first (the browser minimises no full-screen window).
   async setHidden(hidden) {
-    const { windowId } = await this.session.send('Browser.getWindowForTarget', { targetId: this.targetId });
+    const { windowId, bounds } = await this.session.send('Browser.getWindowForTarget', { targetId: this.targetId });
+    if (hidden && bounds.windowState === 'fullscreen') {
+      await this.session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+    }
     await this.session.send('Browser.setWindowBounds',
       { windowId, bounds: { windowState: hidden ? 'minimized' : 'normal' } });
   }

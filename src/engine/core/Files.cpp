@@ -132,8 +132,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string AsideName(const std::string& path, int n) {
-    std::string name = path + ".damaged";
+std::string AsideName(const std::string& path, const char* suffix, int n) {
+    std::string name = path + suffix;
     if (n > 1) {
         name += '-';
         name += std::to_string(n);
@@ -158,9 +158,10 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 // Tries the aside names in turn with `place` until one is free; `place` returns 0, or -1 with
 // errno set.
 template <class Place>
-std::string FirstFreeAside(const std::string& path, std::string* error, Place&& place) {
+std::string FirstFreeAside(const std::string& path, const char* suffix, std::string* error,
+                           Place&& place) {
     for (int n = 1; n <= 1000; ++n) {
-        const std::string aside = AsideName(path, n);
+        const std::string aside = AsideName(path, suffix, n);
         if (place(aside) == 0) return aside;
         if (errno != EEXIST) {
             Fail(error, "cannot keep it as " + aside);
@@ -211,13 +212,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
 std::string MoveAside(const std::string& path, std::string* error) {
     std::string aside = FirstFreeAside(
-        path, error, [&](const std::string& to) { return RenameNoReplace(path, to); });
+        path, ".damaged", error, [&](const std::string& to) { return RenameNoReplace(path, to); });
     if (!aside.empty()) SyncFolderOf(path);
     return aside;
 }
 
-std::string CopyAside(const std::string& path, std::string_view bytes, std::string* error) {
-    return FirstFreeAside(path, error, [&](const std::string& to) {
+std::string CopyAside(const std::string& path, std::string_view bytes, std::string* error,
+                      const char* suffix) {
+    return FirstFreeAside(path, suffix, error, [&](const std::string& to) {
         int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) return -1;
         const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;

@@ -43,9 +43,10 @@ bool MakeFolders(const std::string& path);
 // returns that name; an earlier file kept aside is never replaced. Empty when it could not be
 // moved, with `error` saying why.
 std::string MoveAside(const std::string& path, std::string* error = nullptr);
-// The same, but copies `bytes` (the file as it was read) there, leaving `path` in place.
+// The same, but copies `bytes` (the file as it was read) there, leaving `path` in place; `suffix`
+// names the copy ("<path><suffix>", "<path><suffix>-2", ...).
 std::string CopyAside(const std::string& path, std::string_view bytes,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, const char* suffix = ".damaged");
 
 // Removes the temporary files that writes into this folder's `path` left behind when their
 // program was killed mid-write; the writes of programs still running are left alone.

@@ -56,6 +56,14 @@ public:
     // conversion are this size's, so what depends on pixels plays as it would on a screen of
     // this size. (0, 0) lifts it.
     void SetLogicalSize(Vec2 size);
+    // The screen's edges that notches and rounded corners may hide, in pixels; the UI keeps its
+    // controls inside the rest. The platform tells it (a phone's browser page); none by default.
+    struct SafeInsets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void SetSafeInsets(SafeInsets insets) { m_safeInsets = insets; }
+    // None while a logical size is set: that picture is laid out as a screen of its own size.
+    SafeInsets safeInsets() const { return m_logicalSize.x > 0 ? SafeInsets{} : m_safeInsets; }
     // Through the main camera; without one, a view of 5 units half-height around the origin.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -85,6 +93,7 @@ public:
     void RemoveRenderable(Renderable& renderable);
 
 private:
+    SafeInsets m_safeInsets;
     bool EnsureDevice();
     void DrawFrame();
     void DrawCamera(const Camera& camera, bool cleared);

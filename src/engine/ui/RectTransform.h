@@ -36,7 +36,8 @@ private:
         Vec2 origin; // canvas point of local (0, 0)
         Vec2 scale;
     };
-    Frame Resolve(Vec2 canvasSize) const;
+    // `canvasRect`: the canvas's own rect in canvas units (the screen less its safe insets).
+    Frame Resolve(Rect canvasRect) const;
 };
 
 }  // namespace eng

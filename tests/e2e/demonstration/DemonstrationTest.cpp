@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "match/CanvasGameManager.h"
 #include "support/TestEngine.h"
 
@@ -122,6 +123,30 @@ TEST(Demonstration, NothingOfItCountsAndTheLevelComesBackAsAFreshStart) {
         EXPECT_EQ(p.Game()["coins"], 321);
         EXPECT_EQ(CanvasGameManager::PerdidasSeguidas(), 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the first bar button stands on the screen 5 s into the demonstration, for a phone whose
+// notch the screen's edges keep clear of (safe-area insets) or for one without.
+eng::Rect BarButtonInTheDemonstration(eng::Renderer::SafeInsets insets) {
+    testing_support::TempFolder data;
+    Partida p(4, data.path(), 11, {1688, 780});
+    p.engine->renderer->SetSafeInsets(insets);
+    p.Seconds(5);
+    p.Watch();
+    p.Seconds(5);
+    EXPECT_TRUE(p.demonstrating());
+    return CanvasGameManager::gm->botonesPersonajesRect[0]->ScreenRect();
+}
+
+// The demonstration is laid out as the screen its replay was proven on, notch or none.
+TEST(Demonstration, ANotchedPhoneSeesItLaidOutAsProven) {
+    const eng::Rect plain = BarButtonInTheDemonstration({});
+    const eng::Rect notched = BarButtonInTheDemonstration({88, 0, 88, 0});
+    EXPECT_EQ(notched, plain);
 }
 
 }  // namespace
