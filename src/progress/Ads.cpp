@@ -15,6 +15,7 @@
 #include "progress/SaveFileFormat.h"
 
 Ads* Ads::instance = nullptr;
+std::optional<Ads::Traspaso> Ads::s_traspaso;
 
 namespace {
 using reglas::mejoras::kNivelMaximo;
@@ -109,14 +110,7 @@ void Ads::Reparar(const std::string& path, const std::string& bytes,
     Guardar();
 }
 
-bool Ads::Guardar() {
-    const std::string path = RutaArchivo();
-    if (path.empty()) return false;
-    if (!instance->m_noGuardar.empty()) {
-        instance->Avisar("the progress is not saved: " + instance->m_noGuardar +
-                         " and is left as it is");
-        return false;
-    }
+DatosAGuardar Ads::Datos() {
     DatosAGuardar d;
     d.coins = LevelManager::coins;
     d.nivelMejoraPotencia = instance->nivelMejoraPotencia;
@@ -128,6 +122,22 @@ bool Ads::Guardar() {
     d.nivelPersonaje5 = instance->nivelPersonaje[4];
     d.potenciaMejora = instance->potenciaHondaMaxima;
     d.potenciaMassPersonaje = instance->potenciaMassPersonaje;
+    return d;
+}
+
+Ads::Traspaso Ads::Entregar() { return {Datos(), instance->m_avisos, instance->m_noGuardar}; }
+
+void Ads::Recibir(Traspaso traspaso) { s_traspaso = std::move(traspaso); }
+
+bool Ads::Guardar() {
+    const std::string path = RutaArchivo();
+    if (path.empty()) return false;
+    if (!instance->m_noGuardar.empty()) {
+        instance->Avisar("the progress is not saved: " + instance->m_noGuardar +
+                         " and is left as it is");
+        return false;
+    }
+    const DatosAGuardar d = Datos();
     std::string error;
     eng::MakeFolders(instance->engine().dataFolder());
     if (eng::WriteFileAtomic(path, SaveFileFormat::Encode(d), &error)) return true;
@@ -149,7 +159,14 @@ void Ads::OnCreate() {
         world().Destroy(gameObject());
     }
     nivelPersonaje = {1, 1, 1, 1, 1};
-    Cargar();
+    if (s_traspaso && instance == this) {
+        Aplicar(s_traspaso->datos);
+        m_avisos = std::move(s_traspaso->avisos);
+        m_noGuardar = std::move(s_traspaso->noGuardar);
+        s_traspaso.reset();
+    } else {
+        Cargar();
+    }
     engine().tweens.SetCapacity(300, 100);
     engine().time.vSync = false;
     engine().time.targetFrameRate = 999;
