@@ -1,5 +1,6 @@
 // The page around the game, run before the game starts (emscripten's --pre-js):
 // - the loading screen: one bar for both downloads, gone when the game draws its first frame;
+// - the content the game asks for later (the replays of its demonstrations);
 // - sound: browsers start a page's audio only from a gesture that counts (a touch ending, a
 //   click, a key), so the game's audio is resumed from those, every time it is found
 //   suspended; it is suspended while the page is hidden and resumed when it shows again;
@@ -159,6 +160,28 @@ Module.pageReady = function () {
       receive(result.instance, result.module);
     }, failed);
     return {};
+  };
+
+  // A content set the page fetches only when the game asks for it (see web/pack.mjs): the
+  // replays, the first time a demonstration is asked for. The service worker keeps it once
+  // fetched, for offline play and for later builds. `done(ok)` says whether its files are now in
+  // the game's file system.
+  var onDemand = build.onDemand || {};
+  var unpacked = {};
+  Module.fetchOnDemand = function (name, done) {
+    var file = onDemand[name];
+    if (!file || unpacked[name]) { done(!!file); return; }
+    fetch(file, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      unpack(file, buffer);
+      unpacked[name] = true;
+      done(true);
+    }).catch(function (e) {
+      console.warn('tirachinas: ' + file + ' could not be fetched: ' + e);
+      done(false);
+    });
   };
 
   var firstFrame = false;

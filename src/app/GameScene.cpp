@@ -6,6 +6,7 @@
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
 #include "ambience/NieveColinas.h"
+#include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -375,6 +376,12 @@ void BuildGameScene(eng::World& world) {
     gm.explosioneshabilidad = c.FindFondos(ContenedorDatos::kFondosExplosionCerdo);
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    // The level's demonstration, when the run can play one.
+    if (Demostracion::actual) {
+        gm.verDemostracion = [] {
+            if (Demostracion::actual) Demostracion::actual->Pedir();
+        };
+    }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }

@@ -12,6 +12,7 @@
 namespace app {
 
 namespace {
+constexpr int kEscenaMenu = 0;
 constexpr int kEscenaJuego = 1;
 }  // namespace
 
@@ -29,7 +30,6 @@ void RegisterScenes(eng::Engine& engine, const Options& /*options*/) {
 }
 
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error) {
-    int scene = 0;
     if (options.level > 0) {
         const int count = static_cast<int>(GameContent::Catalogue(engine)->niveles.size());
         if (options.level > count) {
@@ -39,12 +39,17 @@ bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* er
             }
             return false;
         }
-        // The game scene reads the level number when it is built, as after a level button.
-        LevelManager::nivel = options.level;
-        scene = kEscenaJuego;
+        LoadGameSceneNow(engine, options.level);
+        return true;
     }
-    engine.world.LoadSceneNow(scene);
+    engine.world.LoadSceneNow(kEscenaMenu);
     return true;
+}
+
+void LoadGameSceneNow(eng::Engine& engine, int level) {
+    // The game scene reads the level number when it is built, as after a level button.
+    LevelManager::nivel = level;
+    engine.world.LoadSceneNow(kEscenaJuego);
 }
 
 }  // namespace app

@@ -92,7 +92,9 @@ ScriptPoint ReadPoint(const json& object, const char* field) {
     return out;
 }
 
-ScriptPlayer::ScriptPlayer(eng::Engine& engine) : m_engine(engine) { RegisterEngineKinds(); }
+ScriptPlayer::ScriptPlayer(eng::Engine& engine) : m_engine(engine), m_input(&engine.input) {
+    RegisterEngineKinds();
+}
 
 void ScriptPlayer::RegisterKind(const std::string& type, ScriptEventKind kind) {
     m_kinds[type] = std::move(kind);
@@ -109,13 +111,13 @@ void ScriptPlayer::ReportError(const ScriptEvent& e, const std::string& what) {
 void ScriptPlayer::RegisterEngineKinds() {
     auto point = [](const json& d) { return CheckPoint(d, nullptr); };
     RegisterKind("pointer_down", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseDown(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseDown(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     RegisterKind("pointer_move", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseMove(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseMove(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     RegisterKind("pointer_up", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     auto finger = [](const json& d) {
         if (!d.contains("finger") || !IsWholeNumberIn(d["finger"], INT64_MIN, INT64_MAX))
@@ -125,7 +127,7 @@ void ScriptPlayer::RegisterEngineKinds() {
     };
     auto fingerRun = [](void (eng::Input::*feed)(int64_t, eng::Vec2)) {
         return [feed](const ScriptEvent& e, ScriptPlayer& p) {
-            (p.engine().input.*feed)(e.data["finger"].get<int64_t>(),
+            (p.input().*feed)(e.data["finger"].get<int64_t>(),
                                      p.ToScreen(ReadPoint(e.data, nullptr)));
         };
     };
@@ -147,8 +149,8 @@ void ScriptPlayer::RegisterEngineKinds() {
                                  p.ReportError(e, "cannot tap: " + why);
                                  return;
                              }
-                             p.engine().input.MouseDown(*at);
-                             p.engine().input.MouseUp(*at);
+                             p.input().MouseDown(*at);
+                             p.input().MouseUp(*at);
                          }});
     RegisterKind("drag",
                  {[](const json& d) {
@@ -167,7 +169,7 @@ void ScriptPlayer::RegisterEngineKinds() {
                   }});
     RegisterKind("scroll", {[](const json& d) { return NeedNumber(d, "steps", -100, 100); },
                             [](const ScriptEvent& e, ScriptPlayer& p) {
-                                p.engine().input.Scroll(e.data["steps"].get<float>());
+                                p.input().Scroll(e.data["steps"].get<float>());
                             }});
     RegisterKind("dump", {NeedOutputFile,
                           [](const ScriptEvent& e, ScriptPlayer& p) {
@@ -251,13 +253,13 @@ bool ScriptPlayer::MoveDrag(Drag& d, double now) {
     t = std::clamp(t, 0.0, 1.0);
     eng::Vec2 at = eng::Lerp(d.from, d.to, static_cast<float>(t));
     if (!d.pressed) {
-        m_engine.input.MouseDown(d.from);
+        m_input->MouseDown(d.from);
         d.pressed = true;
     } else {
-        m_engine.input.MouseMove(at);
+        m_input->MouseMove(at);
     }
     if (t < 1.0 || now <= d.start) return false;
-    if (d.release) m_engine.input.MouseUp(d.to);
+    if (d.release) m_input->MouseUp(d.to);
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Engine;
+class Input;
 }
 
 namespace app {
@@ -71,6 +72,10 @@ public:
     bool finished() const;
 
     eng::Engine& engine() { return m_engine; }
+    // Where the script's presses go, as a player's would: the engine's input unless the run
+    // sends the player's presses elsewhere (a demonstration plays).
+    eng::Input& input() { return *m_input; }
+    void SetInput(eng::Input& input) { m_input = &input; }
     eng::Vec2 ToScreen(const ScriptPoint& p) const;
     // Moves the primary pointer from `from` to `to` over `duration` seconds, then releases it.
     void StartDrag(eng::Vec2 fromScreen, eng::Vec2 toScreen, double start, double duration,
@@ -95,6 +100,7 @@ private:
     bool MoveDrag(Drag& d, double now);
 
     eng::Engine& m_engine;
+    eng::Input* m_input;
     std::map<std::string, ScriptEventKind> m_kinds;
     std::vector<ScriptEvent> m_events;
     size_t m_next = 0;

@@ -50,10 +50,28 @@ public:
     void Frame(float frameSeconds);
     void Render();
 
+    // Back to how a new engine starts, so that what follows plays exactly as it would from the
+    // program's start: every object is destroyed at once (those kept across scene loads too),
+    // the physics world is made anew, no routine or tween is left, game time is 0 at time scale
+    // 1, the input holds nothing and random numbers start again from `seed`. The window, the
+    // sound device, the loaded pictures and sounds, the stored settings and the run's frame
+    // count and unscaled time stay. Between frames only.
+    void Reset(uint64_t seed);
+    // The seed the engine was made with.
+    uint64_t seed() const { return m_options.seed; }
+
+    // While the storage is held, nothing reaches the stored files: the settings are a copy in
+    // memory and there is no data folder. Releasing it gives back the store as it was, and
+    // whatever was set meanwhile is forgotten.
+    void HoldStorage();
+    void ReleaseStorage();
+    bool storageHeld() const { return m_storageHeld; }
+
     void Quit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
     bool headless() const { return m_options.headless; }
-    const std::string& dataFolder() const { return m_options.dataFolder; }
+    // Empty while the storage is held.
+    const std::string& dataFolder() const;
     const std::string& assetFolder() const { return m_options.assetFolder; }
     const Product& product() const { return m_options.product; }
     // Writes "<program>: <text>" on stderr, the way the engine tells whoever runs it what failed.
@@ -87,6 +105,8 @@ private:
     void SendPointer(GameObject& target, void (Component::*handler)(const PointerEvent&));
 
     EngineOptions m_options;
+    Settings m_heldSettings;  // the stored settings, while a copy in memory stands in for them
+    bool m_storageHeld = false;
     std::vector<PhysicsDebugShape> m_debugShapes;  // reused by the collider view
     bool m_quitRequested = false;
     GameObject* m_pressed = nullptr;  // the object the primary pointer went down on

@@ -68,10 +68,25 @@ void CanvasGameManager::PuntosBloques(eng::Vec2 donde) {
 
 void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }
 
+int CanvasGameManager::s_nivelPerdido = 0;
+int CanvasGameManager::s_perdidasSeguidas = 0;
+
+int CanvasGameManager::PerdidasSeguidas() {
+    return s_nivelPerdido == LevelManager::nivel ? s_perdidasSeguidas : 0;
+}
+
+void CanvasGameManager::ContarPerdida() {
+    s_perdidasSeguidas = PerdidasSeguidas() + 1;
+    s_nivelPerdido = LevelManager::nivel;
+}
+
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
     if (enemigos->childCount() != 0) return;
-    m_victoriaSinGuardar = true;
+    if (!demostracion) {
+        m_victoriaSinGuardar = true;
+        if (s_nivelPerdido == LevelManager::nivel) s_perdidasSeguidas = 0;
+    }
     StartRoutine(Ganaste());
     AudioVictoria();
 }
@@ -89,7 +104,7 @@ eng::Routine CanvasGameManager::Ganaste() {
     textPuntuacion2->text = std::to_string(score);
     co_await eng::WaitSeconds{1.0f};
     // A pause or a slow motion at that moment keeps the level open without a result.
-    if (engine().time.timeScale != 1.0f) co_return;
+    if (engine().time.timeScale != 1.0f || demostracion) co_return;
     eng::TweenEngine& tweens = engine().tweens;
     botonActivables[1]->gameObject().SetActive(true);
     eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
@@ -113,10 +128,18 @@ void CanvasGameManager::Perdiste1() {
     eng::TweenEngine& tweens = engine().tweens;
     musicFondo->volume = 0.1f;
     engine().time.timeScale = 0.99f;
-    botonActivables[1]->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
-    botonActivables[3]->gameObject().SetActive(true);
-    eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    if (!demostracion) {
+        ContarPerdida();
+        botonActivables[1]->gameObject().SetActive(true);
+        eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+        botonActivables[3]->gameObject().SetActive(true);
+        eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    }
+    // A player stuck on the level is offered its demonstration.
+    if (botonMiraComoPerdiste) {
+        botonMiraComoPerdiste->gameObject().SetActive(verDemostracion && !demostracion &&
+                                                      PerdidasSeguidas() >= 2);
+    }
     perdiste->gameObject().SetActive(true);
     eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
         AudiosUI(SonidoUI::Derrota);
@@ -146,6 +169,7 @@ void CanvasGameManager::Puntuacion() {
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
+    if (demostracion) return;
     if (m_victoriaSinGuardar) {
         Ads::SumarCoins(CoinsDelTally(EstrellasDelTally(score)));
         GuardadoStart();

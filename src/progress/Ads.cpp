@@ -15,6 +15,7 @@
 #include "progress/SaveFileFormat.h"
 
 Ads* Ads::instance = nullptr;
+std::optional<Ads::Traspaso> Ads::s_traspaso;
 
 namespace {
 using reglas::mejoras::kNivelMaximo;
@@ -125,8 +126,7 @@ void Ads::Reparar(const std::string& path, const std::string& bytes,
     Guardar();
 }
 
-bool Ads::Guardar() {
-    if (RutaArchivo().empty()) return false;
+DatosAGuardar Ads::Datos() {
     DatosAGuardar d;
     d.coins = LevelManager::coins;
     d.nivelMejoraPotencia = instance->nivelMejoraPotencia;
@@ -138,9 +138,18 @@ bool Ads::Guardar() {
     d.nivelPersonaje5 = instance->nivelPersonaje[4];
     d.potenciaMejora = instance->potenciaHondaMaxima;
     d.potenciaMassPersonaje = instance->potenciaMassPersonaje;
+    return d;
+}
+
+Ads::Traspaso Ads::Entregar() { return {Datos(), instance->m_avisos}; }
+
+void Ads::Recibir(Traspaso traspaso) { s_traspaso = std::move(traspaso); }
+
+bool Ads::Guardar() {
+    if (RutaArchivo().empty()) return false;
     // Written with the settings' pending changes, so that a win's coins, best score and unlock
     // reach the disk together.
-    return instance->engine().storage.Save(kArchivo, SaveFileFormat::Encode(d));
+    return instance->engine().storage.Save(kArchivo, SaveFileFormat::Encode(Datos()));
 }
 
 void Ads::SumarCoins(int cantidad) {
@@ -157,7 +166,13 @@ void Ads::OnCreate() {
         world().Destroy(gameObject());
     }
     nivelPersonaje = {1, 1, 1, 1, 1};
-    Cargar();
+    if (s_traspaso && instance == this) {
+        Aplicar(s_traspaso->datos);
+        m_avisos = std::move(s_traspaso->avisos);
+        s_traspaso.reset();
+    } else {
+        Cargar();
+    }
     engine().tweens.SetCapacity(300, 100);
     engine().time.vSync = false;
     engine().time.targetFrameRate = 999;

@@ -7,15 +7,16 @@
 // scrolls of the shared background materials; it also sells the slingshot upgrades.
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Reglas.h"
 #include "engine/core/Behaviour.h"
+#include "progress/DatosAGuardar.h"
 
 struct ContenedorDatos;
-struct DatosAGuardar;
 
 namespace eng {
 class Material;
@@ -68,6 +69,19 @@ public:
     // "<data folder>/12122222.yin", or empty when the run has no data folder.
     static std::string RutaArchivo();
 
+    // What the store holds for the player, carried past a world made anew (a demonstration
+    // plays in a world of its own): the player's progress as it is in memory, saved or not, and
+    // what has been said about the save file already. (Whether the save file may be written is
+    // the engine's storage's, which the new world keeps.)
+    struct Traspaso {
+        DatosAGuardar datos;
+        std::set<std::string> avisos;
+    };
+    // Taken from the live store (there must be one).
+    static Traspaso Entregar();
+    // The next store made takes it instead of reading the save file.
+    static void Recibir(Traspaso traspaso);
+
     // The shop's slingshot tracks: a level bought when coins allow, saved at once.
     void CompraMejoraPotencia();
     void CompraMejoraLaser();
@@ -94,6 +108,7 @@ private:
     void TrasCompra();
 
     static void Aplicar(const DatosAGuardar& datos);
+    static DatosAGuardar Datos();
     static void Apartar(const std::string& path, const std::string& why);
     static void Reparar(const std::string& path, const std::string& bytes,
                         const std::vector<std::string>& fuera);
@@ -103,4 +118,5 @@ private:
     int m_rewardListener = 0;
     int m_closedListener = 0;
     std::set<std::string> m_avisos;
+    static std::optional<Traspaso> s_traspaso;
 };

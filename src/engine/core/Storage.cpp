@@ -219,6 +219,7 @@ void Storage::Allow(const std::string& name) {
 }
 
 bool Storage::Commit() {
+    if (m_held) return m_pending.empty();
     if (inMemory()) {
         m_settings.Written();
         return true;
@@ -266,6 +267,10 @@ bool Storage::Commit() {
 }
 
 bool Storage::Replace(const std::map<std::string, std::string>& files, std::string* error) {
+    if (m_held) {
+        *error = "a demonstration is playing";
+        return false;
+    }
     if (inMemory() || !m_unavailable.empty()) {
         *error = m_unavailable.empty() ? "this run keeps no files" : m_unavailable;
         return false;
@@ -284,6 +289,7 @@ bool Storage::Replace(const std::map<std::string, std::string>& files, std::stri
 }
 
 void Storage::CommitIfDue() {
+    if (m_held) return;
     if (inMemory()) {
         m_settings.Written();
         return;
@@ -331,7 +337,7 @@ Storage::State Storage::state() const {
 
 bool Storage::unsaved() const {
     if (inMemory()) return false;
-    return !m_pending.empty() || m_settings.dirty() || m_refusedTried;
+    return !m_pending.empty() || (!m_held && m_settings.dirty()) || m_refusedTried;
 }
 
 void Storage::Fail(const std::string& why) {

@@ -56,6 +56,9 @@ public:
     // player's progress): saving it fails with `why` until Allow.
     void Refuse(const std::string& name, const std::string& why);
     void Allow(const std::string& name);
+    // While held (a demonstration plays with a copy of the settings in memory), nothing is
+    // written and the settings' changes are not the player's; what was pending waits.
+    void Hold(bool held) { m_held = held; }
     // Writes everything pending now; true when nothing is left pending.
     bool Commit();
     // Puts `files` (names in the folder, and their bytes) in place together, as a joint save is
@@ -88,6 +91,7 @@ private:
     int m_lock = -1;
     bool m_otherCopy = false;
     bool m_commitLeft = false;  // a commit file this copy could not remove
+    bool m_held = false;
     std::map<std::string, std::string> m_pending;
     std::map<std::string, std::string> m_refused;
     bool m_refusedTried = false;  // a refused file was asked to be saved
