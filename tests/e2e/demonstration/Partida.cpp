@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "engine/render/Renderer.h"
 #include "menu/LevelManager.h"
 #include "progress/DatosAGuardar.h"
