@@ -21,6 +21,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/StopSignals.h"
 #include "engine/render/Renderer.h"
 #include "match/CanvasGameManager.h"
 
@@ -32,7 +33,7 @@ namespace {
 const eng::Product kTirachinas{"Tirachinas", "tirachinas"};
 
 bool Done(const eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
-    if (engine.quitRequested()) return true;
+    if (engine.quitRequested() || eng::StopSignal() != 0) return true;
     if (script && script->quitRequested()) return true;
     if (o.frames >= 0 && engine.time.frameCount >= o.frames) return true;
     if (o.seconds >= 0 && engine.time.unscaledTime >= o.seconds - 1e-9) return true;
@@ -46,6 +47,14 @@ void Pace(const eng::Engine& engine, double frameStart) {
     eng::SleepSeconds(FrameWait(elapsed, engine.renderer->refreshSeconds(), engine.time.targetFrameRate));
 }
 #endif
+
+// A run that leaves unsaved what it was asked to save has failed, though it played well: 1.
+int Unsaved(const eng::Engine& engine) {
+    if (!engine.storage.unsaved()) return 0;
+    std::fprintf(stderr, "tirachinas: what this run did is not saved: %s\n",
+                 engine.storage.problem().c_str());
+    return 1;
+}
 
 int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
     int code = 0;
@@ -70,6 +79,42 @@ int Finish(eng::Engine& engine, const Options& o, const ScriptPlayer* script) {
         code = 1;
     }
     return code;
+}
+
+// The script of --script, read whole: a regular file no longer than any script (a device, a
+// pipe with no writer or a huge file would never end reading).
+bool ReadScriptFile(const Options& o, std::string* text, std::string* problem) {
+    if (o.scriptFile.empty()) return true;
+    eng::StoredFile file = eng::ReadStoredFile(o.scriptFile, kScriptMaxBytes);
+    using Kind = eng::StoredFile::Kind;
+    switch (file.kind) {
+        case Kind::Read:
+            *text = std::move(file.bytes);
+            return true;
+        case Kind::Missing:
+            *problem = "cannot read the script " + o.scriptFile + ": there is no such file";
+            return false;
+        case Kind::TooLarge:
+            *problem = "the script " + o.scriptFile + " is " + file.why + " (no script is that long)";
+            return false;
+        default:
+            *problem = "cannot read the script " + o.scriptFile + ": " + file.why;
+            return false;
+    }
+}
+
+// --dump-state and --screenshot write a regular file, or make one; anything else standing there
+// (a link, a pipe, a folder) is refused before the run rather than replaced or blocked on.
+bool OutputFilesWritable(const Options& o, std::string* problem) {
+    for (auto [option, file] : {std::pair{"--dump-state", &o.dumpStateFile},
+                                std::pair{"--screenshot", &o.screenshotFile}}) {
+        if (file->empty()) continue;
+        if (std::string why = eng::OutputFileProblem(*file); !why.empty()) {
+            *problem = std::string(option) + " " + *file + ": " + why;
+            return false;
+        }
+    }
+    return true;
 }
 
 // What the frames of a run share.
@@ -120,7 +165,9 @@ int EndRun(Loop& l) {
 #ifndef __EMSCRIPTEN__
     if (l.windowed) RememberWindow(*l.engine);
 #endif
-    return demo ? code : Finish(*l.engine, l.options, l.script.get());
+    const int finished = demo ? code : Finish(*l.engine, l.options, l.script.get());
+    const int stored = Unsaved(*l.engine);
+    return finished != 0 ? finished : stored;
 }
 
 }  // namespace
@@ -142,11 +189,11 @@ FrameTimes FramesForPicture(FrameClock& clock, double wallSeconds, bool scripted
 
 void StoreBeforeLeaving(eng::Engine& engine) {
     if (CanvasGameManager* gm = CanvasGameManager::gm) gm->GuardarAntesDeSalir();
-    engine.settings.Flush();
+    engine.storage.Commit();
 }
 
-std::string DataFolder(const Options& o) {
-    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas) : o.dataDir;
+std::string DataFolder(const Options& o, std::string* why) {
+    return o.dataDir.empty() ? eng::DefaultDataFolder(kTirachinas, why) : o.dataDir;
 }
 
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& assetFolder) {
@@ -154,9 +201,8 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     eo.assetFolder = assetFolder;
     eo.headless = o.headless;
     eo.product = kTirachinas;
-    eo.dataFolder = DataFolder(o);
+    eo.dataFolder = DataFolder(o, &eo.noDataFolder);
     if (o.seedGiven) eo.seed = o.seed;
-    if (!eo.dataFolder.empty()) eng::MakeFolders(eo.dataFolder);
     auto engine = std::make_unique<eng::Engine>(eo);
     RegisterScenes(*engine, o);
     return engine;
@@ -167,9 +213,17 @@ eng::Engine* PageEngine() { return g_pageLoop ? g_pageLoop->engine.get() : nullp
 #endif
 
 int Run(const Options& o) {
+    // A closed terminal, Ctrl+C or a kill ends the run as closing the window does: what the
+    // player has won is stored first.
+    eng::CatchStopSignals();
     AssetFolderSearch assets = FindAssetFolder();
     if (assets.found.empty()) {
         std::fprintf(stderr, "tirachinas: %s\n", MissingAssetFolderMessage(assets).c_str());
+        return 2;
+    }
+    std::string text, problem;
+    if (!ReadScriptFile(o, &text, &problem) || !OutputFilesWritable(o, &problem)) {
+        std::fprintf(stderr, "tirachinas: %s\n", problem.c_str());
         return 2;
     }
     auto engine = MakeEngine(o, assets.found);
@@ -188,15 +242,10 @@ int Run(const Options& o) {
     AddGameStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
-        auto text = eng::ReadFile(o.scriptFile);
-        if (!text) {
-            std::fprintf(stderr, "tirachinas: cannot read the script %s\n", o.scriptFile.c_str());
-            return 2;
-        }
         script = std::make_unique<ScriptPlayer>(*engine);
         RegisterGameScriptEvents(*script);
         std::string error;
-        if (!script->Load(*text, o.scriptFile, &error)) {
+        if (!script->Load(text, o.scriptFile, &error)) {
             std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
             return 2;
         }
@@ -239,7 +288,14 @@ int Run(const Options& o) {
               eng::WallSeconds(), {}};
     while (Step(loop)) {
     }
-    return EndRun(loop);
+    const int code = EndRun(loop);
+    if (const int signal = eng::StopSignal()) {
+        loop.demo.reset();
+        loop.script.reset();
+        loop.engine.reset();
+        eng::EndBySignal(signal);
+    }
+    return code;
 #endif
 }
 

@@ -17,8 +17,9 @@ namespace app {
 class Demostracion;
 class ScriptPlayer;
 
-// Where saves and settings live for the options: --data-dir, or the game's own data folder.
-std::string DataFolder(const Options& options);
+// Where saves and settings live for the options: --data-dir, or the game's own data folder;
+// empty, with `why`, when the system gives the game none.
+std::string DataFolder(const Options& options, std::string* why = nullptr);
 
 // Makes an engine set up for the options (data folder, seed, scenes registered), with no
 // scene loaded yet. Tests use this to drive frames themselves.

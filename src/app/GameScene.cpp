@@ -372,8 +372,8 @@ void BuildGameScene(eng::World& world) {
     gm.enemigos = &enemigos.transform();
     gm.contenedorInfo = &c;
     gm.objectPooling = &pool;
-    gm.explosiones = c.FindFondos("explosion_character");
-    gm.explosioneshabilidad = c.FindFondos("explosion_pig");
+    gm.explosiones = c.FindFondos(ContenedorDatos::kFondosExplosion);
+    gm.explosioneshabilidad = c.FindFondos(ContenedorDatos::kFondosExplosionCerdo);
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
     // The level's demonstration, when the run can play one.

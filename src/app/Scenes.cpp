@@ -7,6 +7,7 @@
 #include "app/MenuScene.h"
 #include "engine/Engine.h"
 #include "menu/LevelManager.h"
+#include "progress/AvisoGuardado.h"
 
 namespace app {
 
@@ -16,9 +17,16 @@ constexpr int kEscenaJuego = 1;
 }  // namespace
 
 void RegisterScenes(eng::Engine& engine, const Options& /*options*/) {
-    // The menu is the first scene of the build order; the game scene follows it.
-    engine.world.RegisterScene("Menu", BuildMenuScene);
-    engine.world.RegisterScene("Juego", BuildGameScene);
+    // The menu is the first scene of the build order; the game scene follows it. Both tell the
+    // player when what they do is not being saved.
+    engine.world.RegisterScene("Menu", [](eng::World& world) {
+        BuildMenuScene(world);
+        AvisoGuardado::Crear(world);
+    });
+    engine.world.RegisterScene("Juego", [](eng::World& world) {
+        BuildGameScene(world);
+        AvisoGuardado::Crear(world);
+    });
 }
 
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error) {

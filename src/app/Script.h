@@ -39,6 +39,9 @@ struct ScriptEventKind {
 
 // Scripts nest no deeper than this; a deeper one is refused before it is parsed.
 inline constexpr size_t kScriptMaxDepth = 64;
+// No script file is longer than this (the shipped replays are about 1 KB, an hour of recorded
+// touches a few MB); a longer one is refused before it is read.
+inline constexpr size_t kScriptMaxBytes = 16u << 20;
 // Script coordinates (pixels or world units) lie within plus or minus this.
 inline constexpr double kScriptMaxCoordinate = 1e6;
 
@@ -93,6 +96,8 @@ private:
         bool release;
         bool pressed = false;
     };
+    // Moves the pointer along one drag; true once the drag is over.
+    bool MoveDrag(Drag& d, double now);
 
     eng::Engine& m_engine;
     eng::Input* m_input;

@@ -22,7 +22,13 @@ Engine::Engine(const EngineOptions& options)
       world(*this, routines),
       m_options(options) {
     UsePortableMath();
-    if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    if (!options.noDataFolder.empty()) {
+        storage.OpenUnavailable(options.noDataFolder);
+    } else if (options.dataFolder.empty()) {
+        storage.OpenInMemory();
+    } else {
+        storage.Open(options.dataFolder);
+    }
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
@@ -53,7 +59,7 @@ void Engine::Report(const std::string& text) const {
 // The world is declared last, so it is torn down first, while every subsystem still stands.
 Engine::~Engine() {
     ReleaseStorage();
-    settings.Flush();
+    storage.Commit();
 }
 
 void Engine::Reset(uint64_t seed) {
@@ -81,7 +87,8 @@ const std::string& Engine::dataFolder() const {
 
 void Engine::HoldStorage() {
     if (m_storageHeld) return;
-    settings.Flush();
+    storage.Commit();
+    storage.Hold(true);
     m_heldSettings = std::move(settings);
     settings = Settings{};
     std::string error;
@@ -93,6 +100,7 @@ void Engine::ReleaseStorage() {
     if (!m_storageHeld) return;
     settings = std::move(m_heldSettings);
     m_heldSettings = Settings{};
+    storage.Hold(false);
     m_storageHeld = false;
 }
 
@@ -107,7 +115,7 @@ void Engine::Frame(float frameSeconds) {
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
-    if (settings.dirty()) settings.Flush();
+    storage.CommitIfDue();
     audio->Update();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,8 @@ struct EngineOptions {
     uint64_t seed = 0x7A1C0FFEEULL;
     std::string assetFolder = "assets";  // where pictures, sounds and content are read from
     Product product{};
+    // Why the platform gave no data folder; when set, every save fails and says so.
+    std::string noDataFolder = {};
 };
 
 class Engine {
@@ -43,7 +46,7 @@ public:
 
     // One frame of `frameSeconds` unscaled seconds: input, starts, pointer handlers, physics
     // steps with their events, updates, timed sequences, tweens, then end-of-frame work
-    // (destruction, scene loads, stored settings). Drawing is separate: Render().
+    // (destruction, scene loads, stored files). Drawing is separate: Render().
     void Frame(float frameSeconds);
     void Render();
 
@@ -86,6 +89,7 @@ public:
     Time time;
     Random random;
     Settings settings;
+    Storage storage{settings};  // the data folder's files, the settings store's among them
     Input input;
     RoutineRunner routines;
     TweenEngine tweens;

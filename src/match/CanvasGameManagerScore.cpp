@@ -162,6 +162,9 @@ void CanvasGameManager::Puntuacion() {
     AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
     if (!m_victoriaGuardada) GuardadoStart();
     m_victoriaSinGuardar = false;
+    // The coins, the best score and the unlock reach the disk in one commit as soon as the
+    // tally has them; the save at the tally's end then only repeats it.
+    if (m_coinsSinGuardar && Ads::Guardar()) m_coinsSinGuardar = false;
     AudiosUI(SonidoUI::Estrellas);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StableSortInPlace.h"
 #include "engine/platform/ImageFile.h"
@@ -104,6 +105,11 @@ bool Renderer::ReadFrame(Bitmap* out, std::string* error) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    // A pipe would block the write until something reads it; a link would be written through.
+    if (std::string problem = OutputFileProblem(path); !problem.empty()) {
+        if (error) *error = "not written over " + path + ": " + problem;
+        return false;
+    }
     Bitmap frame;
     return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
 }

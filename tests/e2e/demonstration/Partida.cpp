@@ -16,6 +16,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "engine/render/Renderer.h"
 #include "menu/LevelManager.h"
 #include "progress/DatosAGuardar.h"
@@ -49,7 +50,8 @@ void WritePlayersFiles(const std::string& folder) {
 std::map<std::string, std::string> FilesOf(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        if (!e.is_regular_file()) continue;
+        // The lock a running copy holds on the folder is no stored file.
+        if (!e.is_regular_file() || e.path().filename() == eng::Storage::kLockName) continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();

@@ -20,7 +20,7 @@ namespace demo_test {
 // A player's progress in the save file and the settings: both slingshot upgrades, every
 // character at level 3, coins, volumes and a best score. A demonstration plays without them.
 void WritePlayersFiles(const std::string& folder);
-// Every file of the folder with its bytes.
+// Every stored file of the folder with its bytes.
 std::map<std::string, std::string> FilesOf(const std::string& folder);
 
 struct Partida {
