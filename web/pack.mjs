@@ -34,6 +34,9 @@ const WORKER = 'sw.js';
 // (relative to the content folder; the font is "font"). The sets are cut by how they change:
 // levels and the catalogue with every level edit, the pictures, sounds and music with the art.
 export const CONTENT_SETS = [
+  // The levels' replays are what a demonstration ("Mira cómo") plays: fetched the first time one
+  // is asked for, never on a first visit.
+  { name: 'replays', takes: (path) => /^levels\/\d+\.replay\.json$/.test(path), demand: true },
   { name: 'levels', takes: (path) => path === 'catalogue.json' || path.startsWith('levels/') },
   { name: 'sprites', takes: (path) => path.startsWith('sprites/') },
   { name: 'sounds', takes: (path) => path.startsWith('sounds/') },
@@ -170,6 +173,7 @@ export async function packPage({ game, assets, pictures, font, fontPath, out }) 
     version,
     wasm: { file: wasm.name, bytes: wasm.bytes, weight: wasm.sent },
     content: sets.filter((s) => !s.demand),
+    onDemand: Object.fromEntries(sets.filter((s) => s.demand).map((s) => [s.name, s.file])),
   };
   await put(out, PAGE, Buffer.from(
     page.replace(BUILD_LINE, `var TIRACHINAS_BUILD = ${JSON.stringify(build)};`)), false);

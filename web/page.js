@@ -1,5 +1,6 @@
 // The page around the game, run before the game starts (emscripten's --pre-js):
 // - the loading screen: one bar for both downloads, gone when the game draws its first frame;
+// - the content the game asks for later (the replays of its demonstrations);
 // - sound: browsers start a page's audio only from a gesture that counts (a touch ending, a
 //   click, a key), so the game's audio is resumed from those, every time it is found
 //   suspended; it is suspended while the page is hidden and resumed when it shows again;
@@ -159,6 +160,28 @@ Module.pageReady = function () {
       receive(result.instance, result.module);
     }, failed);
     return {};
+  };
+
+  // A content set the page fetches only when the game asks for it (see web/pack.mjs): the
+  // replays, the first time a demonstration is asked for. The service worker keeps it once
+  // fetched, for offline play and for later builds. `done(ok)` says whether its files are now in
+  // the game's file system.
+  var onDemand = build.onDemand || {};
+  var unpacked = {};
+  Module.fetchOnDemand = function (name, done) {
+    var file = onDemand[name];
+    if (!file || unpacked[name]) { done(!!file); return; }
+    fetch(file, { credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok) throw new Error(file + ': HTTP ' + response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      unpack(file, buffer);
+      unpacked[name] = true;
+      done(true);
+    }).catch(function (e) {
+      console.warn('tirachinas: ' + file + ' could not be fetched: ' + e);
+      done(false);
+    });
   };
 
   var firstFrame = false;
@@ -342,7 +365,11 @@ Module.pageReady = function () {
     file.text().then(function (text) {
       var problem = Module.ccall('tirachinas_import_progress', 'string', ['string', 'string'],
         [file.name, text]);
-      Module.pageNotice(problem ? refused : 'Progreso cargado de ' + file.name + '.');
+      if (problem && problem.indexOf('another copy') >= 0) {
+        Module.pageNotice('Esta pestaña no guarda nada: carga la copia en la otra pestaña del juego.');
+      } else {
+        Module.pageNotice(problem ? refused : 'Progreso cargado de ' + file.name + '.');
+      }
     });
   }
   Module.chooseProgressFile = function () {
@@ -360,6 +387,13 @@ Module.pageReady = function () {
 // (SDL's preference path under /libsdl) lives in the browser's IndexedDB. A save is whole once
 // its temporary file is renamed over the old one, so every rename into the data folder writes
 // the folder back to IndexedDB.
+// - One tab owns the store (a Web Lock held for the tab's life): another tab of the game reads
+//   what the store held when it opened, and the game in it writes nothing and says so on its
+//   screen, so a stale tab never writes its older files over the owner's.
+// - A tab writes back only what it changed since it read the store or last wrote it, never the
+//   whole folder: a file it never knew of stays as it is.
+// - A write-back that fails (the browser's storage cleared while the page runs) is said on the
+//   page as well as in the console; what the game keeps then lasts only as long as the page.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.TIRACHINAS_ASSETS = '/assets';
@@ -367,31 +401,141 @@ Module.preRun.push(function () {
   var dataRoot = '/libsdl';
   var syncing = false;
   var again = false;
-  Module.dataSyncs = 0;  // finished write-backs, for the page's tests
+  var owned = true;
+  var mount = null;
+  var known = {};  // path -> time of each entry as IndexedDB holds it, as far as this tab knows
+  Module.dataSyncs = 0;    // finished write-backs, for the page's tests
+  Module.dataSkipped = 0;  // write-backs a tab that does not own the store left out
+  Module.dataFolderOwned = function () { return owned; };
 
+  function note(text) {
+    var box = document.getElementById('storage-note');
+    if (!box) {
+      box = document.createElement('div');
+      box.id = 'storage-note';
+      box.setAttribute('role', 'alert');
+      box.style.cssText = 'position:fixed;left:50%;bottom:2vmin;transform:translateX(-50%);' +
+        'max-width:90vw;padding:1.5vmin 3vmin;border-radius:2vmin;background:rgba(140,20,15,.92);' +
+        'color:#fff;font:bold 3.4vmin/1.3 "DejaVu Sans",Verdana,sans-serif;text-align:center;' +
+        'z-index:3;pointer-events:none';
+      document.body.appendChild(box);
+    }
+    box.textContent = text;
+  }
+
+  function remember(entries, paths) {
+    paths.forEach(function (path) {
+      if (entries[path]) known[path] = entries[path].timestamp.getTime();
+      else delete known[path];
+    });
+  }
+
+  function finish(err, changedPaths, entries) {
+    syncing = false;
+    if (err) {
+      console.warn('tirachinas: saved data could not be stored: ' + err);
+      note('No se pudo guardar la partida en este navegador: lo que ganes ahora se perderá ' +
+        'al cerrar la página.');
+    } else {
+      remember(entries, changedPaths);
+      Module.dataSyncs++;
+      Module.keepStorage();
+    }
+    if (again) { again = false; writeBack(); }
+  }
+
+  // What the folder holds now against what IndexedDB holds as this tab knows it: the entries
+  // made or changed here are stored, those removed here are removed, nothing else is touched.
   function writeBack() {
+    if (!owned) { Module.dataSkipped++; return; }
     if (syncing) { again = true; return; }
     syncing = true;
-    FS.syncfs(false, function (err) {
-      syncing = false;
-      if (err) {
-        console.warn('tirachinas: saved data could not be stored: ' + err);
-      } else {
-        Module.dataSyncs++;
-        Module.keepStorage();
-      }
-      if (again) { again = false; writeBack(); }
+    IDBFS.getLocalSet(mount, function (err, local) {
+      if (err) return finish(err);
+      var changed = {}, gone = {}, paths = [];
+      Object.keys(local.entries).forEach(function (path) {
+        if (known[path] !== local.entries[path].timestamp.getTime()) {
+          changed[path] = local.entries[path];
+          paths.push(path);
+        }
+      });
+      Object.keys(known).forEach(function (path) {
+        if (!local.entries[path]) {
+          gone[path] = { timestamp: new Date(known[path]) };
+          paths.push(path);
+        }
+      });
+      if (!paths.length) return finish(null, paths, local.entries);
+      IDBFS.getDB(mount.mountpoint, function (err, db) {
+        if (err) return finish(err);
+        store(db, changed, gone, function (err) { finish(err, paths, local.entries); });
+      });
+    });
+  }
+
+  // One transaction of IndexedDB: every entry of `changed` stored and of `gone` removed, or
+  // none. `done` is called once, however it ends: a transaction that the browser aborts (its
+  // storage cleared under the page) ends with neither "complete" nor "error".
+  function store(db, changed, gone, done) {
+    var transaction;
+    try {
+      transaction = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+    } catch (e) {
+      return done(e);  // the database was closed under the page
+    }
+    var failed = null;
+    function fail(err) {
+      if (failed) return;
+      failed = err;
+      try { transaction.abort(); } catch (e) { /* ending already */ }
+    }
+    transaction.oncomplete = function () { done(null); };
+    transaction.onabort = function () {
+      done(failed || transaction.error || new Error('the write to IndexedDB was aborted'));
+    };
+    var files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    Object.keys(changed).sort().forEach(function (path) {
+      IDBFS.loadLocalEntry(path, function (err, entry) {
+        if (err) return fail(err);
+        IDBFS.storeRemoteEntry(files, path, entry, function (err) { if (err) fail(err); });
+      });
+    });
+    Object.keys(gone).sort().reverse().forEach(function (path) {
+      IDBFS.removeRemoteEntry(files, path, function (err) { if (err) fail(err); });
     });
   }
   Module.storeData = writeBack;
 
   FS.mkdir(dataRoot);
-  FS.mount(IDBFS, {}, dataRoot);
+  mount = FS.mount(IDBFS, {}, dataRoot).mount;
   addRunDependency('tirachinas-data');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('tirachinas: saved data could not be read: ' + err);
-    removeRunDependency('tirachinas-data');
+  var read = new Promise(function (done) {
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('tirachinas: saved data could not be read: ' + err);
+      IDBFS.getLocalSet(mount, function (err, local) {
+        if (!err) remember(local.entries, Object.keys(local.entries));
+        done();
+      });
+    });
   });
+  // A tab that does not get the lock within a moment is not the owner. The moment lets a tab
+  // that is reloaded take the lock over from the page it was, which lets it go as it closes.
+  var asked = !navigator.locks ? Promise.resolve() : new Promise(function (done) {
+    var options = typeof AbortSignal.timeout === 'function'
+      ? { signal: AbortSignal.timeout(1500) } : { ifAvailable: true };
+    navigator.locks.request('tirachinas-datos', options, function (lock) {
+      owned = lock !== null;
+      done();
+      // Held until the tab goes.
+      return lock ? new Promise(function () {}) : null;
+    }).catch(function (e) {
+      // Another tab holds it; a lock that cannot be asked for at all leaves this tab the owner.
+      if (e && e.name === 'TimeoutError') owned = false;
+      else console.warn('tirachinas: the store\'s lock could not be asked for: ' + e);
+      done();
+    });
+  });
+  Promise.all([read, asked]).then(function () { removeRunDependency('tirachinas-data'); });
 
   var rename = FS.rename;
   FS.rename = function (from, to) {

@@ -47,7 +47,8 @@ Options:
   --script FILE        play the timed input events of FILE (see )" + docsFolder + R"(/script-format.md)
   --frames N           stop after N frames
   --seconds S          stop after S seconds (unscaled frame time)
-  --frame-time S       headless frame time in seconds, 0.0001 to 1 (default 1/60)
+  --frame-time S       frame time in seconds, headless or while a script plays in a
+                       window, 0.0001 to 1 (default 1/60)
   --dump-state FILE    write what the player would see to FILE (JSON) when the run ends
   --screenshot FILE    render the last frame to FILE (PNG), also headless
   --data-dir DIR       keep saves and settings in DIR instead of the usual data folder

@@ -6,6 +6,7 @@
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
 #include "ambience/NieveColinas.h"
+#include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -373,10 +374,16 @@ void BuildGameScene(eng::World& world) {
     gm.enemigos = &enemigos.transform();
     gm.contenedorInfo = &c;
     gm.objectPooling = &pool;
-    gm.explosiones = c.FindFondos("explosion_character");
-    gm.explosioneshabilidad = c.FindFondos("explosion_pig");
+    gm.explosiones = c.FindFondos(ContenedorDatos::kFondosExplosion);
+    gm.explosioneshabilidad = c.FindFondos(ContenedorDatos::kFondosExplosionCerdo);
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    // The level's demonstration, when the run can play one.
+    if (Demostracion::actual) {
+        gm.verDemostracion = [] {
+            if (Demostracion::actual) Demostracion::actual->Pedir();
+        };
+    }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }

@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include "app/Demostracion.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,7 @@ nlohmann::json GameStateJson(const eng::Engine& engine) {
     nlohmann::json game = {
         {"level", LevelManager::nivel},
         {"coins", LevelManager::coins},
+        {"demonstration", Demostracion::actual && Demostracion::actual->jugando()},
     };
     const CanvasGameManager* gm = CanvasGameManager::gm;
     if (!gm) return game;

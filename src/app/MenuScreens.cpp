@@ -54,7 +54,8 @@ eng::Slider& Volumen(MenuWidgets& w, eng::Transform& parent, const std::string& 
                      const std::string& caption, const std::string& icon, eng::Image** image) {
     *image = w.Imagen("Imagen" + name, parent, kCentro, {-250, y}, {96, 96}, icon).GetComponent<eng::Image>();
     w.Texto("Texto" + name, parent, kCentro, {50, y + 42}, {420, 40}, caption, 28, kMarron);
-    return w.Deslizador("Slider" + name, parent, {50, y - 8}, {400, 30}, -60, 0);
+    return w.Deslizador("Slider" + name, parent, {50, y - 8}, {400, 30}, LevelManager::kVolumenSilencio,
+                          LevelManager::kVolumenMaximo);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "app/App.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "progress/CopiaDeProgreso.h"
 
 namespace app {
@@ -18,7 +20,7 @@ namespace {
 // The copy checked and put in place; what was done (or why not) goes to stderr, each line
 // naming the file.
 bool PutInPlace(const std::string& folder, const std::string& name, const std::string& text,
-                std::string* problem) {
+                std::string* problem, eng::Storage& storage) {
     std::string why;
     std::optional<CopiaDeProgreso::Copia> copia = CopiaDeProgreso::Leer(text, &why);
     if (!copia) {
@@ -28,7 +30,7 @@ bool PutInPlace(const std::string& folder, const std::string& name, const std::s
     for (const std::string& aviso : copia->avisos)
         std::fprintf(stderr, "progress copy: %s: %s\n", name.c_str(), aviso.c_str());
     std::vector<std::string> kept;
-    if (!CopiaDeProgreso::Poner(folder, *copia, &kept, &why)) {
+    if (!CopiaDeProgreso::Poner(folder, *copia, &kept, &why, &storage)) {
         *problem = name + " could not be put in place: " + why;
         return false;
     }
@@ -61,7 +63,12 @@ int Import(const std::string& folder, const std::string& file) {
             read.kind == eng::StoredFile::Kind::Missing ? "no such file" : read.why.c_str());
         return 2;
     }
-    if (!PutInPlace(folder, file, read.bytes, &problem)) {
+    // The folder is this import's while it runs, as a game's is: no copy of the game then writes
+    // its older progress over the import, and the import writes nothing over a running game's.
+    eng::Settings settings;
+    eng::Storage storage(settings);
+    storage.Open(folder);
+    if (!PutInPlace(folder, file, read.bytes, &problem, storage)) {
         std::fprintf(stderr, "tirachinas: --import-progress %s\n", problem.c_str());
         return problem.find("cannot be loaded") != std::string::npos ? 2 : 1;
     }
@@ -107,8 +114,8 @@ std::string ImportProgress(eng::Engine& engine, const std::string& name, const s
     const std::string folder = engine.dataFolder();
     std::string problem;
     // What the running game has not stored yet goes in first, so that the copy kept aside holds it.
-    engine.settings.Flush();
-    if (folder.empty() || !PutInPlace(folder, name, text, &problem)) {
+    engine.storage.Commit();
+    if (folder.empty() || !PutInPlace(folder, name, text, &problem, engine.storage)) {
         if (folder.empty()) problem = "this run has no data folder";
         std::fprintf(stderr, "progress copy: %s\n", problem.c_str());
         return problem;

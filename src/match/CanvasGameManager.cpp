@@ -99,6 +99,7 @@ void CanvasGameManager::OnStart() {
     coinsText->text = std::to_string(LevelManager::coins);
     textoMapaNivel->text = nivel.nivelMapa;
     Tutoriales();
+    if (botonMiraComoPausa) botonMiraComoPausa->gameObject().SetActive(static_cast<bool>(verDemostracion));
 }
 
 void CanvasGameManager::OnDestroy() {

@@ -6,6 +6,7 @@
 #include "Reglas.h"
 #include "engine/core/Files.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "progress/SaveFileFormat.h"
 
 namespace CopiaDeProgreso {
@@ -107,7 +108,11 @@ std::optional<Copia> Leer(std::string_view text, std::string* why) {
 }
 
 bool Poner(const std::string& dataFolder, const Copia& copia, std::vector<std::string>* kept,
-           std::string* error) {
+           std::string* error, eng::Storage* storage) {
+    if (storage && !storage->mayChangeFiles()) {
+        *error = "another copy of the game is using " + dataFolder;
+        return false;
+    }
     const std::array<std::pair<std::string, const std::string*>, 2> archivos = {
         std::pair{dataFolder + kPartida, &copia.partida},
         std::pair{dataFolder + kAjustes, &copia.ajustes}};
@@ -123,6 +128,12 @@ bool Poner(const std::string& dataFolder, const Copia& copia, std::vector<std::s
         const std::string copiaAntes = eng::CopyAside(path, *antes, error, kAntes);
         if (copiaAntes.empty()) return false;
         kept->push_back(copiaAntes);
+    }
+    if (storage) {
+        // Both or neither, even when the program is killed between them.
+        return storage->Replace({{std::string(kPartida + 1), copia.partida},
+                                 {std::string(kAjustes + 1), copia.ajustes}},
+                                error);
     }
     for (const auto& [path, bytes] : archivos) {
         if (!eng::WriteFileAtomic(path, *bytes, error)) return false;

@@ -18,7 +18,8 @@
 
 namespace eng {
 class Settings;
-}
+class Storage;
+}  // namespace eng
 
 namespace CopiaDeProgreso {
 
@@ -40,9 +41,11 @@ std::optional<Copia> Leer(std::string_view text, std::string* why);
 // Puts the copy in place of the progress stored in `dataFolder`. What was there is kept first,
 // as "12122222.yin.before-import" and "settings.json.before-import" (or "-2" and so on: an
 // earlier copy is never replaced); nothing is replaced when that cannot be done. `kept` receives
-// the names of the copies kept. False, with `error` saying why, when it could not be done whole.
+// the names of the copies kept. With `storage` (the folder's), the two files are written
+// together through it, and only when this copy of the game owns the folder. False, with `error`
+// saying why, when it could not be done whole.
 bool Poner(const std::string& dataFolder, const Copia& copia, std::vector<std::string>* kept,
-           std::string* error);
+           std::string* error, eng::Storage* storage = nullptr);
 
 // What the game keeps in `dataFolder`, as a copy; nothing (with `why`) when a stored file cannot
 // be read as what it should be: a copy of first-run values would lose the player's progress.

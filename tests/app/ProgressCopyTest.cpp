@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/ProgressCopy.h"
 #include "content/TempFolder.h"
+#include "engine/Engine.h"
 #include "progress/SaveFileFormat.h"
 
 namespace {
@@ -58,6 +60,32 @@ TEST(ProgressCopyTest, AFileThatIsNotACopyLeavesTheProgressAsItWas) {
     EXPECT_EQ(Read(here / "settings.json"), R"({"Niveles2": {"int": 1}})");
     EXPECT_FALSE(std::filesystem::exists(here / "12122222.yin"));
     EXPECT_FALSE(std::filesystem::exists(here / "settings.json.before-import"));
+}
+
+// A game running on the folder owns it: an import then writes nothing (the game would write its
+// own progress back over it at its next save) and says why; once the game has gone it goes in.
+TEST(ProgressCopyTest, AnImportWaitsForTheGameRunningOnTheFolder) {
+    TempFolder here, there, files;
+    std::ofstream(here / "settings.json") << R"({"Niveles2": {"int": 1}})";
+    const std::string copy = (files / "copia.json").string();
+    ASSERT_EQ(app::RunProgressCopy(
+                  Parsed({"--data-dir", here.str().c_str(), "--export-progress", copy.c_str()})),
+              0);
+    std::ofstream(there / "settings.json") << R"({"Niveles9": {"int": 1}})";
+    auto running = std::make_unique<eng::Engine>(eng::EngineOptions{true, there.str(), 1});
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunProgressCopy(
+                  Parsed({"--data-dir", there.str().c_str(), "--import-progress", copy.c_str()})),
+              1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("another copy of the game is using " + there.str()), std::string::npos)
+        << err;
+    EXPECT_EQ(Read(there / "settings.json"), R"({"Niveles9": {"int": 1}})");
+    running.reset();
+    EXPECT_EQ(app::RunProgressCopy(
+                  Parsed({"--data-dir", there.str().c_str(), "--import-progress", copy.c_str()})),
+              0);
+    EXPECT_NE(Read(there / "settings.json").find("Niveles2"), std::string::npos);
 }
 
 TEST(ProgressCopyTest, TheTwoOptionsDoNotGoTogether) {

@@ -1,11 +1,13 @@
 // The calls the web page makes into the running game: the page is being hidden, the screen's
-// safe-area insets, and a copy of the progress the player picked. The test's probes are apart
-// (TestProbes.cpp), in the test's build of the page only.
+// safe-area insets, a copy of the progress the player picked, and the replays a demonstration
+// asked for have arrived. The test's probes are apart (TestProbes.cpp), in the test's build of
+// the page only.
 #include <emscripten.h>
 
 #include <string>
 
 #include "app/App.h"
+#include "app/Demostracion.h"
 #include "app/ProgressCopy.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +36,12 @@ EMSCRIPTEN_KEEPALIVE const char* tirachinas_import_progress(const char* name, co
     eng::Engine* engine = app::PageEngine();
     problem = engine ? app::ImportProgress(*engine, name, text) : "the game is not running";
     return problem.c_str();
+}
+
+// The page's download of the replays (Module.fetchOnDemand in page.js) is over: their files are
+// in the game's file system (ok), or could not be had.
+EMSCRIPTEN_KEEPALIVE void tirachinas_replays_arrived(int ok) {
+    if (app::Demostracion::actual) app::Demostracion::actual->ReplaysTraidos(ok != 0);
 }
 
 }  // extern "C"

@@ -31,6 +31,16 @@ bool FileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+std::string OutputFileProblem(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};  // nothing there, or the write will say why
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISLNK(st.st_mode)) return "it is a symbolic link, not a regular file";
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a regular file";
+    if (S_ISFIFO(st.st_mode)) return "it is a pipe, not a regular file";
+    return "it is not a regular file";
+}
+
 bool MakeFolders(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
@@ -189,15 +199,16 @@ bool WriterIsGone(const char* rest) {
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     std::string temp;
     int fd = CreateTemporary(path, temp);
-    if (fd < 0) return Fail(error, "cannot create " + temp);
+    // Named by the file it is for: its temporary name differs at every try.
+    if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path);
     if (!WriteAll(fd, bytes)) {
-        Fail(error, "cannot write " + temp);
+        Fail(error, "cannot write " + path);
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        Fail(error, "cannot flush " + temp);
+        Fail(error, "cannot flush " + path);
         ::unlink(temp.c_str());
         return false;
     }

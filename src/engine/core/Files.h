@@ -36,6 +36,10 @@ StoredFile ReadStoredFile(const std::string& path, size_t maxBytes);
 // never disturb each other's writes.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);
+// Why `path` must not be written as an output file (a dump, a picture): something other than a
+// regular file stands there (a symbolic link, a pipe, a folder, a device), which a write would
+// replace or block on. Empty when nothing or a regular file is there.
+std::string OutputFileProblem(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
 

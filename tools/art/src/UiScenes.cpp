@@ -83,6 +83,15 @@ Image tutorialTap() {
   return cv.resolve();
 }
 
+// The finger a demonstration draws where it presses: the glove's fingertip at (22, 12) of the
+// picture, the hand leaning away to the lower right; pointing for a tap, holding for a pull.
+Image finger(bool grip) {
+  Canvas cv(128, 128);
+  Pen h(cv, Frame{{22, 12}, 36, -28});
+  hand(h, grip);
+  return cv.resolve();
+}
+
 template <class Sky, class Land>
 Image card(int w, int h, float radius, Sky sky, Land land) {
   Canvas cv(w, h);
@@ -207,6 +216,8 @@ void makeUiScenes(Output& out) {
   out.save(d + "tutorial_aim.png", tutorialAim());
   out.save(d + "tutorial_tap.png", tutorialTap());
   out.save(d + "video_frame.png", videoFrame());
+  out.save(d + "finger_point.png", finger(false));
+  out.save(d + "finger_hold.png", finger(true));
   out.save(d + "app_icon.png", appIcon());
 }
 
