@@ -203,6 +203,9 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, const std::string& ass
     eo.product = kTirachinas;
     eo.dataFolder = DataFolder(o, &eo.noDataFolder);
     if (o.seedGiven) eo.seed = o.seed;
+#ifdef __EMSCRIPTEN__
+    eo.canQuit = false;  // the browser's main loop must go on: a stopped one freezes the page
+#endif
     auto engine = std::make_unique<eng::Engine>(eo);
     RegisterScenes(*engine, o);
     return engine;

@@ -50,10 +50,12 @@ constexpr int kOrdenColinas = -20;
 constexpr int kOrdenNieve = -10;
 constexpr int kOrdenTutorial = -5;
 constexpr int kOrdenAgua = 3;
-constexpr int kOrdenBandaTrasera = 7;
-constexpr int kOrdenHorquilla = 8;
+// Both bands pass behind the character, never over its face: the back one behind the fork too,
+// the front one before the fork and under the pouch that holds their ends.
+constexpr int kOrdenBandaTrasera = 6;
+constexpr int kOrdenHorquilla = 7;
+constexpr int kOrdenBandaDelantera = 8;
 constexpr int kOrdenCuero = 9;
-constexpr int kOrdenBandaDelantera = 12;
 constexpr int kOrdenPuntos = 13;
 constexpr int kOrdenPuntosGanados = 30;  // over every effect
 
@@ -281,8 +283,8 @@ eng::GameObject& CrearHonda(eng::World& world) {
         eng::GameObject& extremo =
             world.CreateObject(i == 0 ? "ExtremoIzquierdo" : "ExtremoDerecho", &cuero.transform());
         extremo.transform().SetLocalPosition({0, 0.3f * signo, 0});
-        // The band tied to the left tip passes before the character and the fork, the other
-        // behind them.
+        // The band tied to the left tip passes before the fork, the other behind it; both
+        // behind the character.
         eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaDelantera" : "BandaTrasera");
         bandas.puntas[static_cast<size_t>(i)] = &punta.transform();
         bandas.extremos[static_cast<size_t>(i)] = &extremo.transform();

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
+#include "match/InvitacionBarra.h"
 #include "match/PanelDemostracion.h"
 #include "menu/ZoomAlPulsar.h"
 
@@ -196,6 +197,7 @@ private:
             m_gm.imagenPersonajes.push_back(&imagen);
         }
         m_gm.hudPersonajes = Rect(bar);
+        bar.AddComponent<InvitacionBarra>().botones = m_gm.botonesPersonajes;
     }
 
     // The won level's result: three stars on a panel, the final score under them, and the six

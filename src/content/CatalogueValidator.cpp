@@ -79,14 +79,14 @@ void CheckNamedParts(const ContenedorDatos& c) {
     RequireChild(RequireChild(mapa, "prefaps[0]", "bloqueo"), "prefaps[0]", "estrellasBloqueo", "Text");
     RequireChild(*c.prefaps[1].desc, "prefaps[1]", "numero", "Text");
     RequireChild(*c.prefaps[1].desc, "prefaps[1]", "estrellas", "Image");
-    // A held block hangs from the two pictures under its template's child "Cuerdas".
-    const TemplateDesc& cuerdas = RequireChild(*c.prefapsObjectos[0].desc, "prefapsObjectos[0]", "Cuerdas");
+    // A held block on nothing stands on the two pictures under its template's child "Pilares".
+    const TemplateDesc& pilares = RequireChild(*c.prefapsObjectos[0].desc, "prefapsObjectos[0]", "Pilares");
     size_t pictures = 0;
-    for (const auto& cuerda : cuerdas.children) pictures += cuerda.Find("SpriteRenderer") ? 1 : 0;
+    for (const auto& pilar : pilares.children) pictures += pilar.Find("SpriteRenderer") ? 1 : 0;
     if (pictures < 2)
         Fault("prefapsObjectos[0]", "template \"" + c.prefapsObjectos[0].desc->name +
-                                        "\" needs two children with a SpriteRenderer (the ropes) "
-                                        "under its child \"Cuerdas\", has " + N(pictures));
+                                        "\" needs two children with a SpriteRenderer (the pillars) "
+                                        "under its child \"Pilares\", has " + N(pictures));
     const std::pair<const char*, std::vector<std::pair<const TemplateDesc*, std::string>>> sets[] = {
         {ContenedorDatos::kFondosExplosion,
          {{c.prefaps[2].desc, "prefaps[2]"}, {c.prefapsObjectos[1].desc, "prefapsObjectos[1]"}}},

@@ -35,6 +35,8 @@ struct EngineOptions {
     Product product{};
     // Why the platform gave no data folder; when set, every save fails and says so.
     std::string noDataFolder = {};
+    // Whether the program may end itself: a web page cannot, it stays open until it is closed.
+    bool canQuit = true;
 };
 
 class Engine {
@@ -67,7 +69,9 @@ public:
     void ReleaseStorage();
     bool storageHeld() const { return m_storageHeld; }
 
-    void Quit() { m_quitRequested = true; }
+    // Ends the frame loop, where the program can end itself (`canQuit`).
+    void Quit() { m_quitRequested = m_options.canQuit; }
+    bool canQuit() const { return m_options.canQuit; }
     bool quitRequested() const { return m_quitRequested; }
     bool headless() const { return m_options.headless; }
     // Empty while the storage is held.

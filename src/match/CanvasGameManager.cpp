@@ -186,6 +186,12 @@ void CanvasGameManager::CargarEnHonda(Ball& s, int q) {
     s.transform().SetLocalScale({1, 1, 1});
 }
 
+bool CanvasGameManager::PersonajeEnHonda() const {
+    if (spawn < 1 || static_cast<size_t>(spawn) > pelotas.size() || !Honda::honda) return false;
+    const Ball* s = pelotas[Indice(spawn - 1)];
+    return s && s->gameObject().activeSelf() && s->transform().parent() == Honda::honda->posicionRespawn;
+}
+
 void CanvasGameManager::LevantarBoton(int q) {
     // Every other button drops back to its rest height; the chosen one rises and cannot be
     // chosen again until another one is.

@@ -121,6 +121,10 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // A character sits in the slingshot's pouch, loaded from the bar and not yet launched.
+    bool PersonajeEnHonda() const;
+    // The level was declared lost and has not been played again since.
+    bool perdido() const { return m_perdido; }
     // The tally's stars for a won level's score (at least one), and the coins they give.
     static int EstrellasDelTally(int puntuacion);
     static int CoinsDelTally(int cantidadEstrellas);
@@ -178,4 +182,6 @@ private:
     bool m_victoriaGuardada = false;
     // The tally added its coins and the progress is not saved yet.
     bool m_coinsSinGuardar = false;
+    // The loss watcher declared the level lost; nothing wins it until it is played again.
+    bool m_perdido = false;
 };

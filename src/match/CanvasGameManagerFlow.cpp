@@ -201,7 +201,7 @@ void CanvasGameManager::Salir() {
     }
     LimpiarTweens();
     StopAllRoutines();
-    m_victoriaSinGuardar = m_victoriaGuardada = false;
+    m_victoriaSinGuardar = m_victoriaGuardada = m_perdido = false;
     musicFondo->volume = 1;
     engine().time.timeScale = 1;
     LevelManager::nivel = 0;
@@ -211,8 +211,8 @@ void CanvasGameManager::Salir() {
 
 void CanvasGameManager::ReiniciarPelotas() {
     eng::TweenEngine& tweens = engine().tweens;
-    // A win left without its tally is given up, as the player chose.
-    m_victoriaSinGuardar = m_victoriaGuardada = false;
+    // A win left without its tally is given up, as the player chose; a loss is played again.
+    m_victoriaSinGuardar = m_victoriaGuardada = m_perdido = false;
     if (pause->activeSelf()) PauseSalir();
     if (perdiste->gameObject().activeSelf()) {
         eng::RectTransform* panel = perdiste;

@@ -82,7 +82,8 @@ void CanvasGameManager::ContarPerdida() {
 
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() != 0) return;
+    // A level already lost stays lost: an enemy that dies after the loss wins nothing.
+    if (enemigos->childCount() != 0 || m_perdido) return;
     if (!demostracion) {
         m_victoriaSinGuardar = true;
         if (s_nivelPerdido == LevelManager::nivel) s_perdidasSeguidas = 0;
@@ -116,6 +117,7 @@ eng::Routine CanvasGameManager::Perdiste2() {
     co_await eng::WaitSeconds{12.0f};
     // Tested once: a result, a pause or a slow motion at this moment means no loss, ever.
     if (spawn <= 0 && enemigos->childCount() > 0 && engine().time.timeScale == 1.0f) {
+        m_perdido = true;
         AnimacionHudPersonaje(-150, 0);
         eng::AnchoredMoveX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
     }
@@ -156,6 +158,9 @@ int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
 }
 
 void CanvasGameManager::Puntuacion() {
+    // Blocks still breaking after the last death have added points since the win: the panel
+    // shows the score that the stars, the coins and the stored best are taken from.
+    textPuntuacion2->text = std::to_string(score);
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
     const int cantidadEstrellas = EstrellasDelTally(score);

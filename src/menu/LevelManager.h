@@ -130,7 +130,5 @@ public:
 
 private:
     void InicioAudio();
-    // The answer to a press of a buy button that bought nothing.
-    void Negar(eng::Button* boton);
     int EstrellasDelMapa(int mapa) const;
 };

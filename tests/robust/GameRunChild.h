@@ -13,9 +13,11 @@
 
 namespace robust_test {
 
-// The shot that wins level 1 at 6 s, knocking its one enemy off its tower: a script event.
+// The shot that wins level 1 at 6 s, knocking its one enemy off its tower, 24 degrees up at
+// full pull with the bee's speed 0.3 s after the launch (won by 9 s): two script events.
 inline const std::string kWinningShotOfLevel1 =
-    R"({"at": 6, "type": "shoot", "character": 1, "pull": [-2.364, -1.847], "hold": 0.5})";
+    R"({"at": 6, "type": "shoot", "character": 1, "pull": [-2.7406, -1.2202], "hold": 0.5},)"
+    R"({"at": 6.9167, "type": "tap_character"})";
 
 // `tirachinas --headless [--level N] --seed 11 --script SCRIPT --data-dir DATA --seconds S`;
 // level 0 opens the menu, and seconds -1 gives the run no end of its own.

@@ -32,7 +32,8 @@ TEST(TwoCopies, TheSecondCopySaysSoAndTheFirstOnesWinSurvivesIt) {
     // before it, while the second starts.
     std::ofstream(folder.File("uno.json")) << json::array({
         {{"at", 0.1}, {"type", "dump"}, {"file", f + "uno-listo.json"}},
-        {{"at", 30}, {"type", "shoot"}, {"character", 1}, {"pull", {-2.364, -1.847}}, {"hold", 0.5}},
+        {{"at", 30}, {"type", "shoot"}, {"character", 1}, {"pull", {-2.7406, -1.2202}}, {"hold", 0.5}},
+        {{"at", 30.9167}, {"type", "tap_character"}},
         {{"at", 35}, {"type", "tap"}, {"target", "BotonContinuar"}},
         {{"at", 38}, {"type", "dump"}, {"file", f + "uno-gano.json"}},
         {{"at", 38}, {"type", "quit"}}});

@@ -24,8 +24,16 @@ def tap_character(at):
     return {"at": at, "type": "tap_character"}
 
 
-def shot(at, pull, character=1):
-    return {"at": at, "type": "shoot", "character": character, "pull": pull, "hold": 0.5}
+def shot(at, pull, character=1, hold=0.5):
+    return {"at": at, "type": "shoot", "character": character, "pull": pull, "hold": hold}
+
+
+def tap(at, target):
+    return {"at": at, "type": "tap", "target": target}
+
+
+# A restart from the pause panel: the level lies out again and block points count from then on.
+RESTART = [tap(5.0, "BotonPausa"), tap(5.4, "BotonPausaReiniciar")]
 
 
 # name: (level or None for the menu, use the level's replay, extra events, screenshot time)
@@ -45,6 +53,16 @@ SCREENS = {
     "map2-play": (43, False, [shot(6.0083, [-2.9, -0.6])], 7.0),
     "shop": (None, False, [{"at": 2.5, "type": "tap", "target": "BotonTienda"},
                            {"at": 3.2, "type": "tap", "target": "BotonMejoraPotencia"}], 3.3),
+    # The aiming view once a character is loaded: the slingshot at rest and pulled back, the
+    # dots on the winter map, held blocks, points won together, the menu's counters.
+    "sling-rest": (23, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "sling-rest-map2": (43, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "sling-pull": (23, False, [shot(5.0, [-2.6, -1.2], hold=2.0)], 7.05),
+    "dots-map2": (43, False, [shot(5.0, [-2.8, -0.9], hold=2.0)], 7.05),
+    "held-blocks": (54, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "points-restart": (43, False, RESTART + [shot(11.0083, [-2.8007, -1.0751])], 15.0),
+    "menu-levels": (None, False, [tap(2.5, "BotonPrincipal"), tap(3.0, "BotonMapa1")], 4.0),
+    "shop-refused": (None, False, [tap(2.5, "BotonTienda"), tap(3.2, "BotonMejoraPotencia")], 3.35),
 }
 
 

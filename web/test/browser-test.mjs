@@ -293,6 +293,10 @@ async function openLevel1(phone) {
   check('the game opens at the menu', s.scene === 'Menu', `${s.scene}, ${s.game.coins} coins`);
   check('the menu is drawn in many colours', colourCount(menu) > 30,
     `${colourCount(menu)} colours`);
+  // A page cannot quit: an exit button would stop the game's loop and freeze the page.
+  const salir = (s.objects || []).find((o) => o.name === 'Salir');
+  check('the menu shows no exit button: a page is left by closing it',
+    salir !== undefined && !salir.active, JSON.stringify(salir));
 
   const silent = { audio: await audioState(page),
     gestured: await page.evaluate('navigator.userActivation.hasBeenActive') };

@@ -48,6 +48,17 @@ RectTransform::Frame RectTransform::Resolve(Rect canvasRect) const {
     return f;
 }
 
+Vec2 RectTransform::LossyScale() const {
+    Vec2 s{1, 1};
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<RectTransform>()) break;
+        const Vec3 local = t->localScale();
+        s = {s.x * local.x, s.y * local.y};
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return s;
+}
+
 Rect RectTransform::ScreenRect() const {
     Canvas* c = canvas();
     Vec2 screen = engine().renderer->screenSize();

@@ -25,6 +25,8 @@ public:
     Canvas* canvas() const;
     // The element's rectangle in screen pixels (origin top left), scale included.
     Rect ScreenRect() const;
+    // The product of the local scales from the canvas down to this element.
+    Vec2 LossyScale() const;
     // The element's own rectangle in its parent's units, before scaling.
     Rect LocalRect(Rect parent) const;
     // Sets anchors, pivot, position and size in one go.

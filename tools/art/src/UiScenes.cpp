@@ -39,8 +39,9 @@ void dottedArc(Pen& pen, Vec2 from, Vec2 v, int n, float g, float r) {
     const float t = static_cast<float>(i) * 0.11f;
     const Vec2 p = from + v * t + Vec2{0, 0.5f * g * t * t};
     const float rr = r * (1.0f - 0.04f * static_cast<float>(i));
-    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr + 1.5f); }, hex(0x2A1B12, 0.5f), p, rr + 2);
-    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr); }, hex(0xFFFFFF), p, rr + 1);
+    // The game's own aiming dots: a yellow-orange middle in a dark brown ring.
+    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr + 1.8f); }, hex(0x2A1606), p, rr + 2);
+    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr); }, hex(0xFFCC3A), p, rr + 1);
   }
 }
 
