@@ -3,12 +3,14 @@
 // asks the heap for memory: each form of operator new, and malloc, calloc, realloc, reallocarray,
 // aligned_alloc, posix_memalign, memalign, valloc and pvalloc (which Box2D, SDL and the C
 // libraries call). Box2D's own allocations, those made from inside libbox2d, are counted apart
-// from the game's. Include it in exactly one source file of a benchmark program.
+// from the game's, and so are the platform's: those made from inside SDL, its image, text and
+// sound libraries and the OpenGL driver (SDL's software renderer asks the heap on every draw call;
+// what the game asks of them, such as a texture, shows as theirs). Include it in exactly one
+// source file of a program (a benchmark, or the test of allocation-free frames).
 //
-// BENCH_ALLOCATION_TRACE=1 prints a backtrace of each counted allocation to stderr (raw
-// addresses: resolve them with `addr2line -f -C -e PROGRAM OFFSET`).
+// BENCH_ALLOCATION_TRACE=1 prints a backtrace of each counted allocation of the game and of Box2D
+// to stderr (raw addresses: resolve them with `addr2line -f -C -e PROGRAM OFFSET`).
 
-#include <benchmark/benchmark.h>
 #include <execinfo.h>
 #include <link.h>
 #include <unistd.h>
@@ -32,8 +34,10 @@ namespace allocations {
 struct Counts {
     long game = 0;
     long box2d = 0;
+    long platform = 0;
     long gameBytes = 0;
     long box2dBytes = 0;
+    long platformBytes = 0;
 };
 
 inline bool counting = false;
@@ -42,18 +46,46 @@ inline Counts counts;
 namespace detail {
 
 inline uintptr_t box2dStart = 0, box2dEnd = 0;
+struct Range {
+    uintptr_t start = 0, end = 0;
+};
+inline Range platformCode[32];
+inline int platformCount = 0;
 inline bool traceOn = false;
+inline void* volatile seen = nullptr;
 inline thread_local bool inside = false;
 
-inline int FindBox2d(dl_phdr_info* info, size_t, void*) {
-    if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libbox2d")) return 0;
+inline bool IsPlatform(const char* name) {
+    for (const char* lib : {"libSDL2", "libfreetype", "libharfbuzz", "libpng", "libz.", "libGL", "libGLX", "libgallium",
+                            "libLLVM", "libvorbis", "libogg", "libxcb", "libX11", "libasound"}) {
+        if (std::strstr(name, lib)) return true;
+    }
+    return false;
+}
+
+inline int FindLibraries(dl_phdr_info* info, size_t, void*) {
+    if (!info->dlpi_name) return 0;
+    const bool box2d = std::strstr(info->dlpi_name, "libbox2d") != nullptr;
+    if (!box2d && !IsPlatform(info->dlpi_name)) return 0;
     for (int i = 0; i < info->dlpi_phnum; ++i) {
         const ElfW(Phdr)& ph = info->dlpi_phdr[i];
         if (ph.p_type != PT_LOAD || !(ph.p_flags & PF_X)) continue;
-        box2dStart = info->dlpi_addr + ph.p_vaddr;
-        box2dEnd = box2dStart + ph.p_memsz;
+        const uintptr_t start = info->dlpi_addr + ph.p_vaddr, end = start + ph.p_memsz;
+        if (box2d) {
+            box2dStart = start;
+            box2dEnd = end;
+        } else if (platformCount < 32) {
+            platformCode[platformCount++] = {start, end};
+        }
     }
-    return 1;
+    return 0;
+}
+
+inline bool InPlatform(uintptr_t at) {
+    for (int i = 0; i < platformCount; ++i) {
+        if (at >= platformCode[i].start && at < platformCode[i].end) return true;
+    }
+    return false;
 }
 
 inline void Note(size_t size, void* caller) {
@@ -61,9 +93,11 @@ inline void Note(size_t size, void* caller) {
     inside = true;
     const auto at = reinterpret_cast<uintptr_t>(caller);
     const bool box2d = at >= box2dStart && at < box2dEnd;
-    (box2d ? counts.box2d : counts.game) += 1;
-    (box2d ? counts.box2dBytes : counts.gameBytes) += static_cast<long>(size);
-    if (traceOn) {
+    const bool platform = !box2d && InPlatform(at);
+    (box2d ? counts.box2d : platform ? counts.platform : counts.game) += 1;
+    (box2d ? counts.box2dBytes : platform ? counts.platformBytes : counts.gameBytes) +=
+        static_cast<long>(size);
+    if (traceOn && !platform) {
         void* frames[32];
         const int n = backtrace(frames, 32);
         char line[64];
@@ -87,7 +121,8 @@ inline void Reset() { counts = {}; }
 // Looks up where Box2D lies in memory (if the program loaded it) and readies the tracer; then
 // checks that the count sees an allocation that does happen, so that a zero is worth reading.
 inline bool CounterWorks() {
-    dl_iterate_phdr(detail::FindBox2d, nullptr);
+    detail::platformCount = 0;
+    dl_iterate_phdr(detail::FindLibraries, nullptr);
     const char* trace = std::getenv("BENCH_ALLOCATION_TRACE");
     detail::traceOn = trace && *trace && *trace != '0';
     if (detail::traceOn) {
@@ -96,13 +131,14 @@ inline bool CounterWorks() {
     }
     Reset();
     counting = true;
+    // Through a volatile pointer, so that the compiler cannot leave the allocations out.
     int* p = new int(1);
-    benchmark::DoNotOptimize(p);
+    detail::seen = p;
     delete p;
     void* q = std::malloc(24);
-    benchmark::DoNotOptimize(q);
+    detail::seen = q;
     q = std::realloc(q, 4096);
-    benchmark::DoNotOptimize(q);
+    detail::seen = q;
     std::free(q);
     counting = false;
     const bool works = counts.game == 3;

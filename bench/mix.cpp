@@ -1,4 +1,4 @@
-// What the voice mixer costs the audio thread: one device buffer (1024 frames, 23.2 ms at 44.1 kHz)
+// What the mixdown costs the audio thread: one device buffer (1024 frames, 23.2 ms at 44.1 kHz)
 // mixed from a crowd of effects over the music, through the crowd gain and the limiter, and the
 // heap allocations it makes (the goal is none: the audio thread must never wait on the heap).
 #include <benchmark/benchmark.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::vector<int16_t> Sound(double seconds, double hz, uint32_t seed) {
 void BM_MixOneDeviceBuffer(benchmark::State& state) {
     if (!allocations::CounterWorks()) state.SkipWithError("allocation counter sees nothing");
     const int effects = static_cast<int>(state.range(0));
-    eng::VoiceMixer mixer(kRate);
+    eng::Mixdown mixer(kRate);
     const std::vector<int16_t> music = Sound(30, 220, 1);
     std::vector<std::vector<int16_t>> hits;
     for (int k = 0; k < effects; ++k) hits.push_back(Sound(1.0 + 0.1 * k, 400 + 90 * k, static_cast<uint32_t>(k + 2)));

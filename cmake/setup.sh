@@ -2,7 +2,7 @@
 # are missing, then configures the build folder. Sourced, not run.
 TIRACHINAS_PACKAGES=(cmake g++ make pkg-config libbox2d-dev libsdl2-dev libsdl2-image-dev
   libsdl2-mixer-dev libsdl2-ttf-dev nlohmann-json3-dev libgtest-dev libgmock-dev googletest
-  libbenchmark-dev fonts-dejavu-core xvfb xauth python3)
+  libbenchmark-dev libstb-dev fonts-dejavu-core xvfb xauth python3)
 # Only for the fuzz targets (./test --fuzz).
 TIRACHINAS_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
@@ -47,7 +47,7 @@ tirachinas_jobs() { nproc 2>/dev/null || echo 2; }
 TIRACHINAS_WEB_TOOLS=(emcc:emscripten node:nodejs npm:npm chromium:chromium
   dpkg-source:dpkg-dev cmake:cmake make:make gzip:gzip oggenc:vorbis-tools oggdec:vorbis-tools
   optipng:optipng pngquant:pngquant)
-TIRACHINAS_WEB_PACKAGES=(fonts-dejavu-core nlohmann-json3-dev python3-fonttools)
+TIRACHINAS_WEB_PACKAGES=(fonts-dejavu-core nlohmann-json3-dev libstb-dev python3-fonttools)
 
 tirachinas_install_web_packages() {
   local missing=() pair p

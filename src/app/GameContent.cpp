@@ -236,8 +236,6 @@ const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
     return &made;
 }
 
-TemplateFactory& GameContent::Factory(eng::Engine& engine) { return *EntryFor(engine).factory; }
-
 void GameContent::Forget(const std::string& folder) {
     std::erase_if(Entries(),
                   [&](const auto& e) { return e->folder == folder && e->alive.expired(); });

@@ -18,8 +18,6 @@ class Engine;
 struct SpriteShapeProfile;
 }  // namespace eng
 
-class TemplateFactory;
-
 class GameContent {
 public:
     // The catalogue for this engine, loaded and resolved on the first call.
@@ -30,9 +28,6 @@ public:
     // The engine's ground-shape look for a level's shape profile (the catalogue's own records).
     static const eng::SpriteShapeProfile* Profile(eng::Engine& engine,
                                                   const SpriteShapeProfile& profile);
-
-    // The factory that made the catalogue's templates; other templates can be added through it.
-    static TemplateFactory& Factory(eng::Engine& engine);
 
     // Forgets the parsed content of `folder`, for a folder whose files changed; the engines that
     // used it must be gone.

@@ -5,8 +5,8 @@
 #include "Reglas.h"
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
-#include "app/AsientoErguido.h"
-#include "app/BandasElasticas.h"
+#include "ambience/NieveColinas.h"
+#include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -15,7 +15,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,6 +30,8 @@
 #include "match/CanvasGameManager.h"
 #include "match/PuntosFlotantes.h"
 #include "menu/LevelManager.h"
+#include "play/AsientoErguido.h"
+#include "play/BandasElasticas.h"
 #include "play/Honda.h"
 #include "progress/Ads.h"
 
@@ -49,10 +50,12 @@ constexpr int kOrdenColinas = -20;
 constexpr int kOrdenNieve = -10;
 constexpr int kOrdenTutorial = -5;
 constexpr int kOrdenAgua = 3;
-constexpr int kOrdenBandaTrasera = 7;
-constexpr int kOrdenHorquilla = 8;
+// Both bands pass behind the character, never over its face: the back one behind the fork too,
+// the front one before the fork and under the pouch that holds their ends.
+constexpr int kOrdenBandaTrasera = 6;
+constexpr int kOrdenHorquilla = 7;
+constexpr int kOrdenBandaDelantera = 8;
 constexpr int kOrdenCuero = 9;
-constexpr int kOrdenBandaDelantera = 12;
 constexpr int kOrdenPuntos = 13;
 constexpr int kOrdenPuntosGanados = 30;  // over every effect
 
@@ -106,30 +109,6 @@ eng::SpriteRenderer& CrearCamara(eng::World& world, const ContenedorDatos& c) {
     }
     return sky;
 }
-
-// The distant land lies under snow on a winter map from the level's first frame: the hills
-// show their winter picture, and the green below them its snow. The ground shapes take their
-// snow as they rise, while still out of view.
-class NieveColinas : public eng::Behaviour {
-public:
-    NieveColinas() { WantUpdates(); }
-    const char* TypeName() const override { return "NieveColinas"; }
-
-    const ClimaDiaYNoche* clima = nullptr;
-    eng::Material* colinas = nullptr;
-    eng::SpriteRenderer* base = nullptr;
-
-    void OnCreate() override { OnUpdate(); }
-    void OnUpdate() override {
-        if (!clima || !colinas) return;
-        const float nieve = clima->NivelConNieve() ? 1.0f : 0.0f;
-        colinas->SetFloat(colinas->blendProperty, nieve);
-        if (base) base->SetColor(eng::Lerp(kVerdeColinas, kNieveColinas, nieve));
-    }
-
-    static constexpr eng::Color kVerdeColinas{93 / 255.0f, 157 / 255.0f, 82 / 255.0f, 1};
-    static constexpr eng::Color kNieveColinas{197 / 255.0f, 212 / 255.0f, 230 / 255.0f, 1};
-};
 
 void CrearPaisaje(eng::World& world, const ContenedorDatos& c, const ClimaDiaYNoche& clima) {
     eng::GameObject& nubes = world.CreateObject("Nubes");
@@ -304,8 +283,8 @@ eng::GameObject& CrearHonda(eng::World& world) {
         eng::GameObject& extremo =
             world.CreateObject(i == 0 ? "ExtremoIzquierdo" : "ExtremoDerecho", &cuero.transform());
         extremo.transform().SetLocalPosition({0, 0.3f * signo, 0});
-        // The band tied to the left tip passes before the character and the fork, the other
-        // behind them.
+        // The band tied to the left tip passes before the fork, the other behind it; both
+        // behind the character.
         eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaDelantera" : "BandaTrasera");
         bandas.puntas[static_cast<size_t>(i)] = &punta.transform();
         bandas.extremos[static_cast<size_t>(i)] = &extremo.transform();
@@ -395,10 +374,16 @@ void BuildGameScene(eng::World& world) {
     gm.enemigos = &enemigos.transform();
     gm.contenedorInfo = &c;
     gm.objectPooling = &pool;
-    gm.explosiones = c.FindFondos("explosion_character");
-    gm.explosioneshabilidad = c.FindFondos("explosion_pig");
+    gm.explosiones = c.FindFondos(ContenedorDatos::kFondosExplosion);
+    gm.explosioneshabilidad = c.FindFondos(ContenedorDatos::kFondosExplosionCerdo);
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    // The level's demonstration, when the run can play one.
+    if (Demostracion::actual) {
+        gm.verDemostracion = [] {
+            if (Demostracion::actual) Demostracion::actual->Pedir();
+        };
+    }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
 }

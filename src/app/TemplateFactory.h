@@ -49,7 +49,6 @@ public:
     // buttons); replaces an earlier maker of that type, the built-in ones included.
     static void Register(const std::string& type, Maker maker);
     static void Unregister(const std::string& type);
-    static bool IsRegistered(const std::string& type);
 
 private:
     void AddEngineComponent(eng::GameObject& object, const ComponentDesc& desc) const;

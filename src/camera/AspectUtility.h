@@ -2,9 +2,9 @@
 // Fits a camera's viewport to the screen's shape once, when its object is created: 16:10 and
 // 5:3 screens get a viewport widened past both side edges so the view keeps a 16:9 shape.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 class AspectUtility : public eng::Behaviour {
 public:

@@ -3,9 +3,9 @@
 // sideways, lets the player pan and zoom within limits, and keeps the bottom edge of the view
 // on one line through every zoom.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 struct ContenedorDatos;
 struct NivelesSo;

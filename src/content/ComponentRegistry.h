@@ -45,7 +45,6 @@ public:
 
     void Add(ComponentSchema schema);
     const ComponentSchema* Find(const std::string& type) const;
-    const std::vector<ComponentSchema>& schemas() const { return m_schemas; }
 
 private:
     std::vector<ComponentSchema> m_schemas;

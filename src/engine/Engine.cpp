@@ -1,7 +1,10 @@
 #include "engine/Engine.h"
 
+#include <cstdio>
+
 #include "engine/ads/LocalRewardedVideo.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/DebugDraw.h"
 #include "engine/render/Renderer.h"
@@ -18,10 +21,18 @@ Engine::Engine(const EngineOptions& options)
       rewardedVideo(std::make_unique<LocalRewardedVideo>(time)),
       world(*this, routines),
       m_options(options) {
-    if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    UsePortableMath();
+    if (!options.noDataFolder.empty()) {
+        storage.OpenUnavailable(options.noDataFolder);
+    } else if (options.dataFolder.empty()) {
+        storage.OpenInMemory();
+    } else {
+        storage.Open(options.dataFolder);
+    }
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
+    renderer->assets.SetProgram(options.product.program);
     // The collider view (--debug-physics) draws what the physics world reports, when asked.
     renderer->AddDebugDrawer([this](DebugDraw& draw) {
         m_debugShapes.clear();
@@ -41,8 +52,57 @@ Engine::Engine(const EngineOptions& options)
     });
 }
 
+void Engine::Report(const std::string& text) const {
+    std::fprintf(stderr, "%s: %s\n", m_options.product.program.c_str(), text.c_str());
+}
+
 // The world is declared last, so it is torn down first, while every subsystem still stands.
-Engine::~Engine() { settings.Flush(); }
+Engine::~Engine() {
+    ReleaseStorage();
+    storage.Commit();
+}
+
+void Engine::Reset(uint64_t seed) {
+    world.DestroyAll();
+    tweens.KillAll();
+    routines.Reset();
+    // Box2D's broad-phase hands out proxies in an order that depends on every body it has had,
+    // and contacts are made in that order: only a new world steps as a new program would.
+    physics = std::make_unique<PhysicsWorld>(*this);
+    input = Input{};
+    m_pressed = nullptr;
+    m_uiHasPointer = false;
+    time.time = 0;
+    time.deltaTime = 0;
+    time.timeScale = 1;
+    renderer->StopShake();
+    random.Seed(seed);
+    audio->SeedVariation(seed);
+}
+
+const std::string& Engine::dataFolder() const {
+    static const std::string none;
+    return m_storageHeld ? none : m_options.dataFolder;
+}
+
+void Engine::HoldStorage() {
+    if (m_storageHeld) return;
+    storage.Commit();
+    storage.Hold(true);
+    m_heldSettings = std::move(settings);
+    settings = Settings{};
+    std::string error;
+    settings.Parse(m_heldSettings.Serialize(), &error);
+    m_storageHeld = true;
+}
+
+void Engine::ReleaseStorage() {
+    if (!m_storageHeld) return;
+    settings = std::move(m_heldSettings);
+    m_heldSettings = Settings{};
+    storage.Hold(false);
+    m_storageHeld = false;
+}
 
 void Engine::Frame(float frameSeconds) {
     time.Advance(frameSeconds);
@@ -55,7 +115,7 @@ void Engine::Frame(float frameSeconds) {
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
-    if (settings.dirty()) settings.Flush();
+    storage.CommitIfDue();
     audio->Update();
 }
 

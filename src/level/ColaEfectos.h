@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "game/EngineTypes.h"
+#include "engine/EngineTypes.h"
 
 class ColaEfectos {
 public:

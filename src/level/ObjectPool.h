@@ -7,10 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "game/EngineTypes.h"
 #include "level/ColaEfectos.h"
 
 class Bloques;

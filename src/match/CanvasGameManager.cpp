@@ -57,6 +57,11 @@ void CanvasGameManager::OnCreate() {
         o.SetActive(false);
         pelotas[Indice(i)] = o.GetComponent<Ball>();
     }
+    // Each character sits in the pouch in turn: room for all of them, so loading one in play
+    // allocates nothing.
+    if (Honda::honda && Honda::honda->posicionRespawn) {
+        Honda::honda->posicionRespawn->ReserveChildren(pelotas.size());
+    }
     const eng::ObjectTemplate& forma = *contenedorInfo->prefaps[3].tmpl;
     for (int i = 0; i < kFormas; ++i) {
         eng::GameObject& o = world().Instantiate(forma);
@@ -94,6 +99,7 @@ void CanvasGameManager::OnStart() {
     coinsText->text = std::to_string(LevelManager::coins);
     textoMapaNivel->text = nivel.nivelMapa;
     Tutoriales();
+    if (botonMiraComoPausa) botonMiraComoPausa->gameObject().SetActive(static_cast<bool>(verDemostracion));
 }
 
 void CanvasGameManager::OnDestroy() {
@@ -178,6 +184,12 @@ void CanvasGameManager::CargarEnHonda(Ball& s, int q) {
     CambioSprite(*s.spriteRenderer, q, 0);
     s.transform().SetPosition(asiento->position());
     s.transform().SetLocalScale({1, 1, 1});
+}
+
+bool CanvasGameManager::PersonajeEnHonda() const {
+    if (spawn < 1 || static_cast<size_t>(spawn) > pelotas.size() || !Honda::honda) return false;
+    const Ball* s = pelotas[Indice(spawn - 1)];
+    return s && s->gameObject().activeSelf() && s->transform().parent() == Honda::honda->posicionRespawn;
 }
 
 void CanvasGameManager::LevantarBoton(int q) {

@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/tween/TweenTypes.h"
-#include "game/EngineTypes.h"
 
 class Ball : public eng::Behaviour {
 public:

@@ -2,8 +2,8 @@
 // The blue bird's bomb: flung backward and down when taken from its pool, it explodes on its
 // first solid contact with a growing blast that pushes everything away, then returns to the pool.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
-#include "game/EngineTypes.h"
 
 struct FondosSo;
 

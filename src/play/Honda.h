@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Template.h"
-#include "game/EngineTypes.h"
 
 class Honda : public eng::Behaviour {
 public:
@@ -57,6 +57,7 @@ private:
     void ResetearPosiciones(bool activarIsPickable);
     void MoverCuero();
     eng::Vec2 AntesDelSuelo(eng::Vec2 destino) const;
+    float RadioCargado() const;
     void MostrarDots();
     void OcultarDots();
 };

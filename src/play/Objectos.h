@@ -2,8 +2,8 @@
 // A banana thrown by the monkey: a physical object that stays in the level, hitting blocks and
 // enemies, until the level is reset.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
-#include "game/EngineTypes.h"
 
 class Objectos : public eng::Behaviour {
 public:

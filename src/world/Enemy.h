@@ -3,9 +3,9 @@
 // the play-area edge, water, the hedgehog's spin and the pig's explosion; its death scores and
 // asks the match whether the level is won.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/tween/Sequence.h"
-#include "game/EngineTypes.h"
 
 class Enemy : public eng::Behaviour {
 public:

@@ -2,9 +2,9 @@
 // An explosive tank: blows up when struck above 1.5 units/s or crossed by the hedgehog's spin,
 // growing a blast area whose point effector pushes its neighbours away, then switches itself off.
 
+#include "engine/EngineTypes.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/EngineTypes.h"
 
 struct FondosSo;
 

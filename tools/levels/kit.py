@@ -9,7 +9,7 @@ import json
 import math
 import re
 
-from rules import VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+from rules import SEA_LEVEL, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
 
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
@@ -20,7 +20,7 @@ SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
-SEABED_TOP = -13.5    # under the surface by half the edge picture's height
+SEABED_TOP = SEA_LEVEL - 0.3  # under the surface by half the edge picture's height
 SLING_X = -21         # the slingshot's frame on every level
 HOME_Y = -6.5         # the slingshot's ground, high enough above the character bar's buttons
 HOME_END = -15.5      # where the slingshot's plateau ends; its slope reaches the field 3 further

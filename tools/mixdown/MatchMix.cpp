@@ -65,7 +65,7 @@ bool RenderReplay(const nlohmann::json& replay, MatchMix* out, std::string* erro
   if (!run.Play(replay.at("events"), error)) return false;
   double last = 0;
   for (const auto& e : replay.at("events")) last = std::max(last, e.at("at").get<double>());
-  eng::VoiceMixer& mixer = run.engine().audio->voiceMixer();
+  eng::Mixdown& mixer = run.engine().audio->mixdown();
   out->latency = mixer.latency();
   const int rate = mixer.rate();
   double end = last + kAfterLastEvent;

@@ -1,5 +1,5 @@
 #pragma once
-// A level's replay played headless through the real game, with the game's own voice mixer
+// A level's replay played headless through the real game, with the game's own mixdown
 // rendering what the speakers would get, frame by frame in step with the game: the mix, and the
 // music and effects before the limiter.
 #include <nlohmann/json.hpp>

@@ -17,6 +17,7 @@ struct AudioClip {
     int channels = 0;
     void* sample = nullptr;  // decoded by the audio device, owned by it; null on the null device
     SampleView samples;      // the decoded frames as the mixer reads them; empty on the null device
+    std::string encoded;     // or the Ogg Vorbis file, decoded as it plays (music)
     // Other recordings of the same sound (same name); each start plays one of this clip and its
     // takes, so that a sound heard often is not the same every time.
     std::vector<const AudioClip*> takes;

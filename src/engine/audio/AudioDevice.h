@@ -1,7 +1,7 @@
 #pragma once
 // Where sounds are heard: a sound card through SDL_mixer, or nothing at all. The audio system
-// keeps the rules (what plays, how long, how loud), the voice mixer mixes; a device only decodes
-// files and, when it plays, pulls the mix from the voice mixer on its own thread.
+// keeps the rules (what plays, how long, how loud), the mixdown mixes; a device only decodes
+// files and, when it plays, pulls the mix from the mixdown on its own thread.
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@
 
 namespace eng {
 
-class VoiceMixer;
+class Mixdown;
 
 class AudioDevice {
 public:
@@ -23,11 +23,11 @@ public:
     // use them; null with no error on a device that plays nothing.
     virtual void* Decode(std::string_view bytes, std::string* error) = 0;
     virtual void Free(void* sample) = 0;
-    // The frames of a decoded sample, as the voice mixer reads them.
+    // The frames of a decoded sample, as the mixdown reads them.
     virtual SampleView Samples(const void* sample) const = 0;
     // Starts pulling the mix from `mixer` (null: stops). A device that only decodes, for
     // rendering the mix offline, ignores it.
-    virtual void Play(VoiceMixer* mixer) = 0;
+    virtual void Play(Mixdown* mixer) = 0;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // The mixer: one volume per group, in decibels, set through named exposed parameters. The game
-// names the parameters and maps each to a group; the engine knows only the groups.
+// names the parameters and maps each to a group; the engine knows only the groups. It sums no
+// sound: the mixdown (Mixdown) does, with these volumes.
 
 #include <map>
 #include <string>

@@ -2,19 +2,43 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SoundFileInfo.h"
+#include "engine/audio/VorbisStream.h"
 #include "engine/core/Files.h"
 #include "engine/platform/SdlAudio.h"
 
 namespace eng {
 
 namespace {
-// Said once per run: a machine without a sound card would otherwise repeat it on every scene.
-bool g_toldNoDevice = false;
+
+// The first and last bytes of a file and its size: all that a run without sound needs of a
+// clip, where reading every music loop whole would cost it megabytes at each start.
+struct FileEnds {
+    std::string head, tail;
+    uint64_t size = 0;
+};
+
+std::optional<FileEnds> ReadEnds(const std::string& path, size_t bytes) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return std::nullopt;
+    FileEnds ends;
+    ends.size = static_cast<uint64_t>(in.tellg());
+    const size_t head = static_cast<size_t>(std::min<uint64_t>(ends.size, bytes));
+    ends.head.resize(head);
+    in.seekg(0);
+    in.read(ends.head.data(), static_cast<std::streamsize>(head));
+    ends.tail.resize(head);
+    in.seekg(static_cast<std::streamoff>(ends.size - head));
+    in.read(ends.tail.data(), static_cast<std::streamsize>(head));
+    if (!in) return std::nullopt;
+    return ends;
+}
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
@@ -22,23 +46,23 @@ AudioSystem::AudioSystem(Engine& engine, bool openDevice) : m_engine(engine) {
     if (openDevice) {
         std::string error;
         m_device = SdlAudio::Open(&error);
-        if (!m_device && !g_toldNoDevice) {
+        // Said once a run, however often the sound is set up again.
+        if (!m_device && engine.FirstTime("no sound device")) {
             std::fprintf(stderr, "audio: no sound device (%s); playing without sound\n",
                          error.c_str());
-            g_toldNoDevice = true;
         }
     }
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
-    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
-    m_device->Play(m_voiceMixer.get());
+    m_mixdown = std::make_unique<Mixdown>(m_device->rate());
+    m_device->Play(m_mixdown.get());
 }
 
 AudioSystem::AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device)
     : m_engine(engine), m_device(std::move(device)) {
     ReserveForPlay();
     if (!m_device) m_device = std::make_unique<NullAudioDevice>();
-    m_voiceMixer = std::make_unique<VoiceMixer>(m_device->rate());
-    m_device->Play(m_voiceMixer.get());
+    m_mixdown = std::make_unique<Mixdown>(m_device->rate());
+    m_device->Play(m_mixdown.get());
 }
 
 // Sounds started in play must not grow these lists: a large collapse starts a few hundred.
@@ -48,7 +72,7 @@ void AudioSystem::ReserveForPlay() {
     m_lastFrame.reserve(256);
 }
 
-// The device stops pulling before the voice mixer and the decoded sounds go.
+// The device stops pulling before the mixdown and the decoded sounds go.
 AudioSystem::~AudioSystem() {
     m_device->Play(nullptr);
     for (auto& [path, clip] : m_clips) m_device->Free(clip->sample);
@@ -65,27 +89,48 @@ const AudioClip* AudioSystem::LoadSound(const std::string& name, std::string* er
 
 const AudioClip* AudioSystem::LoadMusic(const std::string& name, std::string* error) {
     m_path.assign("music/").append(name).append(".ogg");
-    return LoadClip(name, m_path, error);
+    return LoadClip(name, m_path, error, true);
 }
 
 const AudioClip* AudioSystem::LoadClip(const std::string& name, const std::string& path,
-                                       std::string* error) {
+                                       std::string* error, bool stream) {
     if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
     std::string file = m_assetFolder.empty() ? path : m_assetFolder + "/" + path;
     auto fail = [&](const std::string& why) -> const AudioClip* {
         if (error) *error = "sound file " + file + ": " + why;
         return nullptr;
     };
+    // Nothing plays on the null device: the clip's length is all it needs. A file whose ends do
+    // not tell it is read whole below, which says what is wrong with it.
+    if (!m_device->isOpen()) {
+        constexpr size_t kEnds = 65536;
+        std::optional<FileEnds> ends = ReadEnds(file, kEnds);
+        std::optional<SoundFileInfo> info =
+            ends ? ReadSoundFileInfo(ends->head, ends->tail, ends->size, nullptr) : std::nullopt;
+        if (info) return Keep(name, path, *info, nullptr);
+    }
     std::optional<std::string> bytes = ReadFile(file);
     if (!bytes) return fail(FileExists(file) ? "cannot be read" : "no such file");
     std::string why;
     std::optional<SoundFileInfo> info = ReadSoundFileInfo(*bytes, &why);
     if (!info) return fail(why);
+    // Music plays as it is decoded, from the file's bytes; anything the stream cannot play (an
+    // Ogg file at another rate than the mix's) is decoded whole, converted by the device.
+    if (stream && m_device->isOpen() && VorbisStream::Playable(*bytes, m_device->rate())) {
+        const AudioClip* clip = Keep(name, path, *info, nullptr);
+        Owned(*clip)->encoded = std::move(*bytes);
+        return clip;
+    }
     void* sample = m_device->Decode(*bytes, &why);
     if (!sample && m_device->isOpen()) return fail("cannot be decoded: " + why);
+    return Keep(name, path, *info, sample);
+}
+
+const AudioClip* AudioSystem::Keep(const std::string& name, const std::string& path,
+                                   const SoundFileInfo& info, void* sample) {
     auto clip = std::make_unique<AudioClip>();
-    *clip = {name, path, info->seconds, info->frequency, info->channels, sample,
-             m_device->Samples(sample), {}, 0};
+    *clip = {name, path, info.seconds, info.frequency, info.channels, sample,
+             m_device->Samples(sample), {}, {}, 0};
     // Its count exists from now on, so that its first play in a level allocates nothing.
     m_playCounts.emplace(name, 0);
     return m_clips.emplace(path, std::move(clip)).first->second.get();
@@ -121,8 +166,8 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
     }
     // A loop's first sample need not be silent, so it comes in with a ramp; anything else starts
     // at once, so that a hit keeps its attack.
-    v.channel = m_voiceMixer->Start(
-        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop});
+    v.channel = m_mixdown->Start(
+        VoiceStart{take->samples, &clip, source.output, v.gain, loop, clip.priority, loop, take->encoded});
     m_voices.push_back(v);
     float heard = std::clamp(source.volume * scale * m_mixer.GroupGain(source.output), 0.0f, 1.0f);
     m_thisFrame.push_back(PlayRecord{clip.name, source.output, heard, oneShot});
@@ -132,7 +177,7 @@ void AudioSystem::Start(AudioSource& source, const AudioClip& clip, float scale,
 void AudioSystem::StopVoices(const AudioSource& source) {
     std::erase_if(m_voices, [&](const Voice& v) {
         if (v.source != &source) return false;
-        m_voiceMixer->Stop(v.channel);
+        m_mixdown->Stop(v.channel);
         return true;
     });
 }
@@ -158,7 +203,7 @@ float AudioSystem::GainOf(const Voice& v) const {
     return AudioMixer::VoiceGain(v.source->volume * v.scale, m_mixer.GroupGain(v.source->output));
 }
 
-// A one-shot that is over has ended in the voice mixer too (a longer take ends on its own); only
+// A one-shot that is over has ended in the mixdown too (a longer take ends on its own); only
 // what the rules still play follows the volumes.
 void AudioSystem::Update() {
     std::erase_if(m_voices, [&](const Voice& v) { return Finished(v); });
@@ -166,10 +211,10 @@ void AudioSystem::Update() {
         float gain = GainOf(v);
         if (gain != v.gain) {
             v.gain = gain;
-            m_voiceMixer->SetGain(v.channel, gain);
+            m_mixdown->SetGain(v.channel, gain);
         }
     }
-    m_voiceMixer->EndFrame();
+    m_mixdown->EndFrame();
     m_lastFrame.swap(m_thisFrame);
     m_thisFrame.clear();
 }

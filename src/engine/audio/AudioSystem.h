@@ -1,6 +1,6 @@
 #pragma once
 // Sound for the whole engine: loads clips from the assets folder, plays the sources' sounds
-// through the mixer's groups into the voice mixer, which a device plays (or the null device, when
+// through the mixer's groups into the mixdown, which a device plays (or the null device, when
 // there is no sound card), and keeps a record of the sounds started each frame for tests and state
 // dumps. How long a sound plays is counted in unscaled frame time, so headless runs behave as runs
 // with sound. A clip with takes plays one of them, chosen from a random stream of the audio
@@ -16,13 +16,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGroup.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 #include "engine/core/Random.h"
 
 namespace eng {
 
 class AudioDevice;
 class AudioSource;
+struct SoundFileInfo;
 class Engine;
 
 // One sound started: the clip's name, the group it went through and its volume (0..1) then.
@@ -39,7 +40,7 @@ public:
     // on stderr and carries on with the null device.
     AudioSystem(Engine& engine, bool openDevice);
     // On a device of the caller's choice, for instance one that only decodes, so that the caller
-    // renders the voice mixer's output itself.
+    // renders the mixdown's output itself.
     AudioSystem(Engine& engine, std::unique_ptr<AudioDevice> device);
     ~AudioSystem();
     AudioSystem(const AudioSystem&) = delete;
@@ -54,11 +55,13 @@ public:
 
     // `sounds/<name>.wav` and `music/<name>.ogg` below the assets folder. Loaded once and kept
     // for the whole run; null when the file is missing or unreadable, with `error` naming it.
+    // Music is kept as its file and decoded as it plays.
     const AudioClip* LoadSound(const std::string& name, std::string* error = nullptr);
     const AudioClip* LoadMusic(const std::string& name, std::string* error = nullptr);
-    // Any WAV or Ogg Vorbis file by its path below the assets folder.
+    // Any WAV or Ogg Vorbis file by its path below the assets folder; with `stream` an Ogg file
+    // is kept as it is and decoded as it plays.
     const AudioClip* LoadClip(const std::string& name, const std::string& path,
-                              std::string* error = nullptr);
+                              std::string* error = nullptr, bool stream = false);
 
     // Adds another recording of `clip`'s sound, from a file below the assets folder; false (with
     // `error` naming the file) when it cannot be loaded.
@@ -69,9 +72,9 @@ public:
 
     AudioMixer& mixer() { return m_mixer; }
     const AudioMixer& mixer() const { return m_mixer; }
-    VoiceMixer& voiceMixer() { return *m_voiceMixer; }
-    // The linear gain the voice mixer gives the sound on `channel`; -1 when nothing is heard there.
-    float ChannelGain(int channel) const { return m_voiceMixer->Gain(channel); }
+    Mixdown& mixdown() { return *m_mixdown; }
+    // The linear gain the mixdown gives the sound on `channel`; -1 when nothing is heard there.
+    float ChannelGain(int channel) const { return m_mixdown->Gain(channel); }
 
     // End of frame: ends the sounds whose time is up, follows volume changes, closes the record.
     void Update();
@@ -94,8 +97,8 @@ private:
         bool loop;
         bool oneShot;
         double start;     // unscaled time
-        int channel;      // the voice mixer's id, -1 when not heard
-        float gain;       // last gain sent to the voice mixer
+        int channel;      // the mixdown's id, -1 when not heard
+        float gain;       // last gain sent to the mixdown
     };
 
     void Start(AudioSource& source, const AudioClip& clip, float scale, bool loop, bool oneShot);
@@ -105,10 +108,12 @@ private:
     bool Finished(const Voice& voice) const;
     float GainOf(const Voice& voice) const;
     AudioClip* Owned(const AudioClip& clip);
+    const AudioClip* Keep(const std::string& name, const std::string& path,
+                          const SoundFileInfo& info, void* sample);
 
     Engine& m_engine;
     std::unique_ptr<AudioDevice> m_device;
-    std::unique_ptr<VoiceMixer> m_voiceMixer;
+    std::unique_ptr<Mixdown> m_mixdown;
     Random m_variation;
     std::string m_assetFolder = "assets";
     AudioMixer m_mixer;

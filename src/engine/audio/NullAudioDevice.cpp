@@ -5,6 +5,6 @@ namespace eng {
 void* NullAudioDevice::Decode(std::string_view /*bytes*/, std::string* /*error*/) { return nullptr; }
 void NullAudioDevice::Free(void* /*sample*/) {}
 SampleView NullAudioDevice::Samples(const void* /*sample*/) const { return {}; }
-void NullAudioDevice::Play(VoiceMixer* /*mixer*/) {}
+void NullAudioDevice::Play(Mixdown* /*mixer*/) {}
 
 }  // namespace eng

@@ -13,7 +13,7 @@ public:
     void* Decode(std::string_view bytes, std::string* error) override;
     void Free(void* sample) override;
     SampleView Samples(const void* sample) const override;
-    void Play(VoiceMixer* mixer) override;
+    void Play(Mixdown* mixer) override;
 };
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 #pragma once
-// A decoded sound as the voice mixer reads it: interleaved stereo 16-bit frames at the mixer's
+// A decoded sound as the mixdown reads it: interleaved stereo 16-bit frames at the mixer's
 // rate, owned by the audio device that decoded them.
 
 #include <cstddef>

@@ -23,8 +23,9 @@ std::optional<SoundFileInfo> Fail(std::string* error, const char* why) {
     return std::nullopt;
 }
 
-// RIFF chunks in any order; an odd-sized chunk is followed by one pad byte.
-std::optional<SoundFileInfo> ReadWav(std::string_view b, std::string* error) {
+// RIFF chunks in any order; an odd-sized chunk is followed by one pad byte. The chunks are read
+// from `b`, the first bytes of a file of `fileSize` bytes.
+std::optional<SoundFileInfo> ReadWav(std::string_view b, uint64_t fileSize, std::string* error) {
     uint32_t byteRate = 0;
     SoundFileInfo info;
     bool haveFormat = false;
@@ -43,7 +44,7 @@ std::optional<SoundFileInfo> ReadWav(std::string_view b, std::string* error) {
             if (!haveFormat) return Fail(error, "WAV data comes before its format chunk");
             if (byteRate == 0 || info.channels == 0) return Fail(error, "WAV format has no sample rate");
             // Some writers leave the size open; the file's end bounds it either way.
-            uint64_t available = b.size() - body;
+            uint64_t available = fileSize - body;
             info.seconds = static_cast<double>(size < available ? size : available) / byteRate;
             return info;
         }
@@ -53,8 +54,9 @@ std::optional<SoundFileInfo> ReadWav(std::string_view b, std::string* error) {
 }
 
 // The first page carries the Vorbis identification header (channels, rate); the granule
-// position of the last page that finishes a packet is the stream's length in samples.
-std::optional<SoundFileInfo> ReadOgg(std::string_view b, std::string* error) {
+// position of the last page that finishes a packet is the stream's length in samples. `b` holds
+// the first bytes of the file, `end` its last ones.
+std::optional<SoundFileInfo> ReadOgg(std::string_view b, std::string_view end, std::string* error) {
     if (b.size() < 28) return Fail(error, "Ogg file is cut short");
     size_t packet = 27 + static_cast<unsigned char>(b[26]);
     if (packet + 16 > b.size() || b[packet] != 1 || b.substr(packet + 1, 6) != "vorbis") {
@@ -64,10 +66,10 @@ std::optional<SoundFileInfo> ReadOgg(std::string_view b, std::string* error) {
     info.channels = static_cast<unsigned char>(b[packet + 11]);
     info.frequency = static_cast<int>(Le(b, packet + 12, 4));
     if (info.channels == 0 || info.frequency == 0) return Fail(error, "Vorbis header has no sample rate");
-    for (size_t at = b.rfind("OggS"); at != std::string_view::npos && at > 0;
-         at = b.rfind("OggS", at - 1)) {
-        if (at + 14 > b.size() || b[at + 4] != 0) continue;
-        uint64_t granule = Le64(b, at + 6);
+    for (size_t at = end.rfind("OggS"); at != std::string_view::npos && at > 0;
+         at = end.rfind("OggS", at - 1)) {
+        if (at + 14 > end.size() || end[at + 4] != 0) continue;
+        uint64_t granule = Le64(end, at + 6);
         if (granule == ~uint64_t{0}) continue;  // a page on which no packet ends
         info.seconds = static_cast<double>(granule) / info.frequency;
         return info;
@@ -78,10 +80,15 @@ std::optional<SoundFileInfo> ReadOgg(std::string_view b, std::string* error) {
 }  // namespace
 
 std::optional<SoundFileInfo> ReadSoundFileInfo(std::string_view bytes, std::string* error) {
-    if (bytes.size() >= 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") {
-        return ReadWav(bytes, error);
+    return ReadSoundFileInfo(bytes, bytes, bytes.size(), error);
+}
+
+std::optional<SoundFileInfo> ReadSoundFileInfo(std::string_view head, std::string_view tail,
+                                               uint64_t size, std::string* error) {
+    if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WAVE") {
+        return ReadWav(head, size, error);
     }
-    if (bytes.size() >= 4 && bytes.substr(0, 4) == "OggS") return ReadOgg(bytes, error);
+    if (head.size() >= 4 && head.substr(0, 4) == "OggS") return ReadOgg(head, tail, error);
     return Fail(error, "not a WAV or Ogg Vorbis file");
 }
 

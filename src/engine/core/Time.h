@@ -14,7 +14,9 @@ struct Time {
     float timeScale = 1;
     int64_t frameCount = 0;
     float fixedDeltaTime = 0.02f;
-    // Frame pacing: a target rate (-1: as fast as possible) and vertical sync.
+    // Frame pacing as the game asks for it: a target rate (-1: none) and vertical sync. A window
+    // shows a frame per refresh of its display whatever vSync says (a loop left uncapped burns a
+    // whole core on a still menu); the target rate is a ceiling over that.
     int targetFrameRate = -1;
     bool vSync = true;
 

@@ -69,7 +69,6 @@ void Input::FingerUp(int64_t finger, Vec2 screen) {
 void Input::Scroll(float steps) { m_pendingScroll += steps; }
 
 void Input::BeginFrame() {
-    m_previousPosition = m_position;
     m_position = m_pendingPosition;
     m_downThisFrame = m_pendingDown;
     m_upThisFrame = m_pendingUp;
@@ -85,7 +84,6 @@ void Input::BeginFrame() {
         if (m_upThisFrame) m_held = false;
     }
     m_pendingDown = false;
-    if (m_downThisFrame) m_previousPosition = m_position;
     m_scroll = m_pendingScroll;
     m_pendingScroll = 0;
 

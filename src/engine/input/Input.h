@@ -49,7 +49,6 @@ public:
     bool pointerHeld() const { return m_held; }
     bool pointerUp() const { return m_upThisFrame; }      // went up this frame
     Vec2 pointerPosition() const { return m_position; }
-    Vec2 pointerDelta() const { return m_position - m_previousPosition; }
 
     int touchCount() const { return m_touchCount; }
     const Touch& GetTouch(int i) const { return m_touches[static_cast<size_t>(i)]; }
@@ -83,7 +82,6 @@ private:
     bool m_upThisFrame = false;
     bool m_held = false;
     Vec2 m_position{};
-    Vec2 m_previousPosition{};
     float m_scroll = 0;
     std::array<FingerState, kMaxTouches> m_fingers{};
     std::array<Touch, kMaxTouches> m_touches{};

@@ -176,11 +176,6 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
     if (m_body) m_body->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
-void Rigidbody2D::AddForce(Vec2 force) {
-    RestartSleepClock();
-    if (m_body) m_body->ApplyForceToCenter(ToB2(force), true);
-}
-
 void Rigidbody2D::AddImpulse(Vec2 impulse) {
     RestartSleepClock();
     if (m_body) {
@@ -189,11 +184,6 @@ void Rigidbody2D::AddImpulse(Vec2 impulse) {
         m_velocity += impulse / m_mass;
         m_awake = true;
     }
-}
-
-void Rigidbody2D::AddTorque(float torque) {
-    RestartSleepClock();
-    if (m_body) m_body->ApplyTorque(torque, true);
 }
 
 void Rigidbody2D::Sleep() {
@@ -239,10 +229,6 @@ void Rigidbody2D::MoveRotation(float degrees) {
     m_body->SetAwake(true);
     m_syncedRotation = transform().rotation();
     RememberBodyPose();
-}
-
-Vec2 Rigidbody2D::worldCenterOfMass() const {
-    return m_body ? FromB2(m_body->GetWorldCenter()) : position();
 }
 
 void Rigidbody2D::SetConstraints(RigidbodyConstraints constraints) {

@@ -68,10 +68,8 @@ public:
     // Degrees per second, counter-clockwise.
     float angularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
-    // Both wake the body. The force acts through the next step.
-    void AddForce(Vec2 force);
+    // Wakes the body.
     void AddImpulse(Vec2 impulse);
-    void AddTorque(float torque);
 
     // Sleep stops the body where it is (its velocity becomes zero) until something wakes it.
     void Sleep();
@@ -84,7 +82,6 @@ public:
     float rotation() const;
     void MovePosition(Vec2 position);
     void MoveRotation(float degrees);
-    Vec2 worldCenterOfMass() const;
 
     RigidbodyConstraints constraints() const { return m_constraints; }
     void SetConstraints(RigidbodyConstraints constraints);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace eng {
 
@@ -25,6 +26,31 @@ bool LoadImageFile(const std::string& path, Bitmap* out, std::string* error) {
         std::memcpy(out->At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
     }
     SDL_FreeSurface(rgba);
+    return true;
+}
+
+bool ReadPngSize(const std::string& path, int* width, int* height, std::string* error) {
+    // The signature, then the IHDR chunk: its length, its name, the width and the height.
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    unsigned char head[24] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read the picture " + path + ": no such file";
+        return false;
+    }
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    auto number = [&](int at) {
+        return static_cast<uint32_t>(head[at]) << 24 | static_cast<uint32_t>(head[at + 1]) << 16 |
+               static_cast<uint32_t>(head[at + 2]) << 8 | static_cast<uint32_t>(head[at + 3]);
+    };
+    const uint32_t w = number(16), h = number(20);
+    if (in.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0 || w == 0 || h == 0 || w > 1u << 15 || h > 1u << 15) {
+        if (error) *error = "cannot read the picture " + path + ": not a PNG picture";
+        return false;
+    }
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
     return true;
 }
 

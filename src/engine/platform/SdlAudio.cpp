@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/audio/VoiceMixer.h"
+#include "engine/audio/Mixdown.h"
 
 namespace eng {
 
@@ -99,7 +99,7 @@ SampleView SdlAudio::Samples(const void* sample) const {
 }
 
 // Mix_HookMusic takes the audio lock, so the mixer is never swapped while the hook runs.
-void SdlAudio::Play(VoiceMixer* mixer) {
+void SdlAudio::Play(Mixdown* mixer) {
     if (m_output != Output::Speakers) return;
     Mix_HookMusic(nullptr, nullptr);
     m_mixer = mixer;

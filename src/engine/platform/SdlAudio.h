@@ -1,7 +1,7 @@
 #pragma once
 // The sound card through SDL_mixer: the only place of the engine that calls it. SDL_mixer
 // decodes the files (WAV and Ogg Vorbis, converted to the output's 16-bit stereo) and runs the
-// output; the mix itself is the voice mixer's, handed to SDL_mixer as its music hook, so that the
+// output; the mix itself is the mixdown's, handed to SDL_mixer as its music hook, so that the
 // sum is formed in floating point and limited before it is turned back into 16 bits.
 
 #include <array>
@@ -15,7 +15,7 @@ namespace eng {
 class SdlAudio final : public AudioDevice {
 public:
     enum class Output {
-        Speakers,    // plays the mix the voice mixer gives
+        Speakers,    // plays the mix the mixdown gives
         DecodeOnly,  // decodes only: the mix is rendered by its owner, offline
     };
 
@@ -30,7 +30,7 @@ public:
     void* Decode(std::string_view bytes, std::string* error) override;
     void Free(void* sample) override;
     SampleView Samples(const void* sample) const override;
-    void Play(VoiceMixer* mixer) override;
+    void Play(Mixdown* mixer) override;
 
 private:
     static constexpr int kChunk = 512;
@@ -40,7 +40,7 @@ private:
 
     Output m_output;
     int m_rate = 0;
-    VoiceMixer* m_mixer = nullptr;  // read on the audio thread, changed only with the hook off
+    Mixdown* m_mixer = nullptr;  // read on the audio thread, changed only with the hook off
     std::array<float, kChunk * 2> m_scratch{};
 };
 

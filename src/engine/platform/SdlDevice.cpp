@@ -25,12 +25,14 @@ bool InitVideo(std::string* error) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
-// The OpenGL renderer first; asking for it fails where there is none, so software follows.
-SDL_Renderer* MakeRenderer(SDL_Window* window, std::string* name) {
+// The OpenGL renderer first; asking for it fails where there is none, so software follows. A
+// window's frames are presented on the display's refresh; an offscreen one's never wait.
+SDL_Renderer* MakeRenderer(SDL_Window* window, bool onRefresh, std::string* name) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const Uint32 sync = onRefresh ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED |
-                                                         SDL_RENDERER_TARGETTEXTURE);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+                                                         SDL_RENDERER_TARGETTEXTURE | sync);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | sync);
     if (r) {
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(r, &info) == 0) *name = info.name;
@@ -60,7 +62,7 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenWindow(const WindowOptions& o, std::st
             SDL_FreeSurface(icon);
         }
     }
-    d->m_renderer = MakeRenderer(d->m_window, &d->m_name);
+    d->m_renderer = MakeRenderer(d->m_window, true, &d->m_name);
     if (!d->Finish(error)) return nullptr;
     return d;
 }
@@ -73,7 +75,7 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(int width, int height, bool 
     if (openGL && InitVideo(error)) {
         d->m_window = SDL_CreateWindow("offscreen", 0, 0, width, height,
                                        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-        if (d->m_window) d->m_renderer = MakeRenderer(d->m_window, &d->m_name);
+        if (d->m_window) d->m_renderer = MakeRenderer(d->m_window, false, &d->m_name);
         if (d->m_renderer) {
             d->m_target = SDL_CreateTexture(d->m_renderer, SDL_PIXELFORMAT_RGBA32,
                                             SDL_TEXTUREACCESS_TARGET, width, height);
@@ -95,6 +97,17 @@ std::unique_ptr<SdlDevice> SdlDevice::OpenOffscreen(int width, int height, bool 
     return d;
 }
 
+double SdlDevice::refreshSeconds() const {
+    constexpr double kUsual = 1.0 / 60;
+    if (!hasWindow()) return 0;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return kUsual;
+    }
+    return 1.0 / mode.refresh_rate;
+}
+
 bool SdlDevice::Finish(std::string* error) {
     if (!m_renderer) {
         if (error) *error = std::string("cannot make a renderer: ") + SDL_GetError();
@@ -111,7 +124,7 @@ bool SdlDevice::Finish(std::string* error) {
 }
 
 SdlDevice::~SdlDevice() {
-    for (auto& [key, font] : m_fonts) TTF_CloseFont(font);
+    for (const Font& f : m_fonts) TTF_CloseFont(f.font);
     if (m_white) SDL_DestroyTexture(m_white);
     if (m_target) SDL_DestroyTexture(m_target);
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -119,7 +132,16 @@ SdlDevice::~SdlDevice() {
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
+void SdlDevice::SetLogicalSize(int width, int height) {
+    m_logicalWidth = width > 0 && height > 0 ? width : 0;
+    m_logicalHeight = m_logicalWidth > 0 ? height : 0;
+    SDL_RenderSetLogicalSize(m_renderer, m_logicalWidth, m_logicalHeight);
+}
+
 Vec2 SdlDevice::outputSize() const {
+    if (m_logicalWidth > 0) {
+        return {static_cast<float>(m_logicalWidth), static_cast<float>(m_logicalHeight)};
+    }
     int w = 0, h = 0;
     if (m_surface) {
         w = m_surface->w;
@@ -146,36 +168,42 @@ void SdlDevice::DestroyTexture(TextureHandle texture) {
     if (texture) SDL_DestroyTexture(static_cast<SDL_Texture*>(texture));
 }
 
-Bitmap SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
-                            std::string* error) {
-    if (text.empty()) return {};
-    auto key = std::make_pair(fontFile, pixelSize);
-    auto it = m_fonts.find(key);
+void SdlDevice::RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+                           Bitmap* out, std::string* error) {
+    out->width = out->height = 0;
+    out->rgba.clear();
+    if (text.empty()) return;
+    auto it = std::find_if(m_fonts.begin(), m_fonts.end(), [&](const Font& f) {
+        return f.pixels == pixelSize && f.file == fontFile;
+    });
     if (it == m_fonts.end()) {
         TTF_Font* f = TTF_OpenFont(fontFile.c_str(), pixelSize);
         if (!f) {
             if (error) *error = "cannot open the font " + fontFile + ": " + TTF_GetError();
-            return {};
+            return;
         }
-        it = m_fonts.emplace(key, f).first;
+        it = m_fonts.insert(m_fonts.end(), Font{fontFile, pixelSize, f});
     }
-    SDL_Surface* s = TTF_RenderUTF8_Blended(it->second, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = TTF_RenderUTF8_Blended(it->font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!s) {
         if (error) *error = std::string("cannot draw text: ") + TTF_GetError();
-        return {};
+        return;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
-    Bitmap out;
-    if (rgba) {
-        out = Bitmap(rgba->w, rgba->h);
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < rgba->h; ++y) {
-            std::memcpy(out.At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
-        }
-        SDL_FreeSurface(rgba);
+    if (!rgba) return;
+    out->width = rgba->w;
+    out->height = rgba->h;
+    // Room for twice the picture, so that a label whose text grows a little (a score) seldom
+    // needs more.
+    const size_t bytes = static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4;
+    if (out->rgba.capacity() < bytes) out->rgba.reserve(bytes * 2);
+    out->rgba.resize(bytes);
+    const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::memcpy(out->At(0, y), src + y * rgba->pitch, static_cast<size_t>(rgba->w * 4));
     }
-    return out;
+    SDL_FreeSurface(rgba);
 }
 
 void SdlDevice::BeginFrame() {
@@ -184,6 +212,15 @@ void SdlDevice::BeginFrame() {
 }
 
 void SdlDevice::Clear(Color c) {
+    if (m_logicalWidth > 0) {
+        // A clear fills the bars as well: they stay black, the picture gets the colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_Rect all{0, 0, m_logicalWidth, m_logicalHeight};
+        SDL_RenderFillRect(m_renderer, &all);
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_RenderClear(m_renderer);
 }
@@ -243,17 +280,19 @@ void SdlDevice::EndFrame() {
 }
 
 bool SdlDevice::ReadPixels(Bitmap* out, std::string* error) {
+    // The whole output, bars and all, at its own size.
+    const int logicalWidth = m_logicalWidth, logicalHeight = m_logicalHeight;
+    if (logicalWidth > 0) SetLogicalSize(0, 0);
     Vec2 size = outputSize();
     // A frame read every frame reuses the caller's pixels.
     if (out->width != static_cast<int>(size.x) || out->height != static_cast<int>(size.y)) {
         *out = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
     }
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(),
-                             out->width * 4) != 0) {
-        if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
-        return false;
-    }
-    return true;
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           out->rgba.data(), out->width * 4) == 0;
+    if (!read && error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+    if (logicalWidth > 0) SetLogicalSize(logicalWidth, logicalHeight);
+    return read;
 }
 
 bool SdlDevice::PumpEvents(Input& input) { return PumpSdlEvents(input, *this, m_window); }

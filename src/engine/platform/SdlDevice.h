@@ -2,10 +2,8 @@
 // The SDL graphics backend: a window with SDL's OpenGL renderer (software where there is no
 // OpenGL), or an offscreen target that needs no display at all.
 
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/render/GraphicsDevice.h"
@@ -36,8 +34,8 @@ public:
     std::string name() const override { return m_name; }
     TextureHandle CreateTexture(const Bitmap& image) override;
     void DestroyTexture(TextureHandle texture) override;
-    Bitmap RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
-                     std::string* error) override;
+    void RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+                    Bitmap* out, std::string* error) override;
     void BeginFrame() override;
     void Clear(Color color) override;
     void SetClip(const Rect* pixels) override;
@@ -49,6 +47,12 @@ public:
     bool ReadPixels(Bitmap* out, std::string* error) override;
 
     bool hasWindow() const { return m_window != nullptr && !m_offscreen; }
+    // Draws at this size whatever the output's, scaled to fit it, with black bars where the
+    // shapes differ; points of the pointer arrive at this size too. 0 x 0 lifts it.
+    void SetLogicalSize(int width, int height);
+    // The time between two refreshes of the window's display (1/60 s when the display does not
+    // say); 0 with no window.
+    double refreshSeconds() const;
     // Feeds the window's events to the input; false when the player closed the window.
     bool PumpEvents(Input& input);
     void ToggleFullscreen();
@@ -66,8 +70,15 @@ private:
     bool m_offscreen = false;
     bool m_present = true;
     bool m_snapGeometry = false;
+    int m_logicalWidth = 0;   // 0: draws at the output's own size
+    int m_logicalHeight = 0;
     std::string m_name;
-    std::map<std::pair<std::string, int>, _TTF_Font*> m_fonts;
+    struct Font {
+        std::string file;
+        int pixels;
+        _TTF_Font* font;
+    };
+    std::vector<Font> m_fonts;  // a handful: looked through without making a key
 };
 
 }  // namespace eng

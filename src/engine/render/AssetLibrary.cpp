@@ -27,21 +27,30 @@ std::unique_ptr<AssetLibrary::Entry> AssetLibrary::MakeEntry(const std::string& 
     return e;
 }
 
+// Only the file's header is read now; its pixels when the sprite is first drawn. A file that
+// fails then is named once and the fallback square stands in for it.
 const Sprite* AssetLibrary::LoadSprite(const std::string& name, std::string* error) {
     if (auto it = m_sprites.find(name); it != m_sprites.end()) return &it->second->sprite;
     if (auto it = m_failures.find(name); it != m_failures.end()) {
         if (error) *error = it->second;
         return nullptr;
     }
-    Bitmap image;
     std::string reason;
     std::string path = m_folder + "/sprites/" + name + ".png";
+    int width = 0, height = 0;
     if (name.empty() || name.find("..") != std::string::npos) {
         reason = "the sprite name \"" + name + "\" does not name a file below " + m_folder;
-    } else if (!LoadImageFile(path, &image, &reason)) {
-        // The loader's message already names the file.
-    } else {
-        auto entry = MakeEntry(name, std::move(image), 100, {0.5f, 0.5f});
+    } else if (ReadPngSize(path, &width, &height, &reason)) {
+        auto entry = MakeEntry(name, Bitmap(), 100, {0.5f, 0.5f});
+        entry->sprite.width = width;
+        entry->sprite.height = height;
+        entry->sprite.image = nullptr;
+        entry->sprite.decode = [image = &entry->image, path, fallback = &m_fallback->image] {
+            std::string why;
+            if (LoadImageFile(path, image, &why)) return static_cast<const Bitmap*>(image);
+            std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
+            return static_cast<const Bitmap*>(fallback);
+        };
         const Sprite* s = &entry->sprite;
         m_sprites[name] = std::move(entry);
         return s;
@@ -55,7 +64,7 @@ const Sprite* AssetLibrary::GetSprite(const std::string& name) {
     bool known = m_failures.count(name) != 0;
     std::string error;
     if (const Sprite* s = LoadSprite(name, &error)) return s;
-    if (!known) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    if (!known) std::fprintf(stderr, "%s: %s\n", m_program.c_str(), error.c_str());
     return fallback();
 }
 

@@ -20,6 +20,8 @@ public:
     AssetLibrary& operator=(const AssetLibrary&) = delete;
 
     void SetFolder(std::string assetsFolder) { m_folder = std::move(assetsFolder); }
+    // The name that begins its messages on stderr.
+    void SetProgram(std::string program) { m_program = std::move(program); }
     const std::string& folder() const { return m_folder; }
 
     // "blocks/wood" loads <assets>/sprites/blocks/wood.png; null with a message naming the file.
@@ -45,6 +47,7 @@ private:
                                             Vec2 pivot);
 
     std::string m_folder = "assets";
+    std::string m_program = "game";
     std::map<std::string, std::unique_ptr<Entry>> m_sprites;
     std::map<std::string, std::string> m_failures;
     std::unique_ptr<Entry> m_fallback;

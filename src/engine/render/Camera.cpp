@@ -19,16 +19,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return Vec3(View().ScreenToWorld(screen.xy()), transform().position().z + screen.z);
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    return Vec3(View().WorldToScreen(world.xy()), world.z - transform().position().z);
-}
-
 Vec3 Camera::ScreenToViewportPoint(Vec3 screen) const {
     return Vec3(View().ScreenToViewport(screen.xy()), screen.z);
-}
-
-Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    return Vec3(View().ViewportToWorld(viewport.xy()), transform().position().z + viewport.z);
 }
 
 void Camera::OnEnable() { engine().renderer->AddCamera(*this); }

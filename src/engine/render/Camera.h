@@ -27,10 +27,8 @@ public:
 
     // Screen pixels (top left, y down); z is carried over as the distance in front of the camera.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Vec3 WorldToScreenPoint(Vec3 world) const;
     // Viewport points run 0..1 across the camera's rectangle, y up from its bottom.
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
-    Vec3 ViewportToWorldPoint(Vec3 viewport) const;
 
 protected:
     void OnEnable() override;

@@ -12,14 +12,7 @@ bool DrawContext::Visible(Vec2 centre, float radius) const {
     return std::fabs(d.x) <= half.x + radius && std::fabs(d.y) <= half.y + radius;
 }
 
-TextureHandle DrawContext::Texture(const Sprite* sprite) {
-    if (!sprite || !sprite->image) return nullptr;
-    if (sprite->textureDevice != m_device.id()) {
-        sprite->texture = m_device.CreateTexture(*sprite->image);
-        sprite->textureDevice = m_device.id();
-    }
-    return sprite->texture;
-}
+TextureHandle DrawContext::Texture(const Sprite* sprite) { return SpriteTexture(m_device, sprite); }
 
 void DrawContext::DrawSprite(const Sprite* sprite, Vec2 position, Vec2 size, float degrees,
                              Color tint, bool flipX, bool flipY, Rect src) {

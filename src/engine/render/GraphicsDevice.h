@@ -32,9 +32,10 @@ public:
 
     virtual TextureHandle CreateTexture(const Bitmap& image) = 0;
     virtual void DestroyTexture(TextureHandle texture) = 0;
-    // A picture of `text` in white on transparent; empty with a message on failure.
-    virtual Bitmap RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
-                             std::string* error) = 0;
+    // A picture of `text` in white on transparent, into `out` (its room reused); an empty
+    // picture with a message on failure.
+    virtual void RenderText(const std::string& fontFile, int pixelSize, const std::string& text,
+                            Bitmap* out, std::string* error) = 0;
 
     virtual void BeginFrame() = 0;
     virtual void Clear(Color color) = 0;

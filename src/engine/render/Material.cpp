@@ -48,8 +48,6 @@ Vec2 Material::GetTextureOffset(int id) const {
     return p && p->kind == Kind::Offset ? p->v : Vec2{};
 }
 
-bool Material::HasProperty(int id) const { return Find(id) != nullptr; }
-
 Color Material::Modulate(Color c) const {
     if (tintProperty >= 0) {
         Color t = GetColor(tintProperty);

@@ -39,7 +39,6 @@ public:
     void SetTextureOffset(const std::string& n, Vec2 value) { SetTextureOffset(PropertyToId(n), value); }
     Vec2 GetTextureOffset(int id) const;
     Vec2 GetTextureOffset(const std::string& n) const { return GetTextureOffset(PropertyToId(n)); }
-    bool HasProperty(int id) const;
 
     std::string name;
     MaterialPass pass;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/render/Camera.h"
@@ -24,12 +25,14 @@ Renderer::Renderer(Engine& engine) : m_engine(engine) {
 
 Renderer::~Renderer() = default;
 
-bool Renderer::OpenWindow(const WindowOptions& options) {
-    m_size = {static_cast<float>(options.width), static_cast<float>(options.height)};
+bool Renderer::OpenWindow(const WindowOptions& asked) {
+    m_size = {static_cast<float>(asked.width), static_cast<float>(asked.height)};
+    WindowOptions options = asked;
+    if (options.title.empty()) options.title = m_engine.product().title;
     std::string error;
     auto device = SdlDevice::OpenWindow(options, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         return false;
     }
     m_sdl = device.get();
@@ -54,13 +57,21 @@ bool Renderer::EnsureDevice() {
     auto device = SdlDevice::OpenOffscreen(static_cast<int>(m_size.x), static_cast<int>(m_size.y),
                                            m_offscreenOpenGL, &error);
     if (!device) {
-        std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+        m_engine.Report(error);
         m_deviceFailed = true;
         return false;
     }
     m_sdl = device.get();
     m_device = std::move(device);
+    if (m_logicalSize.x > 0) SetLogicalSize(m_logicalSize);
     return true;
+}
+
+void Renderer::SetLogicalSize(Vec2 size) {
+    m_logicalSize = size.x > 0 && size.y > 0 ? size : Vec2{};
+    if (m_sdl) {
+        m_sdl->SetLogicalSize(static_cast<int>(m_logicalSize.x), static_cast<int>(m_logicalSize.y));
+    }
 }
 
 bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
@@ -69,9 +80,14 @@ bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
 
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
 
+double Renderer::refreshSeconds() const { return m_sdl ? m_sdl->refreshSeconds() : 0; }
+
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 
-Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
+Vec2 Renderer::screenSize() const {
+    if (m_logicalSize.x > 0) return m_logicalSize;
+    return m_device ? m_device->outputSize() : m_size;
+}
 
 void Renderer::Render() {
     if (!hasWindow()) return;
@@ -89,6 +105,11 @@ bool Renderer::ReadFrame(Bitmap* out, std::string* error) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    // A pipe would block the write until something reads it; a link would be written through.
+    if (std::string problem = OutputFileProblem(path); !problem.empty()) {
+        if (error) *error = "not written over " + path + ": " + problem;
+        return false;
+    }
     Bitmap frame;
     return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
 }
@@ -112,9 +133,9 @@ void Renderer::SortRenderables() {
 void Renderer::DrawFrame() {
     m_device->BeginFrame();
     SortRenderables();
-    m_frameCameras = m_cameras;
-    std::stable_sort(m_frameCameras.begin(), m_frameCameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    m_frameCameras.assign(m_cameras.begin(), m_cameras.end());
+    StableSortInPlace(m_frameCameras.begin(), m_frameCameras.end(),
+                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     // A first camera that clears the whole screen saves a pass over every pixel.
     bool cleared = false;
     if (!m_frameCameras.empty() && m_frameCameras[0]->clearFlags == CameraClear::SolidColor) {

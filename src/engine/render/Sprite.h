@@ -3,6 +3,7 @@
 // and the pixels per world unit that give its size in the world.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -16,13 +17,25 @@ struct Sprite {
     int height = 0;
     Vec2 pivot{0.5f, 0.5f};    // fraction of the size, from the bottom left
     float pixelsPerUnit = 100;
-    // Owned by the renderer, made from `image` the first time the sprite is drawn; null in runs
-    // that draw nothing.
+    // Owned by the renderer, made from the pixels the first time the sprite is drawn; null in
+    // runs that draw nothing.
     mutable void* texture = nullptr;
     mutable uint64_t textureDevice = 0;  // the device `texture` belongs to
-    const Bitmap* image = nullptr;  // the pixels, owned by whoever made the sprite
+    // The pixels, owned by whoever made the sprite. A sprite read from a file has none until they
+    // are first asked for: `decode` brings them in then, so a run that draws nothing decodes no
+    // picture.
+    mutable const Bitmap* image = nullptr;
+    std::function<const Bitmap*()> decode;
 
+    const Bitmap* pixels() const {
+        if (!image && decode) image = decode();
+        return image;
+    }
     Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };
+
+class GraphicsDevice;
+// The sprite's texture on `device`, made from its pixels the first time; null with no sprite.
+void* SpriteTexture(GraphicsDevice& device, const Sprite* sprite);
 
 }  // namespace eng

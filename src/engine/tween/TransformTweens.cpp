@@ -25,18 +25,6 @@ Tween LocalMoveX(TweenEngine& tweens, Transform& t, float end, float duration) {
         .SetTarget(p);
 }
 
-Tween LocalMoveY(TweenEngine& tweens, Transform& t, float end, float duration) {
-    Transform* p = &t;
-    return tweens
-        .To([p] { return p->localPosition().y; },
-            [p](float y) {
-                Vec3 v = p->localPosition();
-                p->SetLocalPosition({v.x, y, v.z});
-            },
-            end, duration)
-        .SetTarget(p);
-}
-
 Tween Move(TweenEngine& tweens, Transform& t, Vec3 end, float duration) {
     Transform* p = &t;
     return tweens

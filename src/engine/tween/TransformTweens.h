@@ -13,7 +13,6 @@ class TweenEngine;
 
 Tween LocalMove(TweenEngine& tweens, Transform& t, Vec3 end, float duration);
 Tween LocalMoveX(TweenEngine& tweens, Transform& t, float end, float duration);
-Tween LocalMoveY(TweenEngine& tweens, Transform& t, float end, float duration);
 // World position.
 Tween Move(TweenEngine& tweens, Transform& t, Vec3 end, float duration);
 Tween MoveX(TweenEngine& tweens, Transform& t, float end, float duration);

@@ -267,10 +267,6 @@ void TweenEngine::KillTarget(const void* target, bool complete) {
     });
 }
 
-void TweenEngine::KillId(int id, bool complete) {
-    EndWhere(complete, [this, id](uint32_t entry) { return EntryId(entry) == id; });
-}
-
 void TweenEngine::KillAll(bool complete) {
     EndWhere(complete, [](uint32_t) { return true; });
 }

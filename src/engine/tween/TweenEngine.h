@@ -75,7 +75,7 @@ public:
     // Ends every tween and sequence that animates `target` (sequences holding a tween of it
     // too): what an object's destruction needs, so nothing writes to it afterwards.
     void KillTarget(const void* target, bool complete = false);
-    void KillId(int id, bool complete = false);
+    // Ends every tween and sequence (a world made anew, Engine::Reset).
     void KillAll(bool complete = false);
     // Completes and removes every tween and sequence whose identifier is not in `spared`: each
     // jumps to its end value and its completion runs; an endless one is only removed. Tweens
@@ -88,8 +88,6 @@ public:
     // Running tweens and sequences, counting those in their delay or paused, but not the tweens
     // inside sequences.
     int activeCount() const { return m_liveTweens + m_liveSequences; }
-    int activeTweenCount() const { return m_liveTweens; }
-    int activeSequenceCount() const { return m_liveSequences; }
     int CountWithId(int id) const;
     int tweenCapacity() const { return static_cast<int>(m_tweens.size()); }
     int sequenceCapacity() const { return static_cast<int>(m_sequences.size()); }

@@ -8,24 +8,11 @@
 
 namespace eng {
 
-namespace {
-
-void* TextureOf(GraphicsDevice& device, const Sprite* s) {
-    if (!s || !s->image) return nullptr;
-    if (s->textureDevice != device.id()) {
-        s->texture = device.CreateTexture(*s->image);
-        s->textureDevice = device.id();
-    }
-    return s->texture;
-}
-
-}  // namespace
-
 void Image::DrawUi(GraphicsDevice& device, float canvasScale) {
     Color c = DrawColor();
     Rect r = DrawRect();
     if (c.a <= 0.002f || r.width <= 0 || r.height <= 0) return;
-    void* texture = TextureOf(device, sprite);
+    void* texture = SpriteTexture(device, sprite);
     if (sliced && sprite) {
         DrawSliced(device, texture, r, canvasScale, c);
         return;

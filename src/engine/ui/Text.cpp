@@ -1,11 +1,12 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Engine.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -31,26 +32,38 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_device = &device;
     m_deviceId = device.id();
     std::string error;
-    Bitmap picture = device.RenderText(fontFile, pixels, text, &error);
-    if (!error.empty() && error != m_error) std::fprintf(stderr, "tirachinas: %s\n", error.c_str());
+    device.RenderText(fontFile, pixels, text, &m_picture, &error);
+    if (!error.empty() && error != m_error) engine().Report(error);
     m_error = error;
-    if (picture.empty()) return;
-    m_texture = device.CreateTexture(picture);
-    m_width = picture.width;
-    m_height = picture.height;
+    if (m_picture.empty()) return;
+    m_texture = device.CreateTexture(m_picture);
+    m_width = m_picture.width;
+    m_height = m_picture.height;
 }
 
+// The text scales with its element, as every picture of the UI does. Its picture is made at the
+// size it is drawn; while the scale moves (a pulse, a panel growing in) the last picture is drawn
+// stretched, and a new one is made once the size has held for a few frames.
 void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
     const std::string& fontFile = font.empty() ? engine().ui->defaultFont : font;
-    int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * canvasScale)));
-    if (m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont ||
-        pixels != m_builtPixels) {
+    const RectTransform* rt = rectTransform();
+    const Vec2 escala = rt ? rt->LossyScale() : Vec2{1, 1};
+    const float sx = std::abs(escala.x), sy = std::abs(escala.y);
+    const float exact = static_cast<float>(fontSize) * canvasScale * sy;
+    if (exact < 0.5f || sx < 1e-4f) return;  // shrunk to nothing
+    const int pixels = std::max(1, static_cast<int>(std::lround(exact)));
+    m_steadyFrames = pixels == m_wantedPixels ? m_steadyFrames + 1 : 0;
+    m_wantedPixels = pixels;
+    const bool changed = m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont;
+    if (changed || (pixels != m_builtPixels && m_steadyFrames >= kSteadyFrames)) {
         Rebuild(device, fontFile, pixels);
     }
     Color c = DrawColor();
     if (!m_texture || c.a <= 0.002f) return;
     Rect r = DrawRect();
-    float w = static_cast<float>(m_width) * stateScale, h = static_cast<float>(m_height) * stateScale;
+    const float stretch = exact / static_cast<float>(m_builtPixels) * stateScale;
+    float w = static_cast<float>(m_width) * stretch * sx / sy;
+    float h = static_cast<float>(m_height) * stretch;
     int a = static_cast<int>(alignment);
     int column = a % 3, row = a / 3;
     float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w);

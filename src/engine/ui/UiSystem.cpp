@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StableSortInPlace.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -23,8 +24,8 @@ void UiSystem::Forget(const Selectable& control) {
 }
 
 void UiSystem::SortCanvases() const {
-    m_sorted = m_canvases;
-    std::stable_sort(m_sorted.begin(), m_sorted.end(), [](const Canvas* a, const Canvas* b) {
+    m_sorted.assign(m_canvases.begin(), m_canvases.end());
+    StableSortInPlace(m_sorted.begin(), m_sorted.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,34 @@ protected:
     audiotest::AssetFolder assets;
     Engine engine;
 };
+
+// A music loop at the mix's rate is kept as its file (a megabyte) and decoded as it plays,
+// where decoding it whole took about 11 MB; the tone above, at another rate, is decoded whole.
+TEST_F(AudioDeviceTest, MusicAtTheMixsRateIsKeptEncodedAndDecodedAsItPlays) {
+    ASSERT_TRUE(audio().deviceOpen());
+    const std::string shipped = std::string(TIRACHINAS_SOURCE_DIR) + "/assets";
+    audio().SetAssetFolder(shipped);
+    std::string error;
+    const AudioClip* menu = audio().LoadMusic("menu", &error);
+    ASSERT_TRUE(menu) << error;
+    if (audio().device().rate() != menu->frequency) GTEST_SKIP() << "the device mixes at another rate";
+    EXPECT_EQ(menu->sample, nullptr);
+    EXPECT_TRUE(menu->samples.empty());
+    EXPECT_EQ(menu->encoded.size(), ReadFile(shipped + "/music/menu.ogg")->size());
+    EXPECT_GT(menu->length, 30) << "its length still read from the file";
+
+    AudioSource& music = engine.world.CreateObject("music").AddComponent<AudioSource>();
+    music.output = AudioGroup::Music;
+    music.clip = menu;
+    music.loop = true;
+    music.Play();
+    ASSERT_GE(music.channel(), 0);
+    std::vector<float> out(8192 * 2);
+    audio().mixdown().Render(out.data(), 8192);
+    float loudest = 0;
+    for (float v : out) loudest = std::max(loudest, std::abs(v));
+    EXPECT_GT(loudest, 0.01f) << "heard";
+}
 
 TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
     ASSERT_TRUE(audio().deviceOpen());
@@ -70,7 +101,7 @@ TEST_F(AudioDeviceTest, ClipsAreDecodedAndPlayAtTheMixedVolume) {
     EXPECT_FLOAT_EQ(audio().ChannelGain(effects.channel()), 0.25f);
 }
 
-// The rules count every start; the voice mixer decides what is heard.
+// The rules count every start; the mixdown decides what is heard.
 TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAreAllCountedButHeardOnce) {
     ASSERT_TRUE(audio().deviceOpen());
     const AudioClip* click = audio().LoadSound("click");
@@ -79,7 +110,7 @@ TEST_F(AudioDeviceTest, ManyOverlappingOneShotsAreAllCountedButHeardOnce) {
     for (int i = 0; i < 40; ++i) source.PlayOneShot(click);
     EXPECT_EQ(audio().playingCount(), 40);
     EXPECT_EQ(audio().PlayCount("click"), 40);
-    EXPECT_EQ(audio().voiceMixer().voiceCount(), 1);
+    EXPECT_EQ(audio().mixdown().voiceCount(), 1);
 }
 
 TEST_F(AudioDeviceTest, AFileTheDeviceCannotDecodeFailsNamingIt) {

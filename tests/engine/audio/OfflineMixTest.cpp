@@ -19,7 +19,7 @@ namespace {
 constexpr uint64_t kSeed = 99;
 
 // A headless engine whose sounds are decoded by SDL_mixer and mixed here, frame by frame, as a
-// measuring tool renders a match: the same voice mixer the speakers get.
+// measuring tool renders a match: the same mixdown the speakers get.
 struct OfflineMix {
     explicit OfflineMix(const audiotest::AssetFolder& assets) : engine(EngineOptions{true, "", kSeed}) {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -35,7 +35,7 @@ struct OfflineMix {
     float Frame() {
         engine.Frame(1.0f / 60);
         std::vector<float> out(735 * 2);
-        engine.audio->voiceMixer().Render(out.data(), 735);
+        engine.audio->mixdown().Render(out.data(), 735);
         return out[out.size() - 2];
     }
     Engine engine;

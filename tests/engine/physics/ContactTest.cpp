@@ -97,6 +97,29 @@ TEST_F(PhysicsTest, OutlinesLaidOutTouchingAreAtRestFromTheFirstStep) {
     }
 }
 
+// Circles carry the resting skin as every outline does: a ball that falls onto the ground, a
+// crate or another ball comes to rest with its outline on theirs, as a crate does, rather than
+// sunk into them by the overlap Box2D lets shapes keep. Round enemies and pieces rest on the
+// level's blocks and ground, and a sink of a few thousandths changes where every later hit lands.
+TEST_F(PhysicsTest, AFallingBallRestsWithItsOutlineOnWhatHoldsIt) {
+    Ground(0);
+    Crate("base", {4, 0.5f});
+    struct Caida {
+        Rigidbody2D* cuerpo;
+        float reposo;  // the height of its centre with its outline on what holds it
+    };
+    const Caida caidas[] = {{&Crate("crate", {-4, 3.5f}), 0.5f},
+                            {&Ball("ball on the ground", {0, 3.5f}), 0.5f},
+                            {&Ball("ball on the crate", {4, 3.5f}), 1.5f},
+                            {&Ball("ball below", {8, 3.5f}), 0.5f},
+                            {&Ball("ball on the ball", {8, 6.5f}), 1.5f}};
+    // A ball on a ball stays only while nothing rolls it off.
+    for (const Caida& c : caidas) c.cuerpo->SetConstraints(RigidbodyConstraints::FreezePositionX);
+    Frames(240);
+    for (const Caida& c : caidas)
+        EXPECT_NEAR(c.cuerpo->position().y, c.reposo, 1e-3f) << c.cuerpo->gameObject().name;
+}
+
 TEST_F(PhysicsTest, SetMassHoldsWhateverTheColliders) {
     GameObject& o = Object("crate", {0, 0});
     Rigidbody2D& rb = o.AddComponent<Rigidbody2D>();

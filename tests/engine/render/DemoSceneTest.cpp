@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/TestScene.h"
+#include "TestScene.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/ImageFile.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "engine/platform/ImageFile.h"
@@ -262,6 +264,51 @@ TEST_F(RendererTest, MissingSpritesFailWithTheFileNameOrFallBack) {
     EXPECT_TRUE(Near(Frame().At(100, 50), 255, 0, 255));
 }
 
+// A picture's file is read for its size when the sprite loads and for its pixels only when it
+// is first drawn: a run that draws nothing decodes nothing. A file whose pixels turn out broken
+// is named then, and the fallback square is drawn instead.
+TEST_F(RendererTest, PicturesAreDecodedWhenFirstDrawnAndABrokenOneIsNamedThen) {
+    const std::string folder = ::testing::TempDir() + "lazy_assets";
+    std::filesystem::create_directories(folder + "/sprites");
+    Bitmap red(30, 20);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 30; ++x) red.Set(x, y, 255, 0, 0, 255);
+    }
+    std::string error;
+    ASSERT_TRUE(SavePngFile(folder + "/sprites/red.png", red, &error)) << error;
+    ASSERT_TRUE(SavePngFile(folder + "/sprites/broken.png", red, &error)) << error;
+    std::filesystem::resize_file(folder + "/sprites/broken.png", 40);  // the header, no pixels
+    engine->renderer->assets.SetFolder(folder);
+
+    const Sprite* sprite = engine->renderer->assets.LoadSprite("red", &error);
+    ASSERT_NE(sprite, nullptr) << error;
+    EXPECT_EQ(sprite->width, 30);
+    EXPECT_EQ(sprite->height, 20);
+    EXPECT_EQ(sprite->image, nullptr) << "not decoded before it is drawn";
+    const Sprite* broken = engine->renderer->assets.LoadSprite("broken", &error);
+    ASSERT_NE(broken, nullptr) << error;
+    EXPECT_EQ(broken->image, nullptr);
+
+    Place(sprite, {-3, 0, 0});
+    Place(broken, {3, 0, 0});
+    ::testing::internal::CaptureStderr();
+    const Bitmap& shown = Frame();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_NE(sprite->image, nullptr);
+    EXPECT_EQ(sprite->image->width, 30);
+    EXPECT_TRUE(Near(shown.At(70, 50), 255, 0, 0));
+    EXPECT_TRUE(Near(shown.At(130, 50), 255, 0, 255)) << "the fallback square";
+    EXPECT_NE(said.find(folder + "/sprites/broken.png"), std::string::npos) << said;
+    ::testing::internal::CaptureStderr();
+    Frame();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said once";
+
+    // Not a picture at all: refused when it loads, naming the file.
+    std::ofstream(folder + "/sprites/text.png") << "not a picture";
+    EXPECT_EQ(engine->renderer->assets.LoadSprite("text", &error), nullptr);
+    EXPECT_NE(error.find("sprites/text.png: not a PNG picture"), std::string::npos) << error;
+}
+
 TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {
     Place(Square("red", 255, 0, 0), {0, 0, 0});
     std::string path = ::testing::TempDir() + "render_shot.png";
@@ -276,4 +323,26 @@ TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {
 }
 
 }  // namespace
+}  // namespace eng::testing
+
+namespace eng::testing {
+
+// A logical size lays every frame out at its size, fitted into the picture with black bars where
+// the shapes differ; the screen's size and the pointer's conversions are its own.
+TEST_F(RendererTest, ALogicalSizeFitsTheFrameWithBarsAndOwnsTheConversions) {
+    engine->renderer->SetLogicalSize({160, 90});
+    EXPECT_EQ(engine->renderer->screenSize(), (Vec2{160, 90}));
+    const Vec2 middle = engine->renderer->ScreenToWorld({80, 45});
+    EXPECT_NEAR(middle.x, 0, 1e-5f);
+    EXPECT_NEAR(middle.y, 0, 1e-5f);
+    const Bitmap& fitted = Frame();
+    ASSERT_EQ(fitted.width, kWidth) << "a screenshot is the whole picture";
+    EXPECT_TRUE(Near(fitted.At(3, 50), 0, 0, 0)) << "bar";
+    EXPECT_TRUE(Near(fitted.At(196, 50), 0, 0, 0)) << "bar";
+    EXPECT_TRUE(Near(fitted.At(100, 50), 0, 0, 255));
+    engine->renderer->SetLogicalSize({});
+    EXPECT_EQ(engine->renderer->screenSize(), (Vec2{kWidth, kHeight}));
+    EXPECT_TRUE(Near(Frame().At(3, 50), 0, 0, 255));
+}
+
 }  // namespace eng::testing

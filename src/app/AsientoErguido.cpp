@@ -1,6 +1,0 @@
-#include "app/AsientoErguido.h"
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-
-void AsientoErguido::OnUpdate() { transform().SetRotation(0); }
