@@ -89,10 +89,13 @@ class Level:
         return self
 
     def raise_home(self):
-        """Puts the slingshot on a plateau at HOME_Y where its ground lies lower: on a screen of
-        any shape the character bar's buttons stay clear below its foot."""
+        """Puts the slingshot on a plateau at HOME_Y where its ground lies so low that the
+        character bar's buttons would come near its foot at the level's camera size."""
         k = next(i for i, top in enumerate(self.shapes) if top[0][0] <= self.sling_x <= top[-1][0])
         if self.height_at(self.sling_x) >= HOME_Y - 1e-6:
+            return
+        size = self.camera or self.aiming_size()
+        if not any("slingshot" in f for f in self.aiming_faults(size)):
             return
         top = self.shapes[k]
         foot = HOME_END + 3
@@ -238,6 +241,36 @@ class Level:
         if guest is not None:
             self.enemy(x, t, guest)
         return t
+
+    def summit_towers(self, near, step):
+        """Two goblins on a summit at y 7.2 far right, a tower of `near` materials on the ground
+        at x -3 and one of `step` materials on the step at x 7, a goblin on each."""
+        self.enemy(18.3, 7.2)
+        self.enemy(19.7, 7.2)
+        t = self.tower(-3, -8, near, inside=[SMALL, None, SMALL, SMALL])
+        self.enemy(-3, t, MEDIUM)
+        t = self.tower(7, -1.5, step, inside=[SMALL, None, SMALL, SMALL])
+        self.enemy(7, t)
+
+    def powder_castles(self, wall, roof):
+        """A tank beside a goblin at x -3 with a castle over them and a tank on its roof, and a
+        castle with a goblin on top on each step beyond (x 7 at -1.5, x 17 at 2)."""
+        self.tank(-3.55, -8)
+        self.enemy(-2.5, -8)
+        t = self.castle(-3, -8, [(wall, roof, None)])
+        self.tank(-3, t)
+        for x, y in ((7, -1.5), (17, 2)):
+            t = self.castle(x, y, [(wall, roof, SMALL)])
+            self.enemy(x, t)
+
+    def bastion(self, x0, yb, cols, rows, mats, guests=0):
+        """A wall of squares cols wide with a row material each (mats, bottom up), merlons on its
+        top and `guests` goblins between them from the left."""
+        t = self.wall(x0, yb, cols, rows, mats=mats)
+        self.battlement(x0, t, cols)
+        for k in range(guests):
+            self.enemy(x0 + 1.5 + 2 * k, t)
+        return t + 1
 
     def battlement(self, x0, yb, cols, mat="stone"):
         """Squares on every other place of a wall's top, cols wide from x0: merlons."""

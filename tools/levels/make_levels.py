@@ -3,13 +3,14 @@
 below, then checks that every free piece rests exactly on the ground or on another piece with no
 overlap. Map 1 (levels 1-42) teaches the game on grass; map 2 (43-84) is harder, on snow.
 Run from anywhere: python3 tools/levels/make_levels.py [--check | --table | --goals [--markdown] |
---out DIR]
+--reports | --out DIR]
 --out writes the levels into DIR instead of assets/levels (a copy of the assets, say; the test
 tools/levels/same_levels.py compares them with the shipped ones);
 --table prints the measures of every level (with the solver's report, tools/solver/results.json,
 and the plain grid's, tools/solver/grid.json) as a Markdown table; --goals prints how the set
 stands against its goals (with the aiming view's measures, tools/levels/view.json), exit code 1
-when one is not met.
+when one is not met; --reports checks that the three reports follow the levels as they are (CTest
+level_reports_follow_the_levels).
 """
 import pathlib
 import sys
@@ -55,6 +56,10 @@ def main():
     if "--table" in sys.argv:
         print(measures.table(measured(), [d[0] for d in MAP1 + MAP2]))
         return 0
+    if "--reports" in sys.argv:
+        faults = measures.report_faults(measured(), measures.solver_report())
+        print("\n".join(faults) if faults else "the reports follow the levels")
+        return 1 if faults else 0
     if "--goals" in sys.argv:
         rs = measured()
         print(measures.goals_table(rs) if "--markdown" in sys.argv else measures.goals_text(rs))

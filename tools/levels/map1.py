@@ -5,13 +5,15 @@ bird (9), monkey (14), hedgehog (19), pig (23); explosive tanks on 12 and chains
 hills from 11, valleys from 17, forts that shut their goblins in from 15, tall towers to topple
 from 18. From level 7 on, the goblins stand in groups far enough apart that one shot takes one
 group: the number of groups, their cover and the ground between them set how many shots a level
-asks for. Some levels can only be won with an ability (8, 10, 16, 20, 24, 26, 35): the bee over
-a peak, the bird's bomb into pits, the monkey's bananas along a row of stilts, the hedgehog
-through a stone wall, the pig into bunkers.
+asks for. Some levels are drawn to be won only with an ability (the bee over a peak, the
+monkey's bananas along a row of stilts, the hedgehog through a stone wall, the pig into
+bunkers); which ones are, the solver measures (docs/level-design.md). The levels listed as
+EARLIER[n] keep their second edition's design (earlier.py).
 
 The slingshot stands at x -21 on its plateau (kit.HOME_Y); the pieces stand from x -7 to 20.4,
 below y 9 right of x 10.5 (the score panel) and below 13.8 elsewhere, inside the aiming view at
 size 15 on a 16:9 screen."""
+from earlier import EARLIER
 from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL
 
 W, S, G, I = "wood", "stone", "glass", "ice"
@@ -24,26 +26,6 @@ def flat(lv, y=-8):
 def hill(lv, base, top, x0, x1, slope=3):
     """Flat ground at base with a plateau at height top from x0 to x1."""
     lv.ground((-45, base), (x0 - slope, base), (x0, top), (x1, top), (x1 + slope, base), (45, base))
-
-
-def valley(lv, rim, floor, x0, x1, slope=3):
-    """Flat ground at rim with a valley floor at height floor from x0 to x1."""
-    lv.ground((-45, rim), (x0 - slope, rim), (x0, floor), (x1, floor), (x1 + slope, rim), (45, rim))
-
-
-def pits(lv, y, xs, width, depth):
-    """Flat ground at y with a pit of that width and depth centred on each x."""
-    top = [(-45, y)]
-    for x in xs:
-        a, b = x - width / 2, x + width / 2
-        top += [(a, y), (a, y - depth), (b, y - depth), (b, y)]
-    lv.ground(*top, (45, y))
-
-
-def peak(lv, base, x, height, foot=4):
-    """Flat ground at base with a narrow peak at x rising to height."""
-    lv.ground((-45, base), (x - foot, base), (x - 0.6, height - 1.5), (x - 0.3, height),
-              (x + 0.3, height), (x + 0.9, base), (45, base))
 
 
 def steps(lv, base, *plateaus, slope=2):
@@ -68,8 +50,8 @@ def summit(lv, base, x0, top):
 
 def first_shot(lv):
     flat(lv)
-    t = lv.tower(2, -8, [W, W, W])
-    lv.enemy(2, t)
+    t = lv.tower(10, -8, [W, W, W])
+    lv.enemy(10, t)
     lv.tutorial = "ui/tutorial_inicio"
 
 
@@ -125,9 +107,9 @@ def twin_towers(lv):
 def stone_keep(lv):
     """Two groups: a stone keep near, a glass tower up on a far step."""
     steps(lv, -8, (9, 20.5, -1.5))
-    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL)])
+    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(-3, t)
-    t = lv.tower(14, -1.5, [G, G], inside=[SMALL, None])
+    t = lv.tower(14, -1.5, [G, G, G], inside=[SMALL, None, SMALL])
     lv.enemy(14, t)
     lv.wall(17, -1.5, 2, 2, mats=[W, G])
     lv.enemy(18, 0.5)
@@ -136,10 +118,10 @@ def stone_keep(lv):
 def mountain(lv):
     """Goblins on a summit so far and so high that no plain shot comes down on it: the bee's
     burst does. A tower below it for a plain shot."""
-    summit(lv, -8, 17, 7)
-    lv.enemy(18.4, 7)
-    lv.enemy(19.7, 7)
-    t = lv.tower(-3, -8, [W, G], inside=[SMALL, None])
+    summit(lv, -8, 16.5, 7.2)
+    lv.enemy(18.3, 7.2)
+    lv.enemy(19.7, 7.2)
+    t = lv.tower(-3, -8, [W, G, G], inside=[SMALL, None, SMALL])
     lv.enemy(-3, t)
 
 
@@ -153,53 +135,42 @@ def bird_intro(lv):
     lv.tutorial = "ui/tutorial_pajaro"
 
 
-def pits_level(lv):
-    """Goblins at the bottom of three deep pits, each step higher than the last: no flight comes
-    down steep enough to reach them, the bird's bomb drops straight in."""
-    lv.ground((-45, -7), (-3.2, -7), (-3.2, -12.4), (-0.8, -12.4), (-0.8, -7), (3, -7), (5, -2),
-              (6.3, -2), (6.3, -7.4), (8.7, -7.4), (8.7, -2), (12, -2), (14, 3), (15.3, 3),
-              (15.3, -2.4), (17.7, -2.4), (17.7, 3), (45, 3))
-    for x, y in ((-2, -12.4), (7.5, -7.4), (16.5, -2.4)):
-        lv.enemy(x, y)
-    lv.wall(0.5, -7, 2, 2, S)
-    lv.wall(9.5, -2, 2, 2, S)
-
-
 def hill_towers(lv):
     steps(lv, -8, (8, 20.5, -1.5))
-    t = lv.tower(-5, -8, [W, W], inside=[SMALL, None])
+    t = lv.tower(-5, -8, [W, W, G], inside=[SMALL, None, SMALL])
     lv.enemy(-5, t)
-    t = lv.tower(-1, -8, [S, G], inside=[MEDIUM, None])
+    t = lv.tower(-1, -8, [S, G, G], inside=[MEDIUM, None, SMALL])
     lv.enemy(-1, t)
-    t = lv.tower(12, -1.5, [W, G], inside=[SMALL, None])
+    t = lv.tower(12, -1.5, [W, G, G], inside=[SMALL, None, SMALL])
     lv.enemy(12, t)
-    t = lv.tower(16.5, -1.5, [S, W], inside=[MEDIUM, SMALL])
+    t = lv.tower(16.5, -1.5, [S, W, G], inside=[MEDIUM, SMALL, SMALL])
     lv.enemy(16.5, t)
 
 
 def barrels(lv):
-    """The tank: one beside the near tower, one in the far castle up the step."""
+    """The tank: one at the foot of the near tower; a castle up the step, out of its reach."""
     steps(lv, -8, (9, 20.5, -1.5))
     lv.tank(-4.5, -8)
-    t = lv.tower(-2.5, -8, [W, G], inside=[SMALL, None])
+    t = lv.tower(-2.5, -8, [W, G, G], inside=[SMALL, None, SMALL])
     lv.enemy(-2.5, t)
-    lv.tank(14.45, -1.5)
-    lv.enemy(15.5, -1.5)
-    t = lv.castle(15, -1.5, [(W, W, None), (W, G, SMALL)])
+    t = lv.castle(15, -1.5, [(W, W, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(15, t)
 
 
 def tank_chain(lv):
-    """Tanks chained along two walls, one low and one up a step: one set off fires the rest of
-    its wall."""
+    """Tanks chained along the low wall: one set off fires the rest of it. The towers up the step
+    stand out of their reach."""
     steps(lv, -8, (8, 20.5, 0))
-    for x0, yb, xs in ((-7, -8, (-5, -1)), (10, 0, (12, 16)), ):
-        lv.wall(x0, yb, 8, 1, S)
-        for x in xs:
-            lv.tank(x - 1.5, yb + 1)
-            lv.tank(x + 1.5, yb + 1)
-            t = lv.tower(x, yb + 1, [W], inside=[SMALL])
-            lv.enemy(x, t, MEDIUM if x > 0 else SMALL)
+    lv.wall(-7, -8, 8, 1, S)
+    for x in (-5, -1):
+        lv.tank(x - 1.5, -7)
+        lv.tank(x + 1.5, -7)
+        t = lv.tower(x, -7, [W], inside=[SMALL])
+        lv.enemy(x, t)
+    lv.wall(10, 0, 8, 1, S)
+    for x in (12, 16):
+        t = lv.tower(x, 1, [W], inside=[SMALL])
+        lv.enemy(x, t, MEDIUM)
 
 
 def monkey_intro(lv):
@@ -211,12 +182,12 @@ def monkey_intro(lv):
 
 def forts(lv):
     """Three forts on three steps."""
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    t = lv.castle(-3, -8, [(S, W, MEDIUM)])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    t = lv.castle(-3, -8, [(W, W, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(-3, t)
-    t = lv.castle(7, -1.5, [(S, G, SMALL)])
+    t = lv.castle(7, -1.5, [(W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(7, t)
-    t = lv.castle(17, 4, [(W, G, SMALL)], height=1)
+    t = lv.castle(17, 2, [(W, G, SMALL)], height=1)
     lv.enemy(17, t, MEDIUM)
 
 
@@ -231,16 +202,6 @@ def stilts_row(lv):
 
 
 # --- 17-24: valleys, tall towers, the hedgehog, halls, the pig ----------------------------
-
-def valley_level(lv):
-    """A goblin fort down in a valley, a tower on its near rim and one up on the far side."""
-    lv.ground((-45, -6), (-3, -6), (-1, -11), (6, -11), (9, 0), (20.5, 0), (45, 0))
-    t = lv.castle(2.5, -11, [(S, W, MEDIUM)])
-    lv.enemy(2.5, t)
-    t = lv.tower(-5, -6, [W], inside=[SMALL])
-    lv.enemy(-5, t)
-    t = lv.tower(14, 0, [W, G], inside=[SMALL, None])
-    lv.enemy(14, t)
 
 
 def tall_tower(lv):
@@ -275,20 +236,20 @@ def stone_wall(lv):
 
 
 def grand_hall(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
     t = lv.hall(-3, -8, W, W, guests=(SMALL, SMALL))
     lv.enemy(-3, t, MEDIUM)
     lv.hall(7, -1.5, W, G, guests=(SMALL, SMALL))
-    lv.hall(17, 4, G, G, guests=(SMALL, MEDIUM))
+    lv.hall(17, 2, G, G, guests=(SMALL, MEDIUM))
 
 
 def stone_and_glass(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
     lv.pyramid(-3, -8, S, 3, mats=[S, G, G])
     lv.enemy(-3, -5)
-    t = lv.castle(7, -1.5, [(S, G, SMALL)])
+    t = lv.castle(7, -1.5, [(W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(7, t)
-    t = lv.tower(16.5, 4, [G], inside=[SMALL])
+    t = lv.tower(16.5, 2, [G], inside=[SMALL])
     lv.enemy(16.5, t)
 
 
@@ -301,84 +262,65 @@ def pig_intro(lv):
     lv.tutorial = "ui/tutorial_cerdo"
 
 
-def bunkers(lv):
-    """Goblins in stone bunkers two squares thick on three steps: a hit only moves the stone,
-    the pig's explosion reaches in."""
-    steps(lv, -8, (4, 10.5, -1.5), (13.5, 20.5, 4))
-    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
-        lv.bunker(x, y, S, S, SMALL, thick=2, height=1)
-
-
 # --- 25-34: order, mixes, bigger sites ---------------------------------------------------
 
 def order_matters(lv):
     """A goblin in a pit for the bird, one in a bunker up a step for the pig, one on the top
     step."""
     lv.ground((-45, -8), (-3.2, -8), (-3.2, -12.4), (-0.8, -12.4), (-0.8, -8), (2, -8), (4, -1.5),
-              (10, -1.5), (12, 4), (20.5, 4), (45, 4))
+              (10, -1.5), (12, 2), (20.5, 2), (45, 2))
     lv.enemy(-2, -12.4)
     lv.bunker(7, -1.5, S, S, SMALL, thick=2)
-    t = lv.tower(16, 4, [W], inside=[SMALL])
+    t = lv.tower(16, 2, [W], inside=[SMALL])
     lv.enemy(16, t)
+    lv.bastion(-7, -8, 3, 3, [S, W, G], guests=1)
 
 
 def pig_fortress(lv):
     """Two bunkers, one low behind a stone wall and one up a step: the pig must burst by each."""
     steps(lv, -8, (9, 20.5, -1.5))
     lv.wall(-6, -8, 2, 5, S)
-    lv.bunker(1, -8, S, S, MEDIUM, thick=2, height=2)
-    lv.bunker(15, -1.5, S, S, MEDIUM, thick=2, height=2)
-
-
-def long_bridge(lv):
-    """A bridge across a valley, and a tower on the far side up high."""
-    lv.ground((-45, -6), (-3, -6), (-1, -10), (7, -10), (9, 3), (20.5, 3), (45, 3))
-    for x in (1, 5):
-        lv.column(x, -10, S, 3)
-    lv.enemy(3, -10, MEDIUM)
-    lv.beam(3, -7, W)
-    t = lv.tower(3, -6.75, [W], inside=[SMALL])
-    lv.enemy(3, t)
-    t = lv.tower(14, 3, [W, G], inside=[SMALL, None])
-    lv.enemy(14, t)
-    lv.wall(17.5, 3, 2, 2, G)
-    lv.enemy(18.5, 5)
+    for x, y in ((1, -8), (15, -1.5)):
+        t = lv.bunker(x, y, S, S, SMALL, thick=1, height=1)
+        t = lv.tower(x, t, [W], inside=[SMALL])
+        lv.enemy(x, t)
 
 
 def ice_first(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    t = lv.castle(-3, -8, [(I, I, SMALL)])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    t = lv.castle(-3, -8, [(I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(-3, t)
     lv.wall(6, -1.5, 2, 2, mats=[S, I])
     lv.enemy(7, 0.5)
-    t = lv.tower(16.5, 4, [I], inside=[SMALL])
+    t = lv.tower(16.5, 2, [I], inside=[SMALL])
     lv.enemy(16.5, t)
 
 
 def twin_castles(lv):
     steps(lv, -8, (9, 20.5, -1.5))
-    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL)])
+    t = lv.castle(-3, -8, [(S, W, MEDIUM), (W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(-3, t)
-    t = lv.castle(15, -1.5, [(S, W, MEDIUM), (W, G, SMALL)])
+    t = lv.castle(15, -1.5, [(S, W, MEDIUM), (W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(15, t)
 
 
 def powder_store(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    for x, y in ((-5, -8), (5, -1.5)):
-        lv.tank(x, y)
-        lv.wall(x + 0.5, y, 2, 1, W)
-        lv.tank(x + 3, y)
-        t = lv.tower(x + 1.5, y + 1, [W], inside=[SMALL])
-        lv.enemy(x + 1.5, t)
-    lv.tank(15, 4)
-    t = lv.tower(17.5, 4, [W], inside=[SMALL])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    lv.tank(-5, -8)
+    lv.wall(-4.5, -8, 2, 1, W)
+    lv.tank(-2, -8)
+    t = lv.tower(-3.5, -7, [W], inside=[SMALL])
+    lv.enemy(-3.5, t)
+    lv.wall(5.5, -1.5, 2, 1, W)
+    t = lv.tower(6.5, -0.5, [W], inside=[SMALL])
+    lv.enemy(6.5, t)
+    t = lv.tower(17.5, 2, [W], inside=[SMALL])
     lv.enemy(17.5, t)
 
 
 def high_keep(lv):
     steps(lv, -8, (9, 20.5, -1.5))
-    t = lv.castle(14, -1.5, [(S, S, MEDIUM), (W, G, SMALL)])
+    t = lv.castle(14, -1.5, [(S, S, MEDIUM), (W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(14, t, MEDIUM)
     lv.wall(-5, -8, 2, 3, mats=[S, W, G])
     lv.enemy(-4, -5)
@@ -387,36 +329,36 @@ def high_keep(lv):
 
 
 def glass_city(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
     for x in (-5, -1.5):
         t = lv.tower(x, -8, [G], inside=[SMALL])
         lv.enemy(x, t)
-    t = lv.tower(7, -1.5, [G], inside=[SMALL])
+    t = lv.tower(7, -1.5, [G, G, G], inside=[SMALL, SMALL, SMALL])
     lv.enemy(7, t)
     for x in (15.5, 18.5):
-        t = lv.tower(x, 4, [G], inside=[SMALL])
+        t = lv.tower(x, 2, [G], inside=[SMALL])
         lv.enemy(x, t)
 
 
 def stair_fortress(lv):
     """Stone stairs with a goblin on every step, then two forts up the hill."""
-    steps(lv, -8, (5, 10.5, -1.5), (13.5, 20.5, 4))
+    steps(lv, -8, (5, 10.5, -1.5), (13.5, 20.5, 2))
     lv.wall(-6, -8, 4, 1, S)
     lv.wall(-5, -7, 2, 1, S)
     for x in (-5.5, -2.5):
         lv.enemy(x, -7)
     lv.enemy(-4, -6, MEDIUM)
-    t = lv.castle(8, -1.5, [(S, W, SMALL)])
+    t = lv.castle(8, -1.5, [(W, W, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(8, t)
-    t = lv.tower(17, 4, [W], inside=[SMALL])
+    t = lv.tower(17, 2, [W], inside=[SMALL])
     lv.enemy(17, t)
 
 
 def hill_fortress(lv):
     steps(lv, -8, (9, 20.5, -1.5))
-    t = lv.castle(14.5, -1.5, [(S, W, MEDIUM), (W, G, SMALL)])
+    t = lv.castle(14.5, -1.5, [(W, W, MEDIUM), (W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(14.5, t)
-    t = lv.tower(-1, -8, [S, G], inside=[SMALL, None])
+    t = lv.tower(-1, -8, [S, G, G, G], inside=[SMALL, None, SMALL, SMALL])
     lv.enemy(-1, t)
     lv.wall(-6, -8, 2, 2, W)
     lv.enemy(-5, -6)
@@ -426,93 +368,51 @@ def hill_fortress(lv):
 
 def twin_peaks(lv):
     """The bee again: goblins on a far summit, with two towers below on the near steps."""
-    lv.ground((-45, -8), (2, -8), (4, -1.5), (9, -1.5), (13, -1.5), (16, 5), (17, 7), (45, 7))
-    lv.enemy(18.4, 7)
-    lv.enemy(19.7, 7)
-    t = lv.tower(-3, -8, [S, W], inside=[SMALL, None])
-    lv.enemy(-3, t, MEDIUM)
-    t = lv.tower(7, -1.5, [W, G], inside=[SMALL, None])
-    lv.enemy(7, t)
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9, -1.5), (12.5, -1.5), (15.5, 5.2), (16.5, 7.2),
+              (45, 7.2))
+    lv.summit_towers([S, W, G, G], [W, G, G, G])
 
 
 def three_towers(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    for x, y, mats in ((-3, -8, [S]), (7, -1.5, [S]), (17, 4, [W])):
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    for x, y, mats in ((-3, -8, [S]), (7, -1.5, [S]), (17, 2, [W])):
         t = lv.tower(x, y, mats, inside=[MEDIUM])
         lv.enemy(x, t, MEDIUM)
     lv.wall(-7, -8, 1, 2, S)
 
 
-def ruins(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    lv.wall(-6, -8, 4, 1, mats=[S])
-    lv.battlement(-6, -7, 4, S)
-    lv.enemy(-4.5, -7)
-    lv.enemy(-2.5, -7)
-    t = lv.castle(7, -1.5, [(S, W, SMALL)])
-    lv.enemy(7, t)
-    t = lv.castle(17, 4, [(S, W, MEDIUM)])
-    lv.enemy(17, t)
-
-
 def sheds(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    for x, y in ((-3, -8), (7, -1.5), (17, 4)):
-        lv.tank(x - 0.55, y)
-        lv.enemy(x + 0.5, y)
-        t = lv.castle(x, y, [(W, W, None)])
-        lv.tank(x, t)
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    lv.powder_castles(W, W)
 
 
 def great_wall(lv):
-    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 4))
-    lv.wall(-6, -8, 4, 2, mats=[S, W])
-    lv.battlement(-6, -6, 4, W)
-    lv.enemy(-5.5, -5)
-    lv.enemy(-3.5, -5)
-    t = lv.castle(7, -1.5, [(S, W, MEDIUM)])
+    steps(lv, -8, (4, 10, -1.5), (13.5, 20.5, 2))
+    lv.bastion(-7, -8, 6, 8, [S, S, S, S, W, W, G, G], guests=3)
+    t = lv.castle(7, -1.5, [(W, W, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(7, t)
-    lv.wall(15.5, 4, 3, 2, S)
-    lv.enemy(17, 6, LARGE)
-
-
-def valley_fortress(lv):
-    """A fort down a valley, towers on its near rim and far up the other side."""
-    lv.ground((-45, -6), (-4, -6), (-2, -11), (7, -11), (9, -1.5), (12, -1.5), (14, 4), (20.5, 4),
-              (45, 4))
-    t = lv.castle(2.5, -11, [(S, S, MEDIUM)])
-    lv.enemy(2.5, t)
-    t = lv.tower(-5.5, -6, [W], inside=[SMALL])
-    lv.enemy(-5.5, t)
-    t = lv.tower(10.5, -1.5, [S], inside=[SMALL])
-    lv.enemy(10.5, t)
-    t = lv.tower(17, 4, [S], inside=[SMALL])
-    lv.enemy(17, t)
+    lv.wall(15.5, 2, 3, 2, S)
+    lv.enemy(17, 4, LARGE)
 
 
 def citadel(lv):
-    steps(lv, -8, (4, 10.5, -1.5), (13.5, 20.5, 4))
-    lv.wall(-6, -8, 3, 2, S)
-    lv.battlement(-6, -6, 3, S)
-    lv.enemy(-4.5, -6)
-    lv.bunker(0, -8, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(7, -1.5, [(S, S, MEDIUM)])
+    steps(lv, -8, (4, 10.5, -1.5), (13.5, 20.5, 2))
+    lv.bastion(-7, -8, 6, 8, [S, S, S, S, S, W, W, G], guests=3)
+    t = lv.castle(7, -1.5, [(W, S, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(7, t, MEDIUM)
-    t = lv.castle(17, 4, [(S, W, SMALL)])
+    t = lv.castle(17, 2, [(W, W, SMALL)])
     lv.enemy(17, t, LARGE)
 
 
 def valley_finale(lv):
-    lv.ground((-45, -6), (-4, -6), (-2, -11), (7, -11), (9, -1.5), (12, -1.5), (14, 4), (20.5, 4),
-              (45, 4))
-    lv.wall(-7, -6, 3, 1, S)
-    lv.battlement(-7, -5, 3, S)
-    lv.enemy(-5.5, -5)
-    t = lv.castle(2.5, -11, [(S, S, MEDIUM), (W, G, SMALL)])
+    lv.ground((-45, -6), (-4, -6), (-2, -11), (7, -11), (9, -1.5), (12, -1.5), (14, 2), (20.5, 2),
+              (45, 2))
+    lv.bastion(-7, -6, 3, 10, [S] * 6 + [W] * 2 + [G] * 2, guests=1)
+    t = lv.castle(2.5, -11, [(W, S, MEDIUM), (W, G, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(2.5, t, LARGE)
-    t = lv.tower(10.5, -1.5, [S], inside=[MEDIUM])
+    t = lv.tower(10.5, -1.5, [S, G, G], inside=[MEDIUM, SMALL, SMALL])
     lv.enemy(10.5, t)
-    t = lv.castle(17, 4, [(S, S, MEDIUM)])
+    t = lv.castle(17, 2, [(W, S, MEDIUM)])
     lv.enemy(17, t, LARGE)
 
 
@@ -526,37 +426,37 @@ MAP1 = [
     ("Piedra", [BEE, BEE, BEE, BEE], stone_keep),
     ("La montaña", [BEE, BEE, BEE, BEE], mountain),
     ("El pájaro azul", [BIRD, BIRD, BIRD, BIRD], bird_intro),
-    ("Las fosas", [BIRD, BIRD, BIRD, BEE], pits_level),
-    ("Torres en la colina", [BEE, BIRD, BEE, BIRD], hill_towers),
-    ("El barril", [BEE, BIRD, BEE, BIRD], barrels),
-    ("Cadena de barriles", [BIRD, BEE, BIRD, BEE], tank_chain),
+    EARLIER[10],
+    ("Torres en la colina", [BEE, BIRD, BEE], hill_towers),
+    ("El barril", [BIRD, BIRD, BIRD, BIRD], barrels),
+    ("Cadena de barriles", [BIRD, BIRD, BIRD, BIRD], tank_chain),
     ("El mono", [MONKEY, MONKEY, MONKEY], monkey_intro),
-    ("Fuertes", [BIRD, MONKEY, BEE, BIRD], forts),
+    ("Fuertes", [BIRD, MONKEY, BIRD], forts),
     ("Zancos", [MONKEY, MONKEY, MONKEY], stilts_row),
-    ("El valle", [MONKEY, BIRD, BEE, BIRD], valley_level),
-    ("La torre alta", [BEE, BIRD, MONKEY, BEE], tall_tower),
+    EARLIER[17],
+    ("La torre alta", [BIRD, BIRD, BIRD], tall_tower),
     ("El erizo", [HEDGEHOG, HEDGEHOG, HEDGEHOG], hedgehog_intro),
     ("Muro de piedra", [HEDGEHOG, HEDGEHOG, BEE], stone_wall),
-    ("El gran salón", [MONKEY, BIRD, HEDGEHOG, BEE], grand_hall),
-    ("Piedra y cristal", [BIRD, HEDGEHOG, MONKEY, BEE], stone_and_glass),
+    ("El gran salón", [BIRD, MONKEY, BIRD], grand_hall),
+    ("Piedra y cristal", [BIRD, MONKEY, BIRD, BIRD], stone_and_glass),
     ("El cerdo", [PIG, PIG, PIG], pig_intro),
-    ("Búnkeres", [PIG, PIG, PIG, PIG], bunkers),
-    ("Cada uno a lo suyo", [BIRD, PIG, BEE, HEDGEHOG], order_matters),
+    EARLIER[24],
+    ("Cada uno a lo suyo", [BIRD, PIG, BIRD, PIG], order_matters),
     ("El fuerte del cerdo", [PIG, PIG, BEE], pig_fortress),
-    ("El puente largo", [MONKEY, BIRD, PIG, BEE], long_bridge),
-    ("Hielo", [BEE, HEDGEHOG, BIRD, MONKEY], ice_first),
-    ("Castillos gemelos", [PIG, HEDGEHOG, BIRD, BEE], twin_castles),
-    ("Polvorín", [BEE, BIRD, MONKEY, BEE], powder_store),
+    EARLIER[27],
+    ("Hielo", [BIRD, PIG, BIRD, PIG], ice_first),
+    ("Castillos gemelos", [PIG, HEDGEHOG, BIRD], twin_castles),
+    ("Polvorín", [BIRD, PIG, BIRD], powder_store),
     ("El torreón", [HEDGEHOG, PIG, BIRD, BEE], high_keep),
-    ("Ciudad de cristal", [MONKEY, BEE, BIRD, MONKEY], glass_city),
-    ("La escalinata", [PIG, MONKEY, HEDGEHOG, BIRD], stair_fortress),
-    ("Fortaleza en la colina", [HEDGEHOG, BIRD, PIG, MONKEY], hill_fortress),
-    ("Tras los picos", [BEE, BEE, BEE, BEE, BIRD], twin_peaks),
-    ("Tres torres", [MONKEY, HEDGEHOG, BIRD, PIG, BEE], three_towers),
-    ("Ruinas", [BIRD, HEDGEHOG, MONKEY, BEE], ruins),
-    ("Cobertizos", [MONKEY, BIRD, PIG, HEDGEHOG], sheds),
-    ("La gran muralla", [HEDGEHOG, PIG, BIRD, MONKEY, BEE], great_wall),
-    ("Fortaleza del valle", [PIG, HEDGEHOG, MONKEY, BIRD, BEE], valley_fortress),
-    ("La ciudadela", [HEDGEHOG, PIG, BIRD, MONKEY, BEE], citadel),
-    ("Gran final del valle", [HEDGEHOG, PIG, BIRD, MONKEY, BEE], valley_finale),
+    ("Ciudad de cristal", [PIG, BIRD, PIG], glass_city),
+    ("La escalinata", [PIG, BIRD, PIG, BIRD], stair_fortress),
+    ("Fortaleza en la colina", [BIRD, PIG, BIRD], hill_fortress),
+    ("Tras los picos", [BEE, BEE, BEE], twin_peaks),
+    ("Tres torres", [BIRD, PIG, BIRD, PIG, BIRD, PIG], three_towers),
+    EARLIER[37],
+    ("Cobertizos", [BIRD, PIG, BIRD, PIG], sheds),
+    ("La gran muralla", [PIG, BIRD, PIG], great_wall),
+    EARLIER[40],
+    ("La ciudadela", [PIG, BIRD, PIG, BIRD], citadel),
+    ("Gran final del valle", [PIG, BIRD, PIG, BIRD, PIG], valley_finale),
 ]

@@ -134,7 +134,8 @@ def first_levels(rs):
 
 def view_goals(rs):
     out = []
-    shapes = sorted({s for r in rs for s in r["view"]}, key=lambda s: s not in HELD_SHAPES)
+    present = {s for r in rs for s in r["view"]}
+    shapes = [s for s in HELD_SHAPES if s in present] + sorted(present - set(HELD_SHAPES))
     for shape in shapes:
         vs = [r["view"].get(shape) for r in rs]
         known = all(v is not None for v in vs)
@@ -174,7 +175,7 @@ def goals(rs):
         ("levels whose structures fill a third of the opening view's height, most",
          sum(r["fill"] >= 1 / 3 for r in rs), sum(r["fill"] >= 1 / 3 for r in rs) > len(rs) / 2),
         ("levels won by every shot of the plan doing its job in half its neighbours, all",
-         sum(bool(r["fair"]) for r in rs), all(r["fair"] for r in rs)),
+         f"{sum(bool(r['fair']) for r in rs)} of {len(rs)}", all(r["fair"] for r in rs)),
     ]
     free = set(range(1, FIRST_FREE + 1)) | first_levels(rs)
     one = [r["level"] for r in rs if r["shots"] == 1]
@@ -211,23 +212,45 @@ def goals(rs):
     return out
 
 
+def _figure(value):
+    if isinstance(value, float):
+        return f"{value:.2f}"
+    if isinstance(value, list):
+        return ", ".join(f"{v:.2f}" if isinstance(v, float) else str(v) for v in value)
+    return value
+
+
 def goals_text(rs):
-    lines = []
-    for goal, value, met in goals(rs):
-        if isinstance(value, float):
-            value = f"{value:.2f}"
-        elif isinstance(value, list):
-            value = ", ".join(f"{v:.2f}" if isinstance(v, float) else str(v) for v in value)
-        lines.append(f"{'met ' if met else 'NOT '} {goal}: {value}")
-    return "\n".join(lines)
+    return "\n".join(f"{'met ' if met else 'NOT '} {goal}: {_figure(value)}"
+                     for goal, value, met in goals(rs))
 
 
 def goals_table(rs):
     lines = ["| Goal | Measured | |", "|---|---|---|"]
-    for goal, value, met in goals(rs):
-        if isinstance(value, float):
-            value = f"{value:.2f}"
-        elif isinstance(value, list):
-            value = ", ".join(f"{v:.2f}" if isinstance(v, float) else str(v) for v in value)
-        lines.append(f"| {goal.strip()} | {value} | {'met' if met else 'NOT met'} |")
+    lines += [f"| {goal.strip()} | {_figure(value)} | {'met' if met else 'NOT met'} |"
+              for goal, value, met in goals(rs)]
     return "\n".join(lines)
+
+
+def report_faults(rs, report):
+    """What the committed reports say wrong about the levels as they are: a level the solver's
+    report lacks, did not win, or measured with other pieces (a report older than the level); a
+    level the plain grid's greedy player needed fewer shots for; an aiming view with a goal not
+    met."""
+    faults = []
+    for r in rs:
+        j = report.get(r["level"])
+        if not j or not j.get("solved") or not j.get("verified"):
+            faults.append(f"level {r['level']}: no won and verified solution in the solver's report")
+        elif j.get("pieces") != r["pieces"]:
+            faults.append(f"level {r['level']}: the solver's report counts {j.get('pieces')} pieces, "
+                          f"the level has {r['pieces']}: solve it again")
+        if r["grid"] is None:
+            faults.append(f"level {r['level']}: not in the plain grid's report")
+        elif r["grid"] and r["shots"] is not None and r["shots"] > r["grid"]:
+            faults.append(f"level {r['level']}: the solver's fewest shots {r['shots']} are more than "
+                          f"the plain grid's {r['grid']}")
+    for goal, value, met in view_goals(rs):
+        if not met:
+            faults.append(f"{goal}: {_figure(value)}")
+    return faults

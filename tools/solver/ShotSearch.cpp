@@ -368,6 +368,7 @@ SearchResult ShotSearch::Run() {
             foundFewest = true;
             result.fewestShots = static_cast<int>(fewest.shots.size());
             result.fewestStars = StarsForScore(fewest.outcome.score);
+            result.fewest = fewest.shots;
         }
         const auto fairWin = std::find_if(next.begin(), next.end(),
                                           [](const Node& n) { return n.outcome.won && n.fair; });

@@ -57,6 +57,7 @@ struct SearchResult {
     bool outOfTime = false;   // the budget ran out before the search ended
     int fewestShots = 0;      // of the first win found, fair or not
     int fewestStars = 0;      // the most stars a win with that many shots gave
+    std::vector<Shot> fewest;  // that win's shots
     bool fair = false;        // the plan is made of fair shots
     std::vector<Shot> shots;  // the plan: the first fair win, else the first win
     Outcome outcome;

@@ -202,6 +202,9 @@ void SolveLevel(int level, const Args& a, const std::string& out) {
     const std::string levelFile = LevelFile(app::FindAssetFolder().found + "/levels", level);
     MeasureLayout(levelFile, j);
     j["abilities"] = TappedTypes(levelFile, r.shots);
+    json fewest = json::array();
+    for (const ltools::Shot& s : r.fewest) fewest.push_back(ltools::Describe(s));
+    j["fewest"] = fewest;
     if (a.grid) {
         std::ofstream(out) << j.dump();
         return;

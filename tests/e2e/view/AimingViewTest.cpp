@@ -44,9 +44,6 @@ struct Screen {
 constexpr Screen kScreens[] = {
     {"16:9", 1280, 720, true}, {"19.5:9", 1560, 720, true}, {"4:3", 960, 720, false}};
 
-// Off while the level set is being reframed: the faults are printed, not failed.
-constexpr bool kEveryLevelFramed = false;
-
 constexpr double kTapAt = 3.0, kViewAt = 5.0;
 constexpr double kPiecesShown = 0.95;
 // Pixels between the slingshot and the bar's buttons at rest: the chosen button rises 20, so a
@@ -171,12 +168,8 @@ TEST_P(AimingViewTest, ShowsEveryTargetClearOfTheHud) {
             "from the slingshot\n",
             level, screen.shape, f.targetsClear, f.targets, f.piecesShown, f.pieces, f.barGap);
         if (!screen.held) continue;
-        for (const auto& fault : f.faults) {
-            if (kEveryLevelFramed)
-                ADD_FAILURE() << "level " << level << " at " << screen.shape << ": " << fault;
-            else
-                std::printf("level %d at %s: %s\n", level, screen.shape, fault.c_str());
-        }
+        for (const auto& fault : f.faults)
+            ADD_FAILURE() << "level " << level << " at " << screen.shape << ": " << fault;
     }
 }
 
