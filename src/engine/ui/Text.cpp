@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -39,13 +40,26 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_height = m_picture.height;
 }
 
-void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
+void Text::Update(GraphicsDevice& device, float canvasScale) {
     const std::string& fontFile = font.empty() ? engine().ui->defaultFont : font;
     int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * canvasScale)));
     if (m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont ||
         pixels != m_builtPixels) {
         Rebuild(device, fontFile, pixels);
     }
+}
+
+// The picture also takes room for a line as wide as its rectangle, so that a text that grows in
+// play (a score) needs no more.
+void Text::Prepare(GraphicsDevice& device, float canvasScale) {
+    Update(device, canvasScale);
+    const auto wide = static_cast<size_t>(std::ceil(std::max(DrawRect().width, 0.0f)));
+    const size_t room = std::max(wide, static_cast<size_t>(m_width)) * static_cast<size_t>(m_height) * 4;
+    m_picture.rgba.reserve(room);
+}
+
+void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
+    Update(device, canvasScale);
     Color c = DrawColor();
     if (!m_texture || c.a <= 0.002f) return;
     Rect r = DrawRect();

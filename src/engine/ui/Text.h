@@ -33,8 +33,13 @@ public:
     Vec2 pictureSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
     void DrawUi(GraphicsDevice& device, float canvasScale) override;
+    // Draws the text's picture now (opening its font at its size), as the first frame would,
+    // with room for a line as wide as its rectangle.
+    void Prepare(GraphicsDevice& device, float canvasScale) override;
 
 private:
+    // Made again when the string, the size or the font changed, or the device is another.
+    void Update(GraphicsDevice& device, float canvasScale);
     void Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixels);
     void Release();
 
