@@ -1,7 +1,7 @@
 // The cost of the stored files and content files that grow with their size: writing and reading
 // a settings store of many keys, and loading content that nests deeply or holds many keys in one
-// object (the duplicate-key check runs on every key of every content file). Each grows about
-// linearly: compare the /10000 and /100000 rows.
+// object or many small objects in one list (the duplicate-key check runs on every key of every
+// content file and of the store). Each grows about linearly: compare the /10000 and /100000 rows.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "content/CatalogueLoader.h"
 #include "engine/core/Settings.h"
@@ -73,6 +74,29 @@ void BM_ContentManyKeys(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(file.Load());
 }
 BENCHMARK(BM_ContentManyKeys)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A list of many small objects: the duplicate-key check once walked the whole list at the end of
+// each of them (1.2 s for 100 000, before).
+void BM_ContentManySmallObjects(benchmark::State& state) {
+    std::string text = "{\"a\": [";
+    for (int k = 0; k < state.range(0); ++k) text += "{}, ";
+    text += "{}]}";
+    const CatalogueFile file(text);
+    for (auto _ : state) benchmark::DoNotOptimize(file.Load());
+}
+BENCHMARK(BM_ContentManySmallObjects)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A settings store of many entries read with its duplicate-key check.
+void BM_SettingsReadChecked(benchmark::State& state) {
+    const std::string text = StoreOf(static_cast<int>(state.range(0))).Serialize();
+    for (auto _ : state) {
+        eng::Settings store;
+        std::string error;
+        std::vector<std::string> dropped, twice;
+        benchmark::DoNotOptimize(store.Parse(text, &error, &dropped, &twice));
+    }
+}
+BENCHMARK(BM_SettingsReadChecked)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

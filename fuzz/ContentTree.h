@@ -1,7 +1,8 @@
 #pragma once
 // A temporary copy of the shipped content (the catalogue and its level files) that a fuzz target
 // overwrites one file of before each load; with the art (pictures, sounds, music) linked in when
-// the game is to play it. Removed when the program ends normally.
+// the game is to play it, and then loaded as the game loads it. Removed when the program ends
+// normally.
 
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ class ContentTree {
 public:
     static constexpr bool kWithArt = true;
 
-    explicit ContentTree(bool withArt = false) {
+    explicit ContentTree(bool withArt = false) : m_withArt(withArt) {
         namespace fs = std::filesystem;
         m_dir = fs::temp_directory_path() / ("tirachinas-fuzz-" + std::to_string(::getpid()));
         fs::remove_all(m_dir);
@@ -50,13 +51,16 @@ public:
         std::ofstream(m_dir / relative, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
-    // The loader as the game runs it, but without asking for the art files.
+    // The loader as the game runs it; without the art, without asking for its files. A tree
+    // with the art asks for them as the game does, so that what this load takes the game's own
+    // load (which ends the program on a fault) takes too.
     CatalogueLoad Load() const {
         LoadOptions options;
-        options.checkAssetFiles = false;
+        options.checkAssetFiles = m_withArt;
         return LoadCatalogue(m_dir.string(), options);
     }
 
 private:
+    bool m_withArt;
     std::filesystem::path m_dir;
 };

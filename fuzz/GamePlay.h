@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "FuzzCheck.h"
@@ -38,6 +39,22 @@ public:
     }
     GamePlay(const GamePlay&) = delete;
     GamePlay& operator=(const GamePlay&) = delete;
+
+    // A script that shoots with bar buttons 1 to `buttons`, `spacing` seconds apart from 3.2 s
+    // (once the level is in play), each shot followed by a tap on the character in flight.
+    static std::string ShotsWithEachButton(int buttons, double spacing, double tapAfter) {
+        nlohmann::json events = nlohmann::json::array();
+        for (int button = 1; button <= buttons; ++button) {
+            const double at = 3.2 + spacing * (button - 1);
+            events.push_back({{"at", at},
+                              {"type", "shoot"},
+                              {"character", button},
+                              {"pull", {-2.9, -0.7 + 0.3 * button}},
+                              {"hold", 0.2}});
+            events.push_back({{"at", at + tapAfter}, {"type", "tap_character"}});
+        }
+        return events.dump();
+    }
 
     const std::string& dataFolder() const { return m_data; }
     // A fresh, empty data folder for the next run.

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -14,27 +13,11 @@
 #include "GamePlay.h"
 #include "app/GameContent.h"
 
-namespace {
-// Shots with each bar button, each followed by a tap on the character in flight.
-std::string Shots() {
-    nlohmann::json events = nlohmann::json::array();
-    for (int button = 1; button <= 6; ++button) {
-        const double at = 3.2 + 1.2 * (button - 1);
-        events.push_back({{"at", at},
-                          {"type", "shoot"},
-                          {"character", button},
-                          {"pull", {-2.9, -0.7 + 0.3 * button}},
-                          {"hold", 0.2}});
-        events.push_back({{"at", at + 0.8}, {"type", "tap_character"}});
-    }
-    return events.dump();
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const ContentTree tree(ContentTree::kWithArt);
     static const GamePlay game(tree.folder());
-    static const std::string first = tree.LevelFile(0), shots = Shots();
+    static const std::string first = tree.LevelFile(0),
+                             shots = GamePlay::ShotsWithEachButton(6, 1.2, 0.8);
     tree.Write(first, std::string_view(reinterpret_cast<const char*>(data), size));
     const CatalogueLoad load = tree.Load();
     if (!load.ok()) {

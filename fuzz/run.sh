@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for longer than its smoke test:
 #   fuzz/run.sh <target> <seconds> [libFuzzer flags...]
-# Targets: save_file settings script catalogue level play level_play (or "all", in turn).
+# Targets: save_file settings progress_copy script catalogue level play level_play
+# catalogue_play (or "all", in turn).
 # Builds the fuzz targets of build-sanitize/ (clang) first. New interesting inputs go to
 # build-sanitize/fuzz/long/<target>/new, a crash or hang input beside it (crash-*, timeout-*,
 # oom-*); put a fixed one in fuzz/corpus/<target>/ with a name that says what it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -lt 2 ]; then
-  sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 target=$1 seconds=$2
 shift 2
-targets=(save_file settings script catalogue level play level_play)
+targets=(save_file settings progress_copy script catalogue level play level_play catalogue_play)
 # The longest input of each target, as its smoke test has it (fuzz/CMakeLists.txt).
 max_len() {
   sed -n "s/^set(FUZZ_MAX_LEN_$1 \([0-9]*\))$/\1/p" "$root/fuzz/CMakeLists.txt"

@@ -34,6 +34,9 @@ const WORKER = 'sw.js';
 // (relative to the content folder; the font is "font"). The sets are cut by how they change:
 // levels and the catalogue with every level edit, the pictures, sounds and music with the art.
 export const CONTENT_SETS = [
+  // The levels' replays are what a demonstration ("Mira cómo") plays: fetched the first time one
+  // is asked for, never on a first visit.
+  { name: 'replays', takes: (path) => /^levels\/\d+\.replay\.json$/.test(path), demand: true },
   { name: 'levels', takes: (path) => path === 'catalogue.json' || path.startsWith('levels/') },
   { name: 'sprites', takes: (path) => path.startsWith('sprites/') },
   { name: 'sounds', takes: (path) => path.startsWith('sounds/') },
@@ -135,10 +138,15 @@ export async function packPage({ game, assets, pictures, font, fontPath, out }) 
     return p;
   };
 
-  // The loading screen shows the game's title.
-  const pictureFiles = [...readdirSync(pictures).map((f) => join(pictures, f)),
-    join(assets, 'sprites/ui/title.png')];
-  for (const picture of pictureFiles) await named(basename(picture), readFileSync(picture));
+  // The loading screen shows the game's title. The screenshots (screens/) are the manifest's, for
+  // the browser's install dialog: the page never loads them, so they are not kept for offline.
+  const pictureFiles = [...readdirSync(pictures, { withFileTypes: true })
+    .filter((e) => e.isFile()).map((e) => join(pictures, e.name)), join(assets, 'sprites/ui/title.png')];
+  const screens = join(pictures, 'screens');
+  const screenFiles = existsSync(screens) ? readdirSync(screens).map((f) => join(screens, f)) : [];
+  for (const picture of [...pictureFiles, ...screenFiles]) {
+    await named(basename(picture), readFileSync(picture));
+  }
   const [script, wasm] = await Promise.all(['tirachinas.js', 'tirachinas.wasm']
     .map((f) => named(f, readFileSync(join(game, f)))));
   const sets = [];
@@ -165,6 +173,7 @@ export async function packPage({ game, assets, pictures, font, fontPath, out }) 
     version,
     wasm: { file: wasm.name, bytes: wasm.bytes, weight: wasm.sent },
     content: sets.filter((s) => !s.demand),
+    onDemand: Object.fromEntries(sets.filter((s) => s.demand).map((s) => [s.name, s.file])),
   };
   await put(out, PAGE, Buffer.from(
     page.replace(BUILD_LINE, `var TIRACHINAS_BUILD = ${JSON.stringify(build)};`)), false);

@@ -2,7 +2,8 @@
 # The content as the page carries it: every file of a content folder the game reads, and nothing
 # else, made small for a phone's connection. Used for assets/ and for the page's own pictures.
 #   web/stage-assets.sh SOURCE_DIR OUT_DIR
-# - The solver's replays (levels/*.replay.json) are for the level tools and tests: left out.
+# - The levels' replays (levels/*.replay.json) are staged as they are: the page fetches them
+#   only when a demonstration is asked for (web/pack.mjs puts them in a set of their own).
 # - Pictures are cut to a palette of at most 256 colours with alpha (pngquant, at a quality of
 #   80 or better on its 0-100 scale, dithered): a third of their size, and at a phone's size the
 #   flat colours and outlines of the art look the same. The skies are smooth gradients stretched
@@ -53,7 +54,7 @@ export -f stage_file encode_file
 # The files are made side by side: each pngquant on one thread.
 export OMP_NUM_THREADS=1
 
-wanted=$(cd "$src" && find . -type f ! -name '*.replay.json' | sort)
+wanted=$(cd "$src" && find . -type f | sort)
 (cd "$out" && find . -type f | sort) | comm -13 <(echo "$wanted") - |
   while read -r gone; do rm -f "$out/$gone"; done
 

@@ -47,10 +47,14 @@ Options:
   --script FILE        play the timed input events of FILE (see )" + docsFolder + R"(/script-format.md)
   --frames N           stop after N frames
   --seconds S          stop after S seconds (unscaled frame time)
-  --frame-time S       headless frame time in seconds, 0.0001 to 1 (default 1/60)
+  --frame-time S       frame time in seconds, headless or while a script plays in a
+                       window, 0.0001 to 1 (default 1/60)
   --dump-state FILE    write what the player would see to FILE (JSON) when the run ends
   --screenshot FILE    render the last frame to FILE (PNG), also headless
   --data-dir DIR       keep saves and settings in DIR instead of the usual data folder
+  --export-progress FILE  write a copy of the progress (save and settings) to FILE, then stop
+  --import-progress FILE  put the progress of the copy FILE in place (the old files are kept
+                       beside it as .before-import), then stop
   --seed S             seed the game's random numbers (a whole number)
   --size WxH           window or screenshot size in pixels (default 1280x720)
   --fullscreen         start in fullscreen
@@ -108,6 +112,12 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return fail("--data-dir needs a folder");
             o.dataDir = v;
+        } else if (arg == "--export-progress") {
+            if (!value(v) || v.empty()) return fail("--export-progress needs a file");
+            o.exportProgress = v;
+        } else if (arg == "--import-progress") {
+            if (!value(v) || v.empty()) return fail("--import-progress needs a file");
+            o.importProgress = v;
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
             o.seedGiven = true;
@@ -119,6 +129,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
             return fail("unknown option " + std::string(arg) + " (see --help)");
         }
     }
+    if (!o.exportProgress.empty() && !o.importProgress.empty())
+        return fail("--export-progress and --import-progress cannot go together");
     return {o, {}};
 }
 

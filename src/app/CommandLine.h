@@ -17,6 +17,8 @@ struct Options {
     std::string dumpStateFile;
     std::string screenshotFile;
     std::string dataDir;
+    std::string exportProgress;    // write a copy of the progress to this file, then stop
+    std::string importProgress;    // put the progress of this copy in place, then stop
     uint64_t seed = 0;
     bool seedGiven = false;
     int width = 1280;

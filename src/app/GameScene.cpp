@@ -6,6 +6,7 @@
 #include "ambience/ClimaDiaYNoche.h"
 #include "ambience/Nevada.h"
 #include "ambience/NieveColinas.h"
+#include "app/Demostracion.h"
 #include "app/GameContent.h"
 #include "app/GameSceneHud.h"
 #include "camera/AspectUtility.h"
@@ -49,10 +50,12 @@ constexpr int kOrdenColinas = -20;
 constexpr int kOrdenNieve = -10;
 constexpr int kOrdenTutorial = -5;
 constexpr int kOrdenAgua = 3;
-constexpr int kOrdenBandaTrasera = 7;
-constexpr int kOrdenHorquilla = 8;
+// Both bands pass behind the character, never over its face: the back one behind the fork too,
+// the front one before the fork and under the pouch that holds their ends.
+constexpr int kOrdenBandaTrasera = 6;
+constexpr int kOrdenHorquilla = 7;
+constexpr int kOrdenBandaDelantera = 8;
 constexpr int kOrdenCuero = 9;
-constexpr int kOrdenBandaDelantera = 12;
 constexpr int kOrdenPuntos = 13;
 constexpr int kOrdenPuntosGanados = 30;  // over every effect
 
@@ -285,8 +288,8 @@ eng::GameObject& CrearHonda(eng::World& world) {
         eng::GameObject& extremo =
             world.CreateObject(i == 0 ? "ExtremoIzquierdo" : "ExtremoDerecho", &cuero.transform());
         extremo.transform().SetLocalPosition({0, 0.3f * signo, 0});
-        // The band tied to the left tip passes before the character and the fork, the other
-        // behind them.
+        // The band tied to the left tip passes before the fork, the other behind it; both
+        // behind the character.
         eng::GameObject& banda = world.CreateObject(i == 0 ? "BandaDelantera" : "BandaTrasera");
         bandas.puntas[static_cast<size_t>(i)] = &punta.transform();
         bandas.extremos[static_cast<size_t>(i)] = &extremo.transform();
@@ -376,10 +379,16 @@ void BuildGameScene(eng::World& world) {
     gm.enemigos = &enemigos.transform();
     gm.contenedorInfo = &c;
     gm.objectPooling = &pool;
-    gm.explosiones = c.FindFondos("explosion_character");
-    gm.explosioneshabilidad = c.FindFondos("explosion_pig");
+    gm.explosiones = c.FindFondos(ContenedorDatos::kFondosExplosion);
+    gm.explosioneshabilidad = c.FindFondos(ContenedorDatos::kFondosExplosionCerdo);
     gm.spriteTutorial = &spriteTutorial;
     gm.puntosFlotantes = &CrearPuntosFlotantes(world);
+    // The level's demonstration, when the run can play one.
+    if (Demostracion::actual) {
+        gm.verDemostracion = [] {
+            if (Demostracion::actual) Demostracion::actual->Pedir();
+        };
+    }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
     // The scene shows nearly every picture of the content as levels follow one another: a

@@ -13,6 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "match/CanvasGameManager.h"
+#include "match/InvitacionBarra.h"
+#include "match/PanelDemostracion.h"
 #include "menu/ZoomAlPulsar.h"
 
 namespace app {
@@ -47,6 +49,7 @@ public:
         BuildLost(root);
         BuildEndButtons(root);
         BuildPause(root);
+        BuildDemonstration(root);
     }
 
 private:
@@ -124,13 +127,21 @@ private:
 
     eng::RectTransform* Rect(eng::GameObject& o) { return o.GetComponent<eng::RectTransform>(); }
 
+    // The caption of a wide button, and its shadow.
+    static void AddCaptions(eng::Button& button, std::vector<eng::Text*>& texts) {
+        for (const eng::Transform* child : button.transform().children()) {
+            if (auto* text = child->gameObject().GetComponent<eng::Text>()) texts.push_back(text);
+        }
+    }
+
     // Top left: the pause button and the level's caption, within 110 units of the HUD's
     // centre so that all of it hides at x = -110 and shows whole at x = 110.
     void BuildHud(eng::Transform& root) {
         eng::GameObject& hud = Element("Hud", root, {0, 1}, {-110, -145}, {216, 250});
         CanvasGameManager* gm = &m_gm;
-        RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-50, -62}, 100, "ui/icon_pause")
-            .AddListener([gm] { gm->PauseEntrar(); });
+        m_pausa = &RoundButton("BotonPausa", hud.transform(), {0.5f, 1}, {-50, -62}, 100,
+                               "ui/icon_pause");
+        m_pausa->AddListener([gm] { gm->PauseEntrar(); });
         // The longest caption ("Mapa 2 - Nivel 42") stays inside the plate's studs.
         eng::GameObject& placa = Element("PlacaNivel", hud.transform(), {0.5f, 1}, {0, -160},
                                          {216, 54});
@@ -186,6 +197,7 @@ private:
             m_gm.imagenPersonajes.push_back(&imagen);
         }
         m_gm.hudPersonajes = Rect(bar);
+        bar.AddComponent<InvitacionBarra>().botones = m_gm.botonesPersonajes;
     }
 
     // The won level's result: three stars on a panel, the final score under them, and the six
@@ -232,14 +244,22 @@ private:
 
     }
 
-    // The lost level's panel: waits above the screen (y 800) and slides down to y -150.
+    // The lost level's panel: waits above the screen (y 800) and slides down to y -150. Its
+    // lower part holds the demonstration's button, shown after two losses in a row.
     void BuildLost(eng::Transform& root) {
-        eng::GameObject& p = Element("Perdiste", root, {0.5f, 1}, {0, 800}, {540, 300}, {0.5f, 1});
+        eng::GameObject& p = Element("Perdiste", root, {0.5f, 1}, {0, 800}, {540, 340}, {0.5f, 1});
         Panel(p, "ui/panel", 48);
-        Caption("TituloPerdiste", p.transform(), {0, 40}, {480, 70}, "¡OH, NO!", 52,
+        Caption("TituloPerdiste", p.transform(), {0, 80}, {480, 70}, "¡OH, NO!", 52,
                 {1, 0.45f, 0.3f, 1});
-        Label("TextoPerdiste", p.transform(), {0, -40}, {460, 50}, "Quedan enemigos en pie", 28,
+        Label("TextoPerdiste", p.transform(), {0, 5}, {460, 50}, "Quedan enemigos en pie", 28,
               kTinta);
+        CanvasGameManager* gm = &m_gm;
+        eng::Button& miraComo = WideButton("BotonMiraComoPerdiste", p.transform(), {0.5f, 0.5f},
+                                           {0, -95}, "ui/icon_watch", "Mira cómo");
+        miraComo.AddListener([gm] { gm->MiraComo(); });
+        miraComo.gameObject().SetActive(false);
+        m_gm.botonMiraComoPerdiste = &miraComo;
+        AddCaptions(miraComo, m_gm.textosMiraComo);
         p.SetActive(false);
         m_gm.perdiste = Rect(p);
     }
@@ -275,27 +295,65 @@ private:
         full.sizeDelta = {0, 0};
         pausa.AddComponent<eng::Image>().color = {0.05f, 0.08f, 0.15f, 0.6f};
         eng::GameObject& panel = Element("PanelPausa", pausa.transform(), {0.5f, 0.5f}, {0, 0},
-                                         {520, 380});
+                                         {520, 490});
         Panel(panel, "ui/panel", 48);
-        Caption("TituloPausa", panel.transform(), {0, 120}, {400, 70}, "PAUSA", 56,
+        Caption("TituloPausa", panel.transform(), {0, 175}, {400, 70}, "PAUSA", 56,
                 kTitulo);
         CanvasGameManager* gm = &m_gm;
-        WideButton("BotonReanudar", panel.transform(), {0.5f, 0.5f}, {0, 20}, "ui/icon_resume",
+        WideButton("BotonReanudar", panel.transform(), {0.5f, 0.5f}, {0, 75}, "ui/icon_resume",
                    "Reanudar")
             .AddListener([gm] { gm->PauseSalir(); });
-        RoundButton("BotonPausaReiniciar", panel.transform(), {0.5f, 0.5f}, {-80, -105}, 100,
+        eng::Button& miraComo = WideButton("BotonMiraComo", panel.transform(), {0.5f, 0.5f},
+                                           {0, -40}, "ui/icon_watch", "Mira cómo");
+        miraComo.AddListener([gm] { gm->MiraComo(); });
+        m_gm.botonMiraComoPausa = &miraComo;
+        AddCaptions(miraComo, m_gm.textosMiraComo);
+        RoundButton("BotonPausaReiniciar", panel.transform(), {0.5f, 0.5f}, {-80, -160}, 100,
                     "ui/icon_restart")
             .AddListener([gm] { gm->Reiniciar(); });
-        RoundButton("BotonPausaMenu", panel.transform(), {0.5f, 0.5f}, {80, -105}, 100,
+        RoundButton("BotonPausaMenu", panel.transform(), {0.5f, 0.5f}, {80, -160}, 100,
                     "ui/icon_menu")
             .AddListener([gm] { gm->Salir(); });
         pausa.SetActive(false);
         m_gm.pause = &pausa;
     }
 
+    // Over everything, shown only while a demonstration plays: at the top, the banner that says
+    // so and its stop control; and the finger drawn where the demonstration presses. Nothing
+    // here takes the pointer (PanelDemostracion says why).
+    void BuildDemonstration(eng::Transform& root) {
+        eng::GameObject& demo = Element("Demostracion", root, {0.5f, 1}, {0, -62}, {520, 96});
+        eng::GameObject& cartel = Element("CartelDemostracion", demo.transform(), {0.5f, 0.5f},
+                                          {-55, 0}, {330, 84});
+        Panel(cartel, "ui/panel_small", 24);
+        Caption("TextoDemostracion", cartel.transform(), {0, 2}, {300, 56}, "Demostración", 34,
+                kTitulo);
+        eng::Button& parar = RoundButton("BotonPararDemostracion", demo.transform(), {0.5f, 0.5f},
+                                         {185, 0}, 92, "ui/icon_stop");
+        parar.gameObject().GetComponent<eng::Image>()->raycastTarget = false;
+        eng::GameObject& dedo = Element("DedoDemostracion", root, {0, 1}, {0, 0}, {112, 112},
+                                        kPuntaDelDedo);
+        eng::Image& imagen = Picture(dedo, "ui/finger_point", false);
+        auto& panel = demo.AddComponent<PanelDemostracion>();
+        panel.botonParar = Rect(parar.gameObject());
+        panel.dedo = Rect(dedo);
+        panel.dedoImagen = &imagen;
+        panel.dedoSenala = Sprite("ui/finger_point");
+        panel.dedoAgarra = Sprite("ui/finger_hold");
+        panel.botonPausa = &m_pausa->gameObject();
+        dedo.SetActive(false);
+        demo.SetActive(false);
+        m_gm.panelDemostracion = &panel;
+    }
+
+    // Where the fingertip lies in the finger pictures (ui/finger_*.png, 112 x 112 on screen),
+    // as a fraction of the picture from its lower left corner.
+    static constexpr Vec2 kPuntaDelDedo{0.17f, 0.91f};
+
     eng::World& m_world;
     const ContenedorDatos& m_c;
     CanvasGameManager& m_gm;
+    eng::Button* m_pausa = nullptr;
 };
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/Demostracion.h"
 #include "app/Script.h"
+#include "app/TapTarget.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -46,23 +48,24 @@ eng::Vec2 Pantalla(eng::Engine& engine, eng::Vec2 mundo) {
 
 // Presses on the pouch where it stands, drags it to anchor + pull over `hold` unscaled seconds,
 // converting to the screen on every frame, and releases it there.
-void Tirar(eng::Engine& engine, eng::Vec2 pull, float hold) {
+void Tirar(eng::Engine& engine, eng::Input& input, eng::Vec2 pull, float hold) {
     Honda* honda = Honda::honda;
     eng::Vec2 desde = honda->transform().position().xy();
     eng::Vec2 hasta = honda->anchorPos + pull;
-    engine.input.MouseDown(Pantalla(engine, desde));
+    input.MouseDown(Pantalla(engine, desde));
     eng::Engine* e = &engine;
+    eng::Input* in = &input;
     float progreso = 0;
     engine.tweens
         .To([progreso] { return progreso; },
-            [e, desde, hasta](float t) {
-                e->input.MouseMove(Pantalla(*e, eng::Lerp(desde, hasta, t)));
+            [e, in, desde, hasta](float t) {
+                in->MouseMove(Pantalla(*e, eng::Lerp(desde, hasta, t)));
             },
             1.0f, hold)
         .SetEase(eng::Ease::Linear)
         .SetUnscaledTime()
-        .OnComplete([e, hasta] {
-            e->tweens.Call(kUnFotograma, [e, hasta] { e->input.MouseUp(Pantalla(*e, hasta)); })
+        .OnComplete([e, in, hasta] {
+            e->tweens.Call(kUnFotograma, [e, in, hasta] { in->MouseUp(Pantalla(*e, hasta)); })
                 .SetUnscaledTime();
         });
 }
@@ -75,8 +78,9 @@ void RunShoot(const ScriptEvent& ev, ScriptPlayer& p) {
     }
     eng::Vec2 pull{ev.data["pull"][0].get<float>(), ev.data["pull"][1].get<float>()};
     float hold = ev.data["hold"].get<float>();
+    eng::Input* input = &p.input();
     if (!ev.data.contains("character")) {
-        Tirar(engine, pull, hold);
+        Tirar(engine, *input, pull, hold);
         return;
     }
     int numero = ev.data["character"].get<int>();
@@ -91,10 +95,10 @@ void RunShoot(const ScriptEvent& ev, ScriptPlayer& p) {
         p.ReportError(ev, "no character bar button " + std::to_string(numero) + " on screen");
         return;
     }
-    engine.input.MouseDown(*centro);
-    engine.input.MouseUp(*centro);
+    input->MouseDown(*centro);
+    input->MouseUp(*centro);
     eng::Engine* e = &engine;
-    engine.tweens.Call(kEsperaTrasBoton, [e, pull, hold] { Tirar(*e, pull, hold); })
+    engine.tweens.Call(kEsperaTrasBoton, [e, input, pull, hold] { Tirar(*e, *input, pull, hold); })
         .SetUnscaledTime();
 }
 
@@ -112,8 +116,52 @@ void RunTapCharacter(const ScriptEvent& ev, ScriptPlayer& p) {
         return;
     }
     eng::Vec2 at = Pantalla(p.engine(), pelota->transform().position().xy());
-    p.engine().input.MouseDown(at);
-    p.engine().input.MouseUp(at);
+    p.input().MouseDown(at);
+    p.input().MouseUp(at);
+}
+
+// A press and release where a finger can reach `boton`; false (and why) where it cannot.
+bool Pulsar(ScriptPlayer& p, const eng::GameObject* boton, std::string* why) {
+    if (!boton) return false;
+    const std::optional<eng::Vec2> at = TapPoint(p.engine(), *boton, why);
+    if (!at) return false;
+    p.input().MouseDown(*at);
+    p.input().MouseUp(*at);
+    return true;
+}
+
+const eng::GameObject* Objeto(const eng::Button* b) { return b ? &b->gameObject() : nullptr; }
+
+// What a player does to watch the level's demonstration: press "Mira cómo" where it is shown;
+// with neither panel up, pause first and press the pause panel's on the next frame.
+void RunWatch(const ScriptEvent& ev, ScriptPlayer& p) {
+    CanvasGameManager* gm = CanvasGameManager::gm;
+    if (!gm || !gm->verDemostracion || gm->demostracion) {
+        p.ReportError(ev, "no demonstration can be asked for here (it is asked for in the game "
+                          "scene, outside a demonstration)");
+        return;
+    }
+    std::string why;
+    if (Pulsar(p, Objeto(gm->botonMiraComoPerdiste), &why) ||
+        Pulsar(p, Objeto(gm->botonMiraComoPausa), &why)) {
+        return;
+    }
+    if (!Pulsar(p, p.engine().world.Find("BotonPausa"), &why)) {
+        p.ReportError(ev, "cannot pause to ask for the demonstration: " + why);
+        return;
+    }
+    ScriptPlayer* player = &p;
+    const ScriptEvent* event = &ev;
+    p.engine()
+        .tweens.Call(kEsperaTrasBoton,
+                     [player, event] {
+                         std::string motivo;
+                         const CanvasGameManager* g = CanvasGameManager::gm;
+                         if (!g || !Pulsar(*player, Objeto(g->botonMiraComoPausa), &motivo)) {
+                             player->ReportError(*event, "cannot press \"Mira cómo\": " + motivo);
+                         }
+                     })
+        .SetUnscaledTime();
 }
 
 }  // namespace
@@ -122,6 +170,7 @@ void RegisterGameScriptEvents(ScriptPlayer& player) {
     player.RegisterKind("shoot", {CheckShoot, RunShoot});
     player.RegisterKind("tap_character",
                         {[](const json&) { return std::string(); }, RunTapCharacter});
+    player.RegisterKind("watch", {[](const json&) { return std::string(); }, RunWatch});
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/GameStateDump.h"
 
+#include "app/Demostracion.h"
 #include "app/StateDump.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -15,7 +16,6 @@ namespace app {
 namespace {
 
 bool Activo(const eng::GameObject* o) { return o && o->activeSelf(); }
-bool Activo(const eng::RectTransform* r) { return r && r->gameObject().activeSelf(); }
 
 // The level-end buttons become pressable when the tally or the loss display is over.
 bool BotonesListos(const CanvasGameManager& gm) {
@@ -26,12 +26,12 @@ std::string Texto(const eng::Text* t) { return t ? t->text : std::string(); }
 
 }  // namespace
 
-std::string MatchResult(const CanvasGameManager& gm, const eng::Engine& engine) {
-    const float scale = engine.time.timeScale;
+std::string MatchResult(const CanvasGameManager& gm, const eng::Engine& /*engine*/) {
     if (Activo(gm.pause)) return "paused";
     if (Activo(gm.estrellas)) return BotonesListos(gm) ? "result" : "tally";
-    // A restart slides the panel away at time scale 1: that is play again.
-    if (Activo(gm.perdiste) && scale != 1.0f) return BotonesListos(gm) ? "result" : "lost";
+    // From the moment the loss is declared, through the HUD's slide and the panel's, whatever
+    // dies afterwards; a restart plays the level again.
+    if (gm.perdido()) return BotonesListos(gm) ? "result" : "lost";
     // Points come only from deaths and breaks of a laid-out level, so an empty container with
     // points is the won level, not one still being laid out.
     if (gm.enemigos && gm.enemigos->childCount() == 0 && gm.score > 0) return "won";
@@ -42,6 +42,7 @@ nlohmann::json GameStateJson(const eng::Engine& engine) {
     nlohmann::json game = {
         {"level", LevelManager::nivel},
         {"coins", LevelManager::coins},
+        {"demonstration", Demostracion::actual && Demostracion::actual->jugando()},
     };
     const CanvasGameManager* gm = CanvasGameManager::gm;
     if (!gm) return game;

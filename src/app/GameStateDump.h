@@ -15,7 +15,8 @@ class Engine;
 namespace app {
 
 // "playing", "won" (the last enemy is gone), "tally" (stars and coins arriving), "lost" (the
-// loss panel is on its way), "result" (the level-end buttons can be pressed) or "paused".
+// loss is declared and its panel on its way), "result" (the level-end buttons can be pressed)
+// or "paused".
 std::string MatchResult(const CanvasGameManager& gm, const eng::Engine& engine);
 nlohmann::json GameStateJson(const eng::Engine& engine);
 // Adds the section to every dump from now on.

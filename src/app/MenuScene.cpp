@@ -143,9 +143,11 @@ void BuildPrincipal(MenuWidgets& w, eng::Transform& canvas, LevelManager& lm, co
         lm.SonidoAtrasYSonidoClick(SonidoUI::Click);
     });
 
+    // Only where the program can end itself: a web page is left by closing it.
     eng::GameObject& salir = w.BotonRedondo("Salir", canvas, {0, 1}, {-115, -80}, 104, "ui/icon_quit");
     lm.salir = salir.GetComponent<eng::RectTransform>();
     w.AlPulsar(salir, [&lm] { lm.BotoneSalir(); });
+    salir.SetActive(canvas.gameObject().world().engine().canQuit());
 
     eng::GameObject& audio = w.BotonRedondo("MusicaYSonido", canvas, {1, 0.5f}, {110, 0}, 110,
                                             "ui/audio_music_on");

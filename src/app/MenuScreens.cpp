@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MenuWidgets.h"
+#include "app/ProgressCopy.h"
 #include "content/ContenedorDatos.h"
 #include "content/Sonidos.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,8 @@ eng::Slider& Volumen(MenuWidgets& w, eng::Transform& parent, const std::string& 
                      const std::string& caption, const std::string& icon, eng::Image** image) {
     *image = w.Imagen("Imagen" + name, parent, kCentro, {-250, y}, {96, 96}, icon).GetComponent<eng::Image>();
     w.Texto("Texto" + name, parent, kCentro, {50, y + 42}, {420, 40}, caption, 28, kMarron);
-    return w.Deslizador("Slider" + name, parent, {50, y - 8}, {400, 30}, -60, 0);
+    return w.Deslizador("Slider" + name, parent, {50, y - 8}, {400, 30}, LevelManager::kVolumenSilencio,
+                          LevelManager::kVolumenMaximo);
 }
 
 }  // namespace
@@ -113,6 +115,18 @@ eng::GameObject& BuildAudio(MenuWidgets& w, LevelManager& lm, const ContenedorDa
     // 0 dB is what a first start reads from the empty store.
     lm.sliderMusica->SetValueWithoutNotify(0);
     lm.sliderSonidos->SetValueWithoutNotify(0);
+
+    // In the browser, progress can be taken to another browser or device (on the desktop the
+    // command line does it): a copy downloaded, or one loaded.
+    if (ProgressCopyButtons()) {
+        eng::Engine& engine = lm.engine();
+        eng::GameObject& exportar =
+            w.BotonAncho("BotonExportarProgreso", t, {-170, -180}, {300, 64}, "GUARDAR COPIA");
+        w.AlPulsar(exportar, [&engine] { ExportProgressFromMenu(engine); });
+        eng::GameObject& importar =
+            w.BotonAncho("BotonImportarProgreso", t, {170, -180}, {300, 64}, "CARGAR COPIA");
+        w.AlPulsar(importar, [&engine] { ImportProgressFromMenu(engine); });
+    }
 
     eng::GameObject& cerrar = w.BotonRedondo("CerrarAudio", t, kCentro, {-350, 190}, 80, "ui/icon_back");
     w.AlPulsar(cerrar, [&lm, &panel] {

@@ -7,21 +7,29 @@
 #include "app/MenuScene.h"
 #include "engine/Engine.h"
 #include "menu/LevelManager.h"
+#include "progress/AvisoGuardado.h"
 
 namespace app {
 
 namespace {
+constexpr int kEscenaMenu = 0;
 constexpr int kEscenaJuego = 1;
 }  // namespace
 
 void RegisterScenes(eng::Engine& engine, const Options& /*options*/) {
-    // The menu is the first scene of the build order; the game scene follows it.
-    engine.world.RegisterScene("Menu", BuildMenuScene);
-    engine.world.RegisterScene("Juego", BuildGameScene);
+    // The menu is the first scene of the build order; the game scene follows it. Both tell the
+    // player when what they do is not being saved.
+    engine.world.RegisterScene("Menu", [](eng::World& world) {
+        BuildMenuScene(world);
+        AvisoGuardado::Crear(world);
+    });
+    engine.world.RegisterScene("Juego", [](eng::World& world) {
+        BuildGameScene(world);
+        AvisoGuardado::Crear(world);
+    });
 }
 
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error) {
-    int scene = 0;
     if (options.level > 0) {
         const int count = static_cast<int>(GameContent::Catalogue(engine)->niveles.size());
         if (options.level > count) {
@@ -31,12 +39,17 @@ bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* er
             }
             return false;
         }
-        // The game scene reads the level number when it is built, as after a level button.
-        LevelManager::nivel = options.level;
-        scene = kEscenaJuego;
+        LoadGameSceneNow(engine, options.level);
+        return true;
     }
-    engine.world.LoadSceneNow(scene);
+    engine.world.LoadSceneNow(kEscenaMenu);
     return true;
+}
+
+void LoadGameSceneNow(eng::Engine& engine, int level) {
+    // The game scene reads the level number when it is built, as after a level button.
+    LevelManager::nivel = level;
+    engine.world.LoadSceneNow(kEscenaJuego);
 }
 
 }  // namespace app

@@ -14,5 +14,7 @@ void RegisterScenes(eng::Engine& engine, const Options& options);
 // Loads the scene that the options ask for (the menu, or the game scene for --level N).
 // False with a message when that cannot be done.
 bool LoadFirstScene(eng::Engine& engine, const Options& options, std::string* error);
+// Makes the game scene now, playing level `level` (1 is the first), as a level button would.
+void LoadGameSceneNow(eng::Engine& engine, int level);
 
 }  // namespace app

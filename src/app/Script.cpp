@@ -6,6 +6,7 @@
 #include "app/StateDump.h"
 #include "app/TapTarget.h"
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -30,6 +31,17 @@ std::string NeedString(const json& data, const char* field) {
     if (!data.contains(field) || !data[field].is_string() || data[field].get<std::string>().empty())
         return std::string("needs \"") + field + "\" (a non-empty string)";
     return {};
+}
+
+// A file to write: named, and nothing but a regular file standing there.
+std::string NeedOutputFile(const json& data) {
+    std::string err = NeedString(data, "file");
+    if (err.empty()) {
+        const std::string file = data["file"].get<std::string>();
+        if (std::string problem = eng::OutputFileProblem(file); !problem.empty())
+            err = "cannot write \"" + file + "\": " + problem;
+    }
+    return err;
 }
 
 std::string NeedNumber(const json& data, const char* field, double min, double max) {
@@ -80,7 +92,9 @@ ScriptPoint ReadPoint(const json& object, const char* field) {
     return out;
 }
 
-ScriptPlayer::ScriptPlayer(eng::Engine& engine) : m_engine(engine) { RegisterEngineKinds(); }
+ScriptPlayer::ScriptPlayer(eng::Engine& engine) : m_engine(engine), m_input(&engine.input) {
+    RegisterEngineKinds();
+}
 
 void ScriptPlayer::RegisterKind(const std::string& type, ScriptEventKind kind) {
     m_kinds[type] = std::move(kind);
@@ -97,22 +111,23 @@ void ScriptPlayer::ReportError(const ScriptEvent& e, const std::string& what) {
 void ScriptPlayer::RegisterEngineKinds() {
     auto point = [](const json& d) { return CheckPoint(d, nullptr); };
     RegisterKind("pointer_down", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseDown(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseDown(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     RegisterKind("pointer_move", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseMove(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseMove(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     RegisterKind("pointer_up", {point, [](const ScriptEvent& e, ScriptPlayer& p) {
-                     p.engine().input.MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
+                     p.input().MouseUp(p.ToScreen(ReadPoint(e.data, nullptr)));
                  }});
     auto finger = [](const json& d) {
         if (!d.contains("finger") || !IsWholeNumberIn(d["finger"], INT64_MIN, INT64_MAX))
-            return std::string("needs \"finger\" (a whole number)");
+            return std::string("needs \"finger\" (a whole number from -9223372036854775808 to "
+                               "9223372036854775807)");
         return CheckPoint(d, nullptr);
     };
     auto fingerRun = [](void (eng::Input::*feed)(int64_t, eng::Vec2)) {
         return [feed](const ScriptEvent& e, ScriptPlayer& p) {
-            (p.engine().input.*feed)(e.data["finger"].get<int64_t>(),
+            (p.input().*feed)(e.data["finger"].get<int64_t>(),
                                      p.ToScreen(ReadPoint(e.data, nullptr)));
         };
     };
@@ -134,33 +149,35 @@ void ScriptPlayer::RegisterEngineKinds() {
                                  p.ReportError(e, "cannot tap: " + why);
                                  return;
                              }
-                             p.engine().input.MouseDown(*at);
-                             p.engine().input.MouseUp(*at);
+                             p.input().MouseDown(*at);
+                             p.input().MouseUp(*at);
                          }});
     RegisterKind("drag",
                  {[](const json& d) {
                       std::string err = CheckPoint(d, "from");
                       if (err.empty()) err = CheckPoint(d, "to");
                       if (err.empty()) err = NeedNumber(d, "duration", 0, 3600);
+                      if (err.empty() && d.contains("release") && !d["release"].is_boolean())
+                          err = "needs \"release\" to be true or false, when given";
                       return err;
                   },
                   [](const ScriptEvent& e, ScriptPlayer& p) {
-                      bool release = !e.data.contains("release") || e.data["release"] != false;
+                      const bool release = e.data.value("release", true);
                       p.StartDrag(p.ToScreen(ReadPoint(e.data, "from")),
                                   p.ToScreen(ReadPoint(e.data, "to")), e.at,
                                   e.data["duration"].get<double>(), release);
                   }});
     RegisterKind("scroll", {[](const json& d) { return NeedNumber(d, "steps", -100, 100); },
                             [](const ScriptEvent& e, ScriptPlayer& p) {
-                                p.engine().input.Scroll(e.data["steps"].get<float>());
+                                p.input().Scroll(e.data["steps"].get<float>());
                             }});
-    RegisterKind("dump", {[](const json& d) { return NeedString(d, "file"); },
+    RegisterKind("dump", {NeedOutputFile,
                           [](const ScriptEvent& e, ScriptPlayer& p) {
                               std::string err;
                               if (!WriteStateDump(p.engine(), e.data["file"].get<std::string>(), &err))
                                   p.ReportError(e, err);
                           }});
-    RegisterKind("screenshot", {[](const json& d) { return NeedString(d, "file"); },
+    RegisterKind("screenshot", {NeedOutputFile,
                                 [](const ScriptEvent& e, ScriptPlayer& p) {
                                     std::string err;
                                     p.engine().Render();
@@ -222,24 +239,28 @@ void ScriptPlayer::Update(double now) {
         const ScriptEvent& e = m_events[m_next++];
         m_kinds[e.type].run(e, *this);
     }
-    for (auto it = m_drags.begin(); it != m_drags.end();) {
-        Drag& d = *it;
-        double t = d.duration > 0 ? (now - d.start) / d.duration : 1.0;
-        t = std::clamp(t, 0.0, 1.0);
-        eng::Vec2 at = eng::Lerp(d.from, d.to, static_cast<float>(t));
-        if (!d.pressed) {
-            m_engine.input.MouseDown(d.from);
-            d.pressed = true;
-        } else {
-            m_engine.input.MouseMove(at);
-        }
-        if (t >= 1.0 && d.pressed && now > d.start) {
-            if (d.release) m_engine.input.MouseUp(d.to);
-            it = m_drags.erase(it);
-        } else {
-            ++it;
-        }
+    // One pass that keeps the running drags in order: erasing each finished one where it stands
+    // would move every later one, which many drags ending at one moment make quadratic.
+    size_t kept = 0;
+    for (Drag& d : m_drags) {
+        if (!MoveDrag(d, now)) m_drags[kept++] = d;
     }
+    m_drags.resize(kept);
+}
+
+bool ScriptPlayer::MoveDrag(Drag& d, double now) {
+    double t = d.duration > 0 ? (now - d.start) / d.duration : 1.0;
+    t = std::clamp(t, 0.0, 1.0);
+    eng::Vec2 at = eng::Lerp(d.from, d.to, static_cast<float>(t));
+    if (!d.pressed) {
+        m_input->MouseDown(d.from);
+        d.pressed = true;
+    } else {
+        m_input->MouseMove(at);
+    }
+    if (t < 1.0 || now <= d.start) return false;
+    if (d.release) m_input->MouseUp(d.to);
+    return true;
 }
 
 bool ScriptPlayer::finished() const { return m_next >= m_events.size() && m_drags.empty(); }

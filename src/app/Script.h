@@ -17,6 +17,7 @@
 
 namespace eng {
 class Engine;
+class Input;
 }
 
 namespace app {
@@ -38,6 +39,9 @@ struct ScriptEventKind {
 
 // Scripts nest no deeper than this; a deeper one is refused before it is parsed.
 inline constexpr size_t kScriptMaxDepth = 64;
+// No script file is longer than this (the shipped replays are about 1 KB, an hour of recorded
+// touches a few MB); a longer one is refused before it is read.
+inline constexpr size_t kScriptMaxBytes = 16u << 20;
 // Script coordinates (pixels or world units) lie within plus or minus this.
 inline constexpr double kScriptMaxCoordinate = 1e6;
 
@@ -68,6 +72,10 @@ public:
     bool finished() const;
 
     eng::Engine& engine() { return m_engine; }
+    // Where the script's presses go, as a player's would: the engine's input unless the run
+    // sends the player's presses elsewhere (a demonstration plays).
+    eng::Input& input() { return *m_input; }
+    void SetInput(eng::Input& input) { m_input = &input; }
     eng::Vec2 ToScreen(const ScriptPoint& p) const;
     // Moves the primary pointer from `from` to `to` over `duration` seconds, then releases it.
     void StartDrag(eng::Vec2 fromScreen, eng::Vec2 toScreen, double start, double duration,
@@ -88,8 +96,11 @@ private:
         bool release;
         bool pressed = false;
     };
+    // Moves the pointer along one drag; true once the drag is over.
+    bool MoveDrag(Drag& d, double now);
 
     eng::Engine& m_engine;
+    eng::Input* m_input;
     std::map<std::string, ScriptEventKind> m_kinds;
     std::vector<ScriptEvent> m_events;
     size_t m_next = 0;

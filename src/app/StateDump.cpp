@@ -70,6 +70,10 @@ json MakeStateDump(eng::Engine& engine) {
 }
 
 bool WriteStateDump(eng::Engine& engine, const std::string& path, std::string* error) {
+    if (std::string problem = eng::OutputFileProblem(path); !problem.empty()) {
+        if (error) *error = "not written over " + path + ": " + problem;
+        return false;
+    }
     return eng::WriteFileAtomic(path, MakeStateDump(engine).dump(1) + "\n", error);
 }
 

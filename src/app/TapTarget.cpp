@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Demostracion.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -35,6 +36,10 @@ std::optional<eng::Vec2> TapPoint(eng::Engine& engine, const eng::GameObject& ta
         return std::nullopt;
     };
     if (!target.activeInHierarchy()) return fail(Quoted(target) + " is not shown");
+    // The player's hands are off the game while a demonstration plays.
+    if (Demostracion::actual && Demostracion::actual->jugando()) {
+        return Demostracion::actual->PuntoDeToque(target, why);
+    }
     const std::optional<eng::Vec2> ui = engine.ui->ScreenCenterOf(target);
     const eng::Vec2 at = ui ? *ui : engine.renderer->WorldToScreen(target.transform().position().xy());
     const eng::Vec2 screen = engine.renderer->screenSize();

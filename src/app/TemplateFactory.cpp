@@ -209,12 +209,11 @@ void MakeBloques(eng::GameObject& o, const ComponentDesc& d, const Context& c) {
     b.boxCollider = o.GetComponent<eng::BoxCollider2D>();
     b.spritesDeParticulas = Frames(c, d, "spritesDeParticulas");
     for (eng::Transform* child : o.transform().children()) {
-        if (child->gameObject().name != "Cuerdas") continue;
-        b.cuerdas = child;
+        if (child->gameObject().name != "Pilares") continue;
         size_t i = 0;
-        for (eng::Transform* cuerda : child->children()) {
-            auto* r = cuerda->gameObject().GetComponent<eng::SpriteRenderer>();
-            if (r && i < 2) b.cuerda[i++] = r;
+        for (eng::Transform* pilar : child->children()) {
+            auto* r = pilar->gameObject().GetComponent<eng::SpriteRenderer>();
+            if (r && i < 2) b.pilar[i++] = r;
         }
     }
 }

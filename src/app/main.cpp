@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/InstalledDocs.h"
+#include "app/ProgressCopy.h"
 #include "engine/platform/Versions.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
         std::printf("tirachinas %s\n%s\n", TIRACHINAS_VERSION, eng::LibraryVersions().c_str());
         return 0;
     }
+    if (!options.exportProgress.empty() || !options.importProgress.empty())
+        return app::RunProgressCopy(options);
     return app::Run(options);
 }

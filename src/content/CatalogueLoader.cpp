@@ -39,15 +39,14 @@ nlohmann::json ReadJson(const std::string& file) {
     }
     if (eng::JsonDepth(read.bytes, kMaxContentDepth) > kMaxContentDepth)
         throw FileFault{file + ": nested more than " + std::to_string(kMaxContentDepth) + " deep"};
-    JsonDuplicateKeys duplicates;
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(read.bytes, std::ref(duplicates));
+        j = nlohmann::json::parse(read.bytes);
     } catch (const nlohmann::json::exception& e) {
         throw FileFault{file + ": not valid JSON: " + e.what()};
     }
-    if (!duplicates.firstDuplicate().empty())
-        throw FileFault{file + ": " + duplicates.firstDuplicate() + ": the field is given twice"};
+    if (const std::string twice = JsonDuplicateKeys::FirstIn(read.bytes); !twice.empty())
+        throw FileFault{file + ": " + twice + ": the field is given twice"};
     return j;
 }
 

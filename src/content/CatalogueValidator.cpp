@@ -42,10 +42,21 @@ void LinkTemplates(ContenedorDatos& c, const AssetFiles& files) {
 void CheckRoles(const ContenedorDatos& c) {
     AtLeast(c.prefaps, 4, "prefaps");
     AtLeast(c.prefapsObjectos, 3, "prefapsObjectos");
-    RequireComponents(*c.prefaps[0].desc, "prefaps[0]", {"BotonMapas"});
-    RequireComponents(*c.prefaps[1].desc, "prefaps[1]", {"BotonesNiveles"});
+    RequireComponents(*c.prefaps[0].desc, "prefaps[0]", {"BotonMapas", "Image", "Button"});
+    RequireComponents(*c.prefaps[1].desc, "prefaps[1]", {"BotonesNiveles", "Image", "Button"});
     RequireComponents(*c.prefaps[2].desc, "prefaps[2]",
-                      {"Ball", "SpriteRenderer", "Rigidbody2D", "CircleCollider2D", "TrailRenderer"});
+                      {"Ball", "SpriteRenderer", "Rigidbody2D", "CircleCollider2D", "TrailRenderer",
+                       "PointEffector2D"});
+    // The character's body is its solid circle; the trigger circle is where a tap fires the
+    // ability, and the pig's blast pushes through it.
+    for (const bool trigger : {false, true}) {
+        bool found = false;
+        for (const ComponentDesc& comp : c.prefaps[2].desc->components)
+            found |= comp.type == "CircleCollider2D" && comp.Bool("isTrigger", false) == trigger;
+        if (!found)
+            Fault("prefaps[2]", "template \"" + c.prefaps[2].desc->name + "\" needs a " +
+                                    (trigger ? "trigger" : "solid") + " CircleCollider2D");
+    }
     RequireComponents(*c.prefaps[3].desc, "prefaps[3]", {"SpriteShape", "EdgeCollider2D"});
     RequireComponents(*c.prefapsObjectos[0].desc, "prefapsObjectos[0]",
                       {"Bloques", "SpriteRenderer", "Rigidbody2D", "PolygonCollider2D",
@@ -56,6 +67,36 @@ void CheckRoles(const ContenedorDatos& c) {
     RequireComponents(*c.prefapsObjectos[2].desc, "prefapsObjectos[2]",
                       {"TanqueExplosivo", "SpriteRenderer", "Rigidbody2D", "BoxCollider2D",
                        "CircleCollider2D", "PointEffector2D"});
+}
+
+// What the game finds in the templates by name, and the frame sets it plays by name: each is
+// there, or the catalogue is refused naming it (the game would crash, or silently draw or play
+// nothing).
+void CheckNamedParts(const ContenedorDatos& c) {
+    const TemplateDesc& mapa = *c.prefaps[0].desc;
+    RequireChild(mapa, "prefaps[0]", "numero", "Text");
+    RequireChild(mapa, "prefaps[0]", "estrellas", "Text");
+    RequireChild(RequireChild(mapa, "prefaps[0]", "bloqueo"), "prefaps[0]", "estrellasBloqueo", "Text");
+    RequireChild(*c.prefaps[1].desc, "prefaps[1]", "numero", "Text");
+    RequireChild(*c.prefaps[1].desc, "prefaps[1]", "estrellas", "Image");
+    // A held block on nothing stands on the two pictures under its template's child "Pilares".
+    const TemplateDesc& pilares = RequireChild(*c.prefapsObjectos[0].desc, "prefapsObjectos[0]", "Pilares");
+    size_t pictures = 0;
+    for (const auto& pilar : pilares.children) pictures += pilar.Find("SpriteRenderer") ? 1 : 0;
+    if (pictures < 2)
+        Fault("prefapsObjectos[0]", "template \"" + c.prefapsObjectos[0].desc->name +
+                                        "\" needs two children with a SpriteRenderer (the pillars) "
+                                        "under its child \"Pilares\", has " + N(pictures));
+    const std::pair<const char*, std::vector<std::pair<const TemplateDesc*, std::string>>> sets[] = {
+        {ContenedorDatos::kFondosExplosion,
+         {{c.prefaps[2].desc, "prefaps[2]"}, {c.prefapsObjectos[1].desc, "prefapsObjectos[1]"}}},
+        {ContenedorDatos::kFondosExplosionCerdo, {{c.prefaps[2].desc, "prefaps[2]"}}},
+    };
+    for (const auto& [name, holders] : sets) {
+        const FondosSo* set = c.FindFondos(name);
+        if (!set) Fault("framesets", std::string("needs the frame set \"") + name + "\", which the game plays");
+        for (const auto& [t, path] : holders) RequireBursts(*t, path, name, *set);
+    }
 }
 
 void CheckPool(const ContenedorDatos& c) {
@@ -82,11 +123,16 @@ void CheckPool(const ContenedorDatos& c) {
             Fault(ElementPath("ObjectDictonary", i) + ".tag",
                   "the entry of effect kind " + N(i) + " must stand at position " + N(i));
     }
-    const char* needs[5] = {"ParticleSystem", "ExplosionHabilidad2", "Objectos", "ParticleSystem",
-                            "ParticleSystem"};
+    const std::vector<std::string> needs[5] = {
+        {"ParticleSystem"},
+        {"ExplosionHabilidad2", "SpriteRenderer", "Rigidbody2D", "CircleCollider2D",
+         "PointEffector2D", "TrailRenderer"},
+        {"Objectos", "Rigidbody2D", "TrailRenderer"},
+        {"ParticleSystem"},
+        {"ParticleSystem"}};
     for (size_t i = 0; i < d.size(); ++i)
         RequireComponents(*d[i].prefap.desc, ElementPath("ObjectDictonary", i) + ".prefap",
-                          {needs[d[i].tag]});
+                          needs[d[i].tag]);
 }
 
 void LinkMaterials(ContenedorDatos& c) {
@@ -211,6 +257,7 @@ void ValidateContenedorDatos(ContenedorDatos& c, const AssetFiles& files) {
     LinkMaterials(c);
     LinkTemplates(c, files);
     CheckRoles(c);
+    CheckNamedParts(c);
     CheckPool(c);
     CheckBlocks(c);
     CheckEnemies(c);

@@ -70,6 +70,11 @@ struct ContenedorDatos {
     std::string scoreString = "scorestart";
     std::string rewardID;
 
+    // The frame sets the game scene plays by name: the burst of a knocked-out enemy and of a
+    // retired character, and the pig's blast. The loader refuses a catalogue without them.
+    static constexpr const char* kFondosExplosion = "explosion_character";
+    static constexpr const char* kFondosExplosionCerdo = "explosion_pig";
+
     // The sections that the records above name.
     std::vector<MaterialDesc> materials;
     std::vector<TemplateDesc> templates;

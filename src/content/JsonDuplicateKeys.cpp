@@ -2,8 +2,6 @@
 
 #include "content/ContentFault.h"
 
-using Event = nlohmann::json::parse_event_t;
-
 // The path of `key` in the innermost open object, from the top of the file.
 std::string JsonDuplicateKeys::PathOf(const std::string& key) const {
     std::string path;
@@ -15,38 +13,37 @@ std::string JsonDuplicateKeys::PathOf(const std::string& key) const {
     return FieldPath(path, key);
 }
 
-bool JsonDuplicateKeys::operator()(int, Event event, nlohmann::json& parsed) {
-    switch (event) {
-        case Event::object_start:
-        case Event::array_start: {
-            Level level;
-            level.isArray = event == Event::array_start;
-            if (!m_stack.empty()) {
-                Level& parent = m_stack.back();
-                if (parent.isArray) {
-                    level.indexInParent = parent.nextIndex++;
-                } else {
-                    level.keyInParent = parent.lastKey;
-                }
-            }
-            m_stack.push_back(std::move(level));
-            break;
+std::string JsonDuplicateKeys::FirstIn(const std::string& text) {
+    JsonDuplicateKeys watcher;
+    watcher.Watch(text);
+    return watcher.m_duplicate;
+}
+
+void JsonDuplicateKeys::Opened(bool isArray) {
+    Level level;
+    level.isArray = isArray;
+    if (!m_stack.empty()) {
+        Level& parent = m_stack.back();
+        if (parent.isArray) {
+            level.indexInParent = parent.nextIndex++;
+        } else {
+            level.keyInParent = parent.lastKey;
         }
-        case Event::object_end:
-        case Event::array_end:
-            if (!m_stack.empty()) m_stack.pop_back();
-            break;
-        case Event::key: {
-            if (m_stack.empty() || !parsed.is_string()) break;
-            Level& top = m_stack.back();
-            top.lastKey = parsed.get<std::string>();
-            if (!top.keys.insert(top.lastKey).second && m_duplicate.empty())
-                m_duplicate = PathOf(top.lastKey);
-            break;
-        }
-        case Event::value:
-            if (!m_stack.empty() && m_stack.back().isArray) ++m_stack.back().nextIndex;
-            break;
     }
-    return true;
+    m_stack.push_back(std::move(level));
+}
+
+void JsonDuplicateKeys::Closed() {
+    if (!m_stack.empty()) m_stack.pop_back();
+}
+
+void JsonDuplicateKeys::Key(const std::string& name) {
+    if (m_stack.empty()) return;
+    Level& top = m_stack.back();
+    top.lastKey = name;
+    if (!top.keys.insert(top.lastKey).second && m_duplicate.empty()) m_duplicate = PathOf(top.lastKey);
+}
+
+void JsonDuplicateKeys::PlainValue() {
+    if (!m_stack.empty() && m_stack.back().isArray) ++m_stack.back().nextIndex;
 }

@@ -1,24 +1,29 @@
 #pragma once
 // JSON itself lets an object name a key twice and keeps the last value; in content that is
-// always a mistake (two values for one field, one silently lost), so the loader parses with
-// this watcher and rejects the file. It keeps only what each open array or object needs (its
-// place in its parent and the keys seen so far) and writes a path out only for the duplicate,
-// so a file costs time and memory in proportion to its size, however deeply it nests.
+// always a mistake (two values for one field, one silently lost), so the loader reads the file
+// through this watcher too and rejects it. It keeps only what each open array or object needs
+// (its place in its parent and the keys seen so far) and writes a path out only for the
+// duplicate, so a file costs time and memory in proportion to its size, however deeply it nests
+// and however many objects it holds.
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
-class JsonDuplicateKeys {
-public:
-    // The parser callback; `parsed` is the key on a key event.
-    bool operator()(int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed);
+#include "engine/core/JsonWatcher.h"
 
-    // The JSON path of the first key named twice, or empty.
-    const std::string& firstDuplicate() const { return m_duplicate; }
+class JsonDuplicateKeys : public eng::JsonWatcher {
+public:
+    // The JSON path of the first key named twice in `text`, or empty (also for text that is not
+    // JSON, which the parse itself reports).
+    static std::string FirstIn(const std::string& text);
 
 private:
+    void Opened(bool isArray) override;
+    void Closed() override;
+    void Key(const std::string& name) override;
+    void PlainValue() override;
+
     struct Level {
         bool isArray = false;
         // Where this level stands in its parent: an element index or a key.

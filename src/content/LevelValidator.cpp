@@ -89,7 +89,7 @@ void CheckPieces(const NivelesSo& n, const std::string& path) {
              InPlayArea(b.posicionesBloques, at + ".posicionesBloques");
              Within(b.rotacionesObjectosZ, L::kGiro, at + ".rotacionesObjectosZ", "a rotation is");
              if (b.colgado && !b.isKinematic)
-                 Fault(at + ".colgado", "only a held block (isKinematic) can hang from ropes");
+                 Fault(at + ".colgado", "only a held block (isKinematic) can stand on pillars");
          });
     Each(n.posicionesEnemigos, path + ".posicionesEnemigos",
          [](const PosicionesEnemigos& e, const std::string& at) {

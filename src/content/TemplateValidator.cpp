@@ -80,14 +80,7 @@ void RequireEffects(const TemplateDesc& t, const ComponentDesc& comp, const std:
     for (const auto& p : schema->params) {
         if (p.kind != ParamKind::FrameSet || !comp.params.contains(p.name)) continue;
         const std::string name = comp.params[p.name].get<std::string>();
-        for (const std::string& efecto : c.FindFondos(name)->efectos) {
-            bool found = false;
-            for (const auto& child : t.children) found |= child.name == efecto && child.Find("ParticleSystem");
-            if (!found)
-                Fault(FieldPath(FieldPath(path, "params"), p.name),
-                      "frame set \"" + name + "\" bursts \"" + efecto + "\", which template \"" + t.name +
-                          "\" lacks as a child with a ParticleSystem");
-        }
+        RequireBursts(t, FieldPath(FieldPath(path, "params"), p.name), name, *c.FindFondos(name));
     }
 }
 
@@ -124,5 +117,25 @@ void RequireComponents(const TemplateDesc& t, const std::string& path,
         if (!found)
             Fault(path, "template \"" + t.name + "\" needs a " + type +
                             (inChildren ? " on a child object" : " component"));
+    }
+}
+
+const TemplateDesc& RequireChild(const TemplateDesc& t, const std::string& path,
+                                 const std::string& name, const std::string& type) {
+    for (const auto& child : t.children) {
+        if (child.name == name && (type.empty() || child.Find(type))) return child;
+    }
+    Fault(path, "template \"" + t.name + "\" needs a child \"" + name + "\"" +
+                    (type.empty() ? std::string() : " with a " + type));
+}
+
+void RequireBursts(const TemplateDesc& t, const std::string& path, const std::string& setName,
+                   const FondosSo& set) {
+    for (const std::string& efecto : set.efectos) {
+        bool found = false;
+        for (const auto& child : t.children) found |= child.name == efecto && child.Find("ParticleSystem");
+        if (!found)
+            Fault(path, "frame set \"" + setName + "\" bursts \"" + efecto + "\", which template \"" +
+                            t.name + "\" lacks as a child with a ParticleSystem");
     }
 }

@@ -18,3 +18,13 @@ void ValidateTemplate(const TemplateDesc& t, const std::string& path, const Cont
 // of `types`.
 void RequireComponents(const TemplateDesc& t, const std::string& path,
                        const std::vector<std::string>& types, bool inChildren = false);
+
+// The child of `t` that the game finds by `name`; faults at `path` unless there is one, with a
+// `type` component when one is named.
+const TemplateDesc& RequireChild(const TemplateDesc& t, const std::string& path,
+                                 const std::string& name, const std::string& type = {});
+
+// Faults at `path` unless `t` has, for each effect the frame set `setName` bursts, the child of
+// that name with a ParticleSystem: the frames are played on objects of `t`.
+void RequireBursts(const TemplateDesc& t, const std::string& path, const std::string& setName,
+                   const FondosSo& set);

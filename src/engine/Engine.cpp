@@ -22,7 +22,13 @@ Engine::Engine(const EngineOptions& options)
       world(*this, routines),
       m_options(options) {
     UsePortableMath();
-    if (!options.dataFolder.empty()) settings.Open(options.dataFolder + "/settings.json");
+    if (!options.noDataFolder.empty()) {
+        storage.OpenUnavailable(options.noDataFolder);
+    } else if (options.dataFolder.empty()) {
+        storage.OpenInMemory();
+    } else {
+        storage.Open(options.dataFolder);
+    }
     audio->SetAssetFolder(options.assetFolder);
     audio->SeedVariation(options.seed);
     renderer->assets.SetFolder(options.assetFolder);
@@ -54,7 +60,52 @@ void Engine::Report(const std::string& text) const {
 }
 
 // The world is declared last, so it is torn down first, while every subsystem still stands.
-Engine::~Engine() { settings.Flush(); }
+Engine::~Engine() {
+    ReleaseStorage();
+    storage.Commit();
+}
+
+void Engine::Reset(uint64_t seed) {
+    world.DestroyAll();
+    tweens.KillAll();
+    routines.Reset();
+    // Box2D's broad-phase hands out proxies in an order that depends on every body it has had,
+    // and contacts are made in that order: only a new world steps as a new program would.
+    physics = std::make_unique<PhysicsWorld>(*this);
+    input = Input{};
+    m_pressed = nullptr;
+    m_uiHasPointer = false;
+    time.time = 0;
+    time.deltaTime = 0;
+    time.timeScale = 1;
+    renderer->StopShake();
+    random.Seed(seed);
+    audio->SeedVariation(seed);
+}
+
+const std::string& Engine::dataFolder() const {
+    static const std::string none;
+    return m_storageHeld ? none : m_options.dataFolder;
+}
+
+void Engine::HoldStorage() {
+    if (m_storageHeld) return;
+    storage.Commit();
+    storage.Hold(true);
+    m_heldSettings = std::move(settings);
+    settings = Settings{};
+    std::string error;
+    settings.Parse(m_heldSettings.Serialize(), &error);
+    m_storageHeld = true;
+}
+
+void Engine::ReleaseStorage() {
+    if (!m_storageHeld) return;
+    settings = std::move(m_heldSettings);
+    m_heldSettings = Settings{};
+    storage.Hold(false);
+    m_storageHeld = false;
+}
 
 void Engine::Frame(float frameSeconds) {
     time.Advance(frameSeconds);
@@ -67,7 +118,7 @@ void Engine::Frame(float frameSeconds) {
     tweens.Advance(time.deltaTime, time.unscaledDeltaTime);
     if (rewardedVideo) rewardedVideo->Update();
     world.EndOfFrame();
-    if (settings.dirty()) settings.Flush();
+    storage.CommitIfDue();
     audio->Update();
 }
 

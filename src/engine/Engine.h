@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Settings.h"
+#include "engine/core/Storage.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,10 @@ struct EngineOptions {
     uint64_t seed = 0x7A1C0FFEEULL;
     std::string assetFolder = "assets";  // where pictures, sounds and content are read from
     Product product{};
+    // Why the platform gave no data folder; when set, every save fails and says so.
+    std::string noDataFolder = {};
+    // Whether the program may end itself: a web page cannot, it stays open until it is closed.
+    bool canQuit = true;
 };
 
 class Engine {
@@ -43,14 +48,34 @@ public:
 
     // One frame of `frameSeconds` unscaled seconds: input, starts, pointer handlers, physics
     // steps with their events, updates, timed sequences, tweens, then end-of-frame work
-    // (destruction, scene loads, stored settings). Drawing is separate: Render().
+    // (destruction, scene loads, stored files). Drawing is separate: Render().
     void Frame(float frameSeconds);
     void Render();
 
-    void Quit() { m_quitRequested = true; }
+    // Back to how a new engine starts, so that what follows plays exactly as it would from the
+    // program's start: every object is destroyed at once (those kept across scene loads too),
+    // the physics world is made anew, no routine or tween is left, game time is 0 at time scale
+    // 1, the input holds nothing and random numbers start again from `seed`. The window, the
+    // sound device, the loaded pictures and sounds, the stored settings and the run's frame
+    // count and unscaled time stay. Between frames only.
+    void Reset(uint64_t seed);
+    // The seed the engine was made with.
+    uint64_t seed() const { return m_options.seed; }
+
+    // While the storage is held, nothing reaches the stored files: the settings are a copy in
+    // memory and there is no data folder. Releasing it gives back the store as it was, and
+    // whatever was set meanwhile is forgotten.
+    void HoldStorage();
+    void ReleaseStorage();
+    bool storageHeld() const { return m_storageHeld; }
+
+    // Ends the frame loop, where the program can end itself (`canQuit`).
+    void Quit() { m_quitRequested = m_options.canQuit; }
+    bool canQuit() const { return m_options.canQuit; }
     bool quitRequested() const { return m_quitRequested; }
     bool headless() const { return m_options.headless; }
-    const std::string& dataFolder() const { return m_options.dataFolder; }
+    // Empty while the storage is held.
+    const std::string& dataFolder() const;
     const std::string& assetFolder() const { return m_options.assetFolder; }
     const Product& product() const { return m_options.product; }
     // Writes "<program>: <text>" on stderr, the way the engine tells whoever runs it what failed.
@@ -68,6 +93,7 @@ public:
     Time time;
     Random random;
     Settings settings;
+    Storage storage{settings};  // the data folder's files, the settings store's among them
     Input input;
     RoutineRunner routines;
     TweenEngine tweens;
@@ -83,6 +109,8 @@ private:
     void SendPointer(GameObject& target, void (Component::*handler)(const PointerEvent&));
 
     EngineOptions m_options;
+    Settings m_heldSettings;  // the stored settings, while a copy in memory stands in for them
+    bool m_storageHeld = false;
     std::vector<PhysicsDebugShape> m_debugShapes;  // reused by the collider view
     bool m_quitRequested = false;
     GameObject* m_pressed = nullptr;  // the object the primary pointer went down on

@@ -99,6 +99,7 @@ void CanvasGameManager::OnStart() {
     coinsText->text = std::to_string(LevelManager::coins);
     textoMapaNivel->text = nivel.nivelMapa;
     Tutoriales();
+    if (botonMiraComoPausa) botonMiraComoPausa->gameObject().SetActive(static_cast<bool>(verDemostracion));
 }
 
 void CanvasGameManager::OnDestroy() {
@@ -183,6 +184,12 @@ void CanvasGameManager::CargarEnHonda(Ball& s, int q) {
     CambioSprite(*s.spriteRenderer, q, 0);
     s.transform().SetPosition(asiento->position());
     s.transform().SetLocalScale({1, 1, 1});
+}
+
+bool CanvasGameManager::PersonajeEnHonda() const {
+    if (spawn < 1 || static_cast<size_t>(spawn) > pelotas.size() || !Honda::honda) return false;
+    const Ball* s = pelotas[Indice(spawn - 1)];
+    return s && s->gameObject().activeSelf() && s->transform().parent() == Honda::honda->posicionRespawn;
 }
 
 void CanvasGameManager::LevantarBoton(int q) {

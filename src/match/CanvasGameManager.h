@@ -3,6 +3,8 @@
 // score and the end of a level, and the play controls (pause, continue, restart, next level,
 // exit) are its operations, each group in a source file of its own.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/EngineTypes.h"
@@ -11,6 +13,7 @@
 
 class Ball;
 class ObjectPool;
+class PanelDemostracion;
 class PuntosFlotantes;
 struct ContenedorDatos;
 struct FondosSo;
@@ -67,6 +70,19 @@ public:
     eng::SpriteRenderer* spriteTutorial = nullptr;
     PuntosFlotantes* puntosFlotantes = nullptr;  // where the points won are shown rising
 
+    // "Mira cómo": the level's demonstration, played by the run when it can play one (then
+    // `verDemostracion` is set). Its button is on the pause panel, and on the lost panel once
+    // the level has been lost twice in a row.
+    std::function<void()> verDemostracion;
+    eng::Button* botonMiraComoPausa = nullptr;
+    eng::Button* botonMiraComoPerdiste = nullptr;
+    std::vector<eng::Text*> textosMiraComo;  // the two buttons' captions
+    PanelDemostracion* panelDemostracion = nullptr;
+    // This scene plays a demonstration: nothing of it counts (no loss in a row, no score kept,
+    // nothing stored), and its level end offers nothing to press, since the demonstration gives
+    // the level back by itself.
+    bool demostracion = false;
+
     void OnCreate() override;
     // Room in the ground shapes for the largest of the catalogue's levels, taken when the scene
     // is made, so that rebuilding them for a restart or the next level allocates nothing.
@@ -105,6 +121,10 @@ public:
     void ResetearHud();
     eng::Routine Ganaste();
     eng::Routine Perdiste2();
+    // A character sits in the slingshot's pouch, loaded from the bar and not yet launched.
+    bool PersonajeEnHonda() const;
+    // The level was declared lost and has not been played again since.
+    bool perdido() const { return m_perdido; }
     // The tally's stars for a won level's score (at least one), and the coins they give.
     static int EstrellasDelTally(int puntuacion);
     static int CoinsDelTally(int cantidadEstrellas);
@@ -112,6 +132,16 @@ public:
     // is stored as the tally would store it (coins, best score, unlock, save), and a tally whose
     // coins are not saved yet is saved. What the player sees goes on as before.
     void GuardarAntesDeSalir();
+
+    // The demonstration: asked for by its buttons; marked and shown by the run that plays it.
+    void MiraComo();
+    void EmpezarDemostracion();
+    // What the two buttons say: "Mira cómo", or why the demonstration does not come yet.
+    void TextoMiraComo(const std::string& texto);
+    // Losses in a row of the level being played (a win, or a loss of another level, starts
+    // the count again). Kept in memory for the run, through restarts, the menu and
+    // demonstrations; never stored.
+    static int PerdidasSeguidas();
 
     // Play controls.
     void PauseEntrar();
@@ -140,6 +170,10 @@ private:
     // Starts the terrain sequence and remembers it, so a restart can tell whether it was done.
     void IniciarTerreno();
 
+    void ContarPerdida();
+
+    static int s_nivelPerdido;
+    static int s_perdidasSeguidas;
     eng::RoutineId m_terreno{};
     // The last enemy died and no tally has run for it.
     bool m_victoriaSinGuardar = false;
@@ -148,4 +182,6 @@ private:
     bool m_victoriaGuardada = false;
     // The tally added its coins and the progress is not saved yet.
     bool m_coinsSinGuardar = false;
+    // The loss watcher declared the level lost; nothing wins it until it is played again.
+    bool m_perdido = false;
 };

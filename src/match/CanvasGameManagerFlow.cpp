@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
+#include "match/PanelDemostracion.h"
 
 #include "play/Honda.h"
 
@@ -102,8 +103,9 @@ void CanvasGameManager::PauseSalir() {
 }
 
 void CanvasGameManager::BotonSiguiente() {
-    // Only from play: a second press, a pause or a loss finds the time scale away from 1.
-    if (engine().time.timeScale != 1.0f) return;
+    // Only from play: a second press, a pause or a loss finds the time scale away from 1. A
+    // demonstration's win has no tally.
+    if (engine().time.timeScale != 1.0f || demostracion) return;
     engine().time.timeScale = 0.99f;
     eng::TweenEngine& tweens = engine().tweens;
     for (size_t i = 0; i < 6; ++i) {
@@ -132,6 +134,19 @@ void CanvasGameManager::BotonSiguiente() {
     Puntuacion();
     musicFondo->volume = 0.3f;
     AudiosUI(SonidoUI::Click);
+}
+
+void CanvasGameManager::MiraComo() {
+    if (verDemostracion && !demostracion) verDemostracion();
+}
+
+void CanvasGameManager::TextoMiraComo(const std::string& texto) {
+    for (eng::Text* t : textosMiraComo) t->text = texto;
+}
+
+void CanvasGameManager::EmpezarDemostracion() {
+    demostracion = true;
+    if (panelDemostracion) panelDemostracion->Mostrar();
 }
 
 void CanvasGameManager::Reiniciar() {
@@ -186,7 +201,7 @@ void CanvasGameManager::Salir() {
     }
     LimpiarTweens();
     StopAllRoutines();
-    m_victoriaSinGuardar = m_victoriaGuardada = false;
+    m_victoriaSinGuardar = m_victoriaGuardada = m_perdido = false;
     musicFondo->volume = 1;
     engine().time.timeScale = 1;
     LevelManager::nivel = 0;
@@ -196,8 +211,8 @@ void CanvasGameManager::Salir() {
 
 void CanvasGameManager::ReiniciarPelotas() {
     eng::TweenEngine& tweens = engine().tweens;
-    // A win left without its tally is given up, as the player chose.
-    m_victoriaSinGuardar = m_victoriaGuardada = false;
+    // A win left without its tally is given up, as the player chose; a loss is played again.
+    m_victoriaSinGuardar = m_victoriaGuardada = m_perdido = false;
     if (pause->activeSelf()) PauseSalir();
     if (perdiste->gameObject().activeSelf()) {
         eng::RectTransform* panel = perdiste;

@@ -68,10 +68,26 @@ void CanvasGameManager::PuntosBloques(eng::Vec2 donde) {
 
 void CanvasGameManager::ActualizacionPuntos() { textPuntuacion->text = std::to_string(score); }
 
+int CanvasGameManager::s_nivelPerdido = 0;
+int CanvasGameManager::s_perdidasSeguidas = 0;
+
+int CanvasGameManager::PerdidasSeguidas() {
+    return s_nivelPerdido == LevelManager::nivel ? s_perdidasSeguidas : 0;
+}
+
+void CanvasGameManager::ContarPerdida() {
+    s_perdidasSeguidas = PerdidasSeguidas() + 1;
+    s_nivelPerdido = LevelManager::nivel;
+}
+
 void CanvasGameManager::Ganar() {
     // Called after the dead enemy has left the container, so only the last death finds it empty.
-    if (enemigos->childCount() != 0) return;
-    m_victoriaSinGuardar = true;
+    // A level already lost stays lost: an enemy that dies after the loss wins nothing.
+    if (enemigos->childCount() != 0 || m_perdido) return;
+    if (!demostracion) {
+        m_victoriaSinGuardar = true;
+        if (s_nivelPerdido == LevelManager::nivel) s_perdidasSeguidas = 0;
+    }
     StartRoutine(Ganaste());
     AudioVictoria();
 }
@@ -89,7 +105,7 @@ eng::Routine CanvasGameManager::Ganaste() {
     textPuntuacion2->text = std::to_string(score);
     co_await eng::WaitSeconds{1.0f};
     // A pause or a slow motion at that moment keeps the level open without a result.
-    if (engine().time.timeScale != 1.0f) co_return;
+    if (engine().time.timeScale != 1.0f || demostracion) co_return;
     eng::TweenEngine& tweens = engine().tweens;
     botonActivables[1]->gameObject().SetActive(true);
     eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
@@ -101,6 +117,7 @@ eng::Routine CanvasGameManager::Perdiste2() {
     co_await eng::WaitSeconds{12.0f};
     // Tested once: a result, a pause or a slow motion at this moment means no loss, ever.
     if (spawn <= 0 && enemigos->childCount() > 0 && engine().time.timeScale == 1.0f) {
+        m_perdido = true;
         AnimacionHudPersonaje(-150, 0);
         eng::AnchoredMoveX(engine().tweens, *hud, -110, 0.5f).OnComplete([this] { Perdiste1(); });
     }
@@ -113,10 +130,18 @@ void CanvasGameManager::Perdiste1() {
     eng::TweenEngine& tweens = engine().tweens;
     musicFondo->volume = 0.1f;
     engine().time.timeScale = 0.99f;
-    botonActivables[1]->gameObject().SetActive(true);
-    eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
-    botonActivables[3]->gameObject().SetActive(true);
-    eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    if (!demostracion) {
+        ContarPerdida();
+        botonActivables[1]->gameObject().SetActive(true);
+        eng::AnchoredMoveY(tweens, Rect(*botonActivables[1]), 100, 0.5f);
+        botonActivables[3]->gameObject().SetActive(true);
+        eng::AnchoredMoveX(tweens, Rect(*botonActivables[3]), 130, 0.5f);
+    }
+    // A player stuck on the level is offered its demonstration.
+    if (botonMiraComoPerdiste) {
+        botonMiraComoPerdiste->gameObject().SetActive(verDemostracion && !demostracion &&
+                                                      PerdidasSeguidas() >= 2);
+    }
     perdiste->gameObject().SetActive(true);
     eng::AnchoredMoveY(tweens, *perdiste, -150, 0.75f).OnComplete([this] {
         AudiosUI(SonidoUI::Derrota);
@@ -133,16 +158,23 @@ int CanvasGameManager::CoinsDelTally(int cantidadEstrellas) {
 }
 
 void CanvasGameManager::Puntuacion() {
+    // Blocks still breaking after the last death have added points since the win: the panel
+    // shows the score that the stars, the coins and the stored best are taken from.
+    textPuntuacion2->text = std::to_string(score);
     coinsRectCoins->gameObject().SetActive(true);
     eng::AnchoredMoveY(engine().tweens, *coinsRectCoins, -100, 0.5f);
     const int cantidadEstrellas = EstrellasDelTally(score);
     AnimacionesCoins(CoinsDelTally(cantidadEstrellas), cantidadEstrellas);
     if (!m_victoriaGuardada) GuardadoStart();
     m_victoriaSinGuardar = false;
+    // The coins, the best score and the unlock reach the disk in one commit as soon as the
+    // tally has them; the save at the tally's end then only repeats it.
+    if (m_coinsSinGuardar && Ads::Guardar()) m_coinsSinGuardar = false;
     AudiosUI(SonidoUI::Estrellas);
 }
 
 void CanvasGameManager::GuardarAntesDeSalir() {
+    if (demostracion) return;
     if (m_victoriaSinGuardar) {
         Ads::SumarCoins(CoinsDelTally(EstrellasDelTally(score)));
         GuardadoStart();

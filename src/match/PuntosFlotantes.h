@@ -1,7 +1,8 @@
 #pragma once
 // The points a knocked-out enemy or a broken block adds, shown where it happened: a number in
-// the score panel's colours that pops up, rises and fades. A few numbers are made with the scene
-// and reused oldest first, so showing one allocates nothing.
+// the score panel's colours that pops up, rises and fades. Numbers won together rise one above
+// the other, never over each other. A few numbers are made with the scene and reused oldest
+// first, so showing one allocates nothing.
 
 #include <array>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     struct Cartel {
         eng::GameObject* objeto = nullptr;
         std::array<eng::SpriteRenderer*, kCifras> cifras{};
+        // Where and when it started rising, and its size at full scale.
+        eng::Vec2 desde{};
+        double inicio = 0;
+        eng::Vec2 tamano{};
     };
     std::vector<Cartel> carteles;
     std::array<const eng::Sprite*, 10> figuras{};  // the pictures of 0 to 9
@@ -33,5 +38,8 @@ public:
     void OnStart() override;
 
 private:
+    eng::Vec2 Tamano(int largo, float escala) const;
+    float Libre(eng::Vec2 desde, eng::Vec2 tamano, const Cartel& nuevo) const;
+
     size_t m_siguiente = 0;
 };

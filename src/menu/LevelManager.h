@@ -33,7 +33,9 @@ public:
     const char* TypeName() const override { return "LevelManager"; }
 
     static constexpr int kBotonesNiveles = 21;
+    // The volume sliders' range, in decibels: the bottom is the muted value.
     static constexpr float kVolumenSilencio = -60;
+    static constexpr float kVolumenMaximo = 0;
 
     static LevelManager* levelManager;
     static int nivel;   // the current level, from 1; selects niveles[nivel - 1]
@@ -113,6 +115,9 @@ public:
     // Sets the mixer's two parameters to the stored volumes: the menu's start does it, and so
     // does a game scene that opens first (a level started from the command line).
     static void AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& settings);
+    // A stored volume as the slider can show it: a value beyond the slider's range (a hand-made
+    // store, another program's) is taken at the nearest end, for the mixer as for the slider.
+    static float VolumenGuardado(const eng::Settings& settings, const char* clave);
 
     void ActivadorMusica();
     void GuardarVolumenMusica();
@@ -125,7 +130,5 @@ public:
 
 private:
     void InicioAudio();
-    // The answer to a press of a buy button that bought nothing.
-    void Negar(eng::Button* boton);
     int EstrellasDelMapa(int mapa) const;
 };

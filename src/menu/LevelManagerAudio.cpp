@@ -1,6 +1,8 @@
 // The audio settings of the menu controller: two sliders whose values (in decibels) go to the
 // mixer unchanged, are stored so that they survive restarts, and show an on or muted icon.
 
+#include <algorithm>
+
 #include "content/ContenedorDatos.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioMixer.h"
@@ -21,20 +23,24 @@ void Icono(eng::Image* image, const ContenedorDatos& c, float valor, int normal,
 }
 }  // namespace
 
+float LevelManager::VolumenGuardado(const eng::Settings& s, const char* clave) {
+    return std::clamp(s.GetFloat(clave), kVolumenSilencio, kVolumenMaximo);
+}
+
 void LevelManager::AplicarVolumenesGuardados(eng::AudioMixer& mixer, const eng::Settings& s) {
     // The parameter names are the game's: the engine's mixer knows only its two groups.
     mixer.ExposeParameter(kParametroMusica, eng::AudioGroup::Music);
     mixer.ExposeParameter(kParametroSonidos, eng::AudioGroup::Effects);
-    mixer.SetFloat(kParametroMusica, s.GetFloat(kClaveMusica));
-    mixer.SetFloat(kParametroSonidos, s.GetFloat(kClaveSonidos));
+    mixer.SetFloat(kParametroMusica, VolumenGuardado(s, kClaveMusica));
+    mixer.SetFloat(kParametroSonidos, VolumenGuardado(s, kClaveSonidos));
 }
 
 void LevelManager::InicioAudio() {
     if (!mixer) return;
     const eng::Settings& s = engine().settings;
     AplicarVolumenesGuardados(*mixer, s);
-    if (sliderMusica) sliderMusica->SetValue(s.GetFloat(kClaveMusica));
-    if (sliderSonidos) sliderSonidos->SetValue(s.GetFloat(kClaveSonidos));
+    if (sliderMusica) sliderMusica->SetValue(VolumenGuardado(s, kClaveMusica));
+    if (sliderSonidos) sliderSonidos->SetValue(VolumenGuardado(s, kClaveSonidos));
 }
 
 void LevelManager::ActivadorMusica() {

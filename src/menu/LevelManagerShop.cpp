@@ -1,7 +1,6 @@
 // The upgrade shop of the menu controller: the three tracks' texts and buttons, stepping
 // through the characters, buying a character level, and the reward button.
 
-#include <cmath>
 #include <string>
 
 #include "Reglas.h"
@@ -17,11 +16,10 @@
 
 namespace {
 using reglas::mejoras::kNivelMaximo;
-// A press that cannot be paid is answered with the "back" blips and a shake of the button.
-constexpr int kSonidoNegado = SonidoUI::Atras;
 
 // The price of an upgrade the coins reach reads in the panel's brown; one they do not reach
-// reads in red over a dimmed button, which still takes the press.
+// reads in red over a dimmed button, which still takes the press: a standing look, for a press
+// that cannot be paid shows and plays nothing.
 constexpr eng::Color kPrecioAsequible{0.36f, 0.2f, 0.08f, 1};
 constexpr eng::Color kPrecioCaro{0.8f, 0.13f, 0.08f, 1};
 constexpr eng::Color kBotonCaro{0.66f, 0.66f, 0.66f, 1};
@@ -57,39 +55,11 @@ int Precio(int nivel, const std::vector<int>& precios) {
     return nivel == kNivelMaximo ? 0 : precios[static_cast<size_t>(nivel - 1)];
 }
 
-// A short sideways shake that dies out, back where the button stands; a new one first ends
-// the one before, so quick presses never move the button away from its place.
-void Sacudir(eng::TweenEngine& tweens, eng::Button* boton) {
-    auto* rect = boton ? boton->gameObject().GetComponent<eng::RectTransform>() : nullptr;
-    if (!rect) return;
-    tweens.KillTarget(rect, true);
-    const float x = rect->anchoredPosition.x;
-    tweens.To([] { return 0.0f; },
-              [rect, x](float t) {
-                  rect->anchoredPosition.x = x + 12 * std::sin(t * 6 * 3.14159265f) * (1 - t);
-              },
-              1.0f, 0.36f)
-        .SetEase(eng::Ease::Linear)
-        .SetTarget(rect);
-}
 }  // namespace
 
-void LevelManager::ComprarMejoraPotencia() {
-    const int antes = Ads::instance->nivelMejoraPotencia;
-    Ads::instance->CompraMejoraPotencia();
-    if (Ads::instance->nivelMejoraPotencia == antes) Negar(botonMejoraHondaPoder);
-}
+void LevelManager::ComprarMejoraPotencia() { Ads::instance->CompraMejoraPotencia(); }
 
-void LevelManager::ComprarMejoraLaser() {
-    const int antes = Ads::instance->nivelMejoraLaser;
-    Ads::instance->CompraMejoraLaser();
-    if (Ads::instance->nivelMejoraLaser == antes) Negar(botonMejoraLaser);
-}
-
-void LevelManager::Negar(eng::Button* boton) {
-    Sacudir(engine().tweens, boton);
-    SonidoAtrasYSonidoClick(kSonidoNegado);
-}
+void LevelManager::ComprarMejoraLaser() { Ads::instance->CompraMejoraLaser(); }
 
 void LevelManager::ActualizarAsequibles() {
     const Ads& ads = *Ads::instance;
@@ -167,10 +137,7 @@ void LevelManager::CompraMejoraPersonaje() {
     if (nivelPersonaje == kNivelMaximo) return;
     const auto& precios = contenedorInformacion->personajes[static_cast<size_t>(numeroMejora)].preciosMejoras;
     const int precio = precios[static_cast<size_t>(nivelPersonaje - 1)];
-    if (coins < precio) {
-        Negar(botonMejoraPersonaje);
-        return;
-    }
+    if (coins < precio) return;
     coins -= precio;
     ++nivelPersonaje;
     ActualizarTextosCoins();

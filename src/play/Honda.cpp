@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,8 +29,9 @@ constexpr float kFuerzaMinima = 5;
 constexpr float kVueltaSegundos = 0.3f;
 constexpr float kPasoTemblor = 0.15f;
 constexpr int kIdTemblor = 4;
-// How far short of a ground line the pouch stops along the pull.
-constexpr float kHolguraSuelo = 0.01f;
+// How far the character stays clear of a ground line beyond its own radius: the two shapes'
+// contact skins and a hair more, so that a launch never starts touching the ground.
+constexpr float kHolguraSuelo = 0.02f;
 
 float Cruz(eng::Vec2 a, eng::Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -40,6 +42,31 @@ float Cruce(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, eng::Vec2 d) {
     if (std::abs(den) < 1e-9f) return 1;
     const float t = Cruz(ac, s) / den, u = Cruz(ac, r) / den;
     return t >= 0 && t <= 1 && u >= 0 && u <= 1 ? t : 1;
+}
+
+// How far along a→b (0 to 1) a point moving from a first comes within `radio` of the point c.
+float CruceCirculo(eng::Vec2 a, eng::Vec2 b, eng::Vec2 c, float radio) {
+    const eng::Vec2 v = b - a, f = a - c;
+    const float A = eng::Dot(v, v), B = 2 * eng::Dot(f, v), C = eng::Dot(f, f) - radio * radio;
+    const float disc = B * B - 4 * A * C;
+    if (A < 1e-12f || disc < 0) return 1;
+    const float t = (-B - std::sqrt(disc)) / (2 * A);
+    return t >= 0 && t <= 1 ? t : 1;
+}
+
+// How far along a→b (0 to 1) a circle of `radio` carried from a first touches the segment c–d:
+// where its centre crosses one of the two lines `radio` off the segment or comes within `radio`
+// of an end. 1 when it never touches it, and when it touches it at a already (nothing the pull
+// could mend).
+float PrimerToque(eng::Vec2 a, eng::Vec2 b, float radio, eng::Vec2 c, eng::Vec2 d) {
+    if (eng::DistanceToSegment(a, c, d) < radio) return 1;
+    float t = std::min(CruceCirculo(a, b, c, radio), CruceCirculo(a, b, d, radio));
+    const eng::Vec2 cd = d - c;
+    if (cd.SqrMagnitude() > 1e-12f) {
+        const eng::Vec2 n = eng::Vec2{-cd.y, cd.x}.Normalized() * radio;
+        t = std::min({t, Cruce(a, b, c + n, d + n), Cruce(a, b, c - n, d - n)});
+    }
+    return t;
 }
 
 }  // namespace
@@ -120,23 +147,32 @@ void Honda::MoverCuero() {
     transform().SetPosition({destino.x, destino.y, 0});
 }
 
-// The ground stops the pouch: a character launched from under a ground line would fall out of
-// the world instead of flying along the dots.
+// The ground stops the pull where the character in the pouch meets it: one launched from
+// inside a ground line would be pushed out by it, leave its dots and count the ground as a hit.
 eng::Vec2 Honda::AntesDelSuelo(eng::Vec2 destino) const {
+    const float alcance = RadioCargado() + kHolguraSuelo;
     float hasta = 1;
     for (const eng::EdgeCollider2D* suelo : CanvasGameManager::gm->spriteShapeEdgesColliders) {
         if (!suelo || !suelo->isActiveAndEnabled()) continue;
         const std::vector<eng::Vec2>& p = suelo->points();
         const eng::Transform& t = suelo->transform();
         for (size_t i = 0; i + 1 < p.size(); ++i) {
-            hasta = std::min(hasta, Cruce(anchorPos, destino, t.TransformPoint(p[i] + suelo->offset()),
-                                          t.TransformPoint(p[i + 1] + suelo->offset())));
+            hasta = std::min(hasta, PrimerToque(anchorPos, destino, alcance,
+                                                t.TransformPoint(p[i] + suelo->offset()),
+                                                t.TransformPoint(p[i + 1] + suelo->offset())));
         }
     }
-    if (hasta >= 1) return destino;
-    const eng::Vec2 tiro = destino - anchorPos;
-    const float largo = std::max(0.0f, hasta * tiro.Magnitude() - kHolguraSuelo);
-    return anchorPos + tiro.Normalized() * largo;
+    return anchorPos + (destino - anchorPos) * hasta;
+}
+
+// The radius of the loaded character's body as the physics will see it, scale included.
+float Honda::RadioCargado() const {
+    const CanvasGameManager& gm = *CanvasGameManager::gm;
+    if (gm.spawn < 1 || static_cast<size_t>(gm.spawn) > gm.pelotas.size()) return 0;
+    const Ball* pelota = gm.pelotas[static_cast<size_t>(gm.spawn - 1)];
+    if (!pelota || !pelota->col) return 0;
+    const eng::Vec3 s = pelota->transform().lossyScale();
+    return pelota->col->radius() * std::max(std::abs(s.x), std::abs(s.y));
 }
 
 void Honda::MostrarDots() {

@@ -57,6 +57,7 @@ private:
     void ResetearPosiciones(bool activarIsPickable);
     void MoverCuero();
     eng::Vec2 AntesDelSuelo(eng::Vec2 destino) const;
+    float RadioCargado() const;
     void MostrarDots();
     void OcultarDots();
 };

@@ -15,6 +15,7 @@
 #include "progress/SaveFileFormat.h"
 
 Ads* Ads::instance = nullptr;
+std::optional<Ads::Traspaso> Ads::s_traspaso;
 
 namespace {
 using reglas::mejoras::kNivelMaximo;
@@ -24,7 +25,7 @@ using Kind = eng::StoredFile::Kind;
 
 std::string Ads::RutaArchivo() {
     if (!instance || instance->engine().dataFolder().empty()) return {};
-    return instance->engine().dataFolder() + "/12122222.yin";
+    return instance->engine().dataFolder() + "/" + kArchivo;
 }
 
 void Ads::Avisar(const std::string& texto) {
@@ -34,15 +35,18 @@ void Ads::Avisar(const std::string& texto) {
 void Ads::Cargar() {
     const std::string path = RutaArchivo();
     if (path.empty()) return;
-    eng::RemoveStaleTemporaries(path);
+    eng::Storage& storage = instance->engine().storage;
+    // Read afresh: a file that could not be read before may be readable now.
+    storage.Allow(kArchivo);
+    if (storage.mayChangeFiles()) eng::RemoveStaleTemporaries(path);
     const eng::StoredFile file = eng::ReadStoredFile(path, SaveFileFormat::kSize);
-    instance->m_noGuardar.clear();
     switch (file.kind) {
         case Kind::Missing:
             return;
         case Kind::Unreadable:
             // Most likely its permissions: the progress in it is still there, so it is left alone.
-            instance->m_noGuardar = "the save file " + path + " could not be read at start";
+            storage.Refuse(kArchivo, "the save file " + path + " could not be read at start (" +
+                                         file.why + "), so nothing is saved over it");
             instance->Avisar("the save file " + path + " cannot be read (" + file.why +
                              "); progress not loaded, and nothing is saved over the file until "
                              "it can be read");
@@ -78,12 +82,19 @@ void Ads::Aplicar(const DatosAGuardar& datos) {
 // Nothing of it can be loaded. It is never overwritten blindly nor deleted: it is moved aside so
 // that the player's progress can still be recovered by hand.
 void Ads::Apartar(const std::string& path, const std::string& why) {
-    std::string error;
-    const std::string aside = eng::MoveAside(path, &error);
+    eng::Storage& storage = instance->engine().storage;
     std::string texto =
         "the save file " + path + " cannot be read (" + why + "); progress not loaded";
+    if (!storage.mayChangeFiles()) {
+        storage.Refuse(kArchivo, "the save file " + path + " is left to the copy that owns it");
+        instance->Avisar(texto + "; it is left to the copy of the game that owns the folder");
+        return;
+    }
+    std::string error;
+    const std::string aside = eng::MoveAside(path, &error);
     if (aside.empty()) {
-        instance->m_noGuardar = "the save file " + path + " could not be kept aside";
+        storage.Refuse(kArchivo, "the save file " + path + " could not be kept aside (" + error +
+                                     "), so nothing is saved over it");
         texto += ", and " + error + ", so nothing is saved over it";
     } else {
         texto += "; the file is kept as " + aside;
@@ -95,13 +106,19 @@ void Ads::Apartar(const std::string& path, const std::string& why) {
 // replaces it at once, so that a crash before the next save loses nothing.
 void Ads::Reparar(const std::string& path, const std::string& bytes,
                   const std::vector<std::string>& fuera) {
+    eng::Storage& storage = instance->engine().storage;
     std::string texto = "the save file " + path + " has values out of range:";
     for (const std::string& f : fuera) texto += " " + f + ";";
     texto += " the other values are loaded";
+    if (!storage.mayChangeFiles()) {
+        instance->Avisar(texto + ", and the file is left to the copy of the game that owns it");
+        return;
+    }
     std::string error;
     const std::string aside = eng::CopyAside(path, bytes, &error);
     if (aside.empty()) {
-        instance->m_noGuardar = "the save file " + path + " could not be kept aside";
+        storage.Refuse(kArchivo, "the save file " + path + " could not be kept aside (" + error +
+                                     "), so nothing is saved over it");
         instance->Avisar(texto + ", but " + error + ", so nothing is saved over it");
         return;
     }
@@ -109,14 +126,7 @@ void Ads::Reparar(const std::string& path, const std::string& bytes,
     Guardar();
 }
 
-bool Ads::Guardar() {
-    const std::string path = RutaArchivo();
-    if (path.empty()) return false;
-    if (!instance->m_noGuardar.empty()) {
-        instance->Avisar("the progress is not saved: " + instance->m_noGuardar +
-                         " and is left as it is");
-        return false;
-    }
+DatosAGuardar Ads::Datos() {
     DatosAGuardar d;
     d.coins = LevelManager::coins;
     d.nivelMejoraPotencia = instance->nivelMejoraPotencia;
@@ -128,11 +138,18 @@ bool Ads::Guardar() {
     d.nivelPersonaje5 = instance->nivelPersonaje[4];
     d.potenciaMejora = instance->potenciaHondaMaxima;
     d.potenciaMassPersonaje = instance->potenciaMassPersonaje;
-    std::string error;
-    eng::MakeFolders(instance->engine().dataFolder());
-    if (eng::WriteFileAtomic(path, SaveFileFormat::Encode(d), &error)) return true;
-    instance->Avisar("the progress could not be saved: " + error);
-    return false;
+    return d;
+}
+
+Ads::Traspaso Ads::Entregar() { return {Datos(), instance->m_avisos}; }
+
+void Ads::Recibir(Traspaso traspaso) { s_traspaso = std::move(traspaso); }
+
+bool Ads::Guardar() {
+    if (RutaArchivo().empty()) return false;
+    // Written with the settings' pending changes, so that a win's coins, best score and unlock
+    // reach the disk together.
+    return instance->engine().storage.Save(kArchivo, SaveFileFormat::Encode(Datos()));
 }
 
 void Ads::SumarCoins(int cantidad) {
@@ -149,7 +166,13 @@ void Ads::OnCreate() {
         world().Destroy(gameObject());
     }
     nivelPersonaje = {1, 1, 1, 1, 1};
-    Cargar();
+    if (s_traspaso && instance == this) {
+        Aplicar(s_traspaso->datos);
+        m_avisos = std::move(s_traspaso->avisos);
+        s_traspaso.reset();
+    } else {
+        Cargar();
+    }
     engine().tweens.SetCapacity(300, 100);
     engine().time.vSync = false;
     engine().time.targetFrameRate = 999;

@@ -7,15 +7,16 @@
 // scrolls of the shared background materials; it also sells the slingshot upgrades.
 
 #include <array>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Reglas.h"
 #include "engine/core/Behaviour.h"
+#include "progress/DatosAGuardar.h"
 
 struct ContenedorDatos;
-struct DatosAGuardar;
 
 namespace eng {
 class Material;
@@ -45,6 +46,9 @@ public:
     static constexpr int kTweenNubes = 0;
     static constexpr int kTweenAgua = 1;
 
+    // The save file's name in the data folder.
+    static constexpr const char* kArchivo = "12122222.yin";
+
     // Loads the save file into the surviving store and LevelManager::coins. A missing file
     // changes nothing. Every fault is reported once per run, and nothing in the file is lost:
     // - a file that is not a save record (or a folder, or a huge file) changes nothing and is
@@ -53,15 +57,30 @@ public:
     //   first-run values, keeps a copy of the file aside and saves the repaired record;
     // - a file that cannot be read (its permissions) is left as it is, and nothing is saved over
     //   it until it can be read; so is a file that could not be kept aside.
+    // When another copy of the game owns the data folder, the file is only read.
     static void Cargar();
     // Writes the progress values to the save file, replacing it whole (a crash mid-save leaves
-    // the old file). False when it could not be written; the reason goes to stderr once.
+    // the old file), in one commit with the settings store's pending changes. False when it
+    // could not be written: the engine's storage says why, on stderr and on screen.
     static bool Guardar();
     // Adds coins to LevelManager::coins; the balance stops at the largest int instead of
     // wrapping round to a negative one.
     static void SumarCoins(int cantidad);
     // "<data folder>/12122222.yin", or empty when the run has no data folder.
     static std::string RutaArchivo();
+
+    // What the store holds for the player, carried past a world made anew (a demonstration
+    // plays in a world of its own): the player's progress as it is in memory, saved or not, and
+    // what has been said about the save file already. (Whether the save file may be written is
+    // the engine's storage's, which the new world keeps.)
+    struct Traspaso {
+        DatosAGuardar datos;
+        std::set<std::string> avisos;
+    };
+    // Taken from the live store (there must be one).
+    static Traspaso Entregar();
+    // The next store made takes it instead of reading the save file.
+    static void Recibir(Traspaso traspaso);
 
     // The shop's slingshot tracks: a level bought when coins allow, saved at once.
     void CompraMejoraPotencia();
@@ -89,6 +108,7 @@ private:
     void TrasCompra();
 
     static void Aplicar(const DatosAGuardar& datos);
+    static DatosAGuardar Datos();
     static void Apartar(const std::string& path, const std::string& why);
     static void Reparar(const std::string& path, const std::string& bytes,
                         const std::vector<std::string>& fuera);
@@ -98,6 +118,5 @@ private:
     int m_rewardListener = 0;
     int m_closedListener = 0;
     std::set<std::string> m_avisos;
-    // Why the save file must not be written over this run (empty: it may).
-    std::string m_noGuardar;
+    static std::optional<Traspaso> s_traspaso;
 };

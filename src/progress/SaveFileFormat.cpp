@@ -111,14 +111,17 @@ void RepairInt(int32_t& value, int32_t lowest, int32_t highest, int32_t first, c
     value = first;
 }
 
-void RepairFloat(float& value, float lowest, float highest, float first, const char* member,
-                 std::vector<std::string>& out) {
+// The power and the mass are bought with the power level: each must be the one its level gives,
+// or two later purchases would carry a wrong pair past the top of its range.
+void RepairToLevel(float& value, float expected, int32_t nivel, const char* member,
+                   std::vector<std::string>& out) {
     // Float sums of the steps may land a hair off the exact value.
     constexpr float kSlack = 1e-4f;
-    if (std::isfinite(value) && value >= lowest - kSlack && value <= highest + kSlack) return;
-    out.push_back(std::string(member) + " is " + Number(value) + ", not from " + Number(lowest) +
-                  " to " + Number(highest) + " (put back to " + Number(first) + ")");
-    value = first;
+    if (std::isfinite(value) && std::fabs(value - expected) <= kSlack) return;
+    out.push_back(std::string(member) + " is " + Number(value) + ", not " + Number(expected) +
+                  " as power level " + std::to_string(nivel) + " gives (put back to " +
+                  Number(expected) + ")");
+    value = expected;
 }
 }  // namespace
 
@@ -161,12 +164,11 @@ std::vector<std::string> SaveFileFormat::Repair(DatosAGuardar& d) {
                              &d.nivelPersonaje4, &d.nivelPersonaje5};
     for (size_t i = 0; i < 5; ++i)
         RepairInt(*personajes[i], 1, kMax, 1, kMembers[3 + i], "a level 1 to 3", out);
-    // The power and the mass that the (good) power level gives.
+    // The power and the mass follow the (good) power level.
     const auto compras = static_cast<float>(d.nivelMejoraPotencia - 1);
-    RepairFloat(d.potenciaMejora, kPotenciaInicial,
-                kPotenciaInicial + kPotenciaPorNivel * (kMax - 1),
-                kPotenciaInicial + kPotenciaPorNivel * compras, "potenciaMejora", out);
-    RepairFloat(d.potenciaMassPersonaje, kMasaInicial, kMasaInicial + kMasaPorNivel * (kMax - 1),
-                kMasaInicial + kMasaPorNivel * compras, "potenciaMassPersonaje", out);
+    RepairToLevel(d.potenciaMejora, kPotenciaInicial + kPotenciaPorNivel * compras,
+                  d.nivelMejoraPotencia, "potenciaMejora", out);
+    RepairToLevel(d.potenciaMassPersonaje, kMasaInicial + kMasaPorNivel * compras,
+                  d.nivelMejoraPotencia, "potenciaMassPersonaje", out);
     return out;
 }

@@ -24,8 +24,8 @@ public:
     // The values the progress can reach are those of the upgrade rules (reglas::mejoras): upgrade
     // and character levels 1 to the top level, coins from 0, the slingshot's power and the
     // character mass of a power level.
-    // Puts every value that the progress cannot reach back to its first-run value (the power and
-    // the mass to those of the record's power level) and says, one line per value, what it was.
-    // Empty when every value is good.
+    // Puts every value that the progress cannot reach back to its first-run value and says, one
+    // line per value, what it was; the power and the mass must be those of the record's (good)
+    // power level, and are put back to them. Empty when every value is good.
     static std::vector<std::string> Repair(DatosAGuardar& datos);
 };

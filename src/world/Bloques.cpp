@@ -31,33 +31,9 @@ const BloquesSo& Tipo(int tipoDeSprite) {
 
 // A held block is drawn frosted, so that the player sees it is frozen in place until a hit.
 const eng::Color kEscarcha{0.74f, 0.88f, 1.0f, 1.0f};
-// Ropes reach above the highest view the camera can show (y 14 at its widest zoom).
-constexpr float kCuerdaArriba = 20;
-constexpr float kAnchoCuerda = 0.16f;
-// Where along the block's width the two ropes are tied.
-constexpr float kAtaduras[2] = {0.2f, 0.8f};
-
-// The corners of the box that holds the shapes the type switches on, in the block's own frame.
-void ContornoLocal(const BloquesSo& tipo, const eng::PolygonCollider2D& poligono, eng::Vec2& min,
-                   eng::Vec2& max) {
-    min = {1e9f, 1e9f};
-    max = {-1e9f, -1e9f};
-    auto incluir = [&](eng::Vec2 p) {
-        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
-        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
-    };
-    if (tipo.boxColider) {
-        incluir(tipo.boxColiderSize * -0.5f);
-        incluir(tipo.boxColiderSize * 0.5f);
-    }
-    if (tipo.circleColider) {
-        incluir({-tipo.circleColiderSize, -tipo.circleColiderSize});
-        incluir({tipo.circleColiderSize, tipo.circleColiderSize});
-    }
-    if (tipo.polyColider)
-        for (eng::Vec2 p : poligono.points()) incluir(p);
-}
-
+// After its body comes into play, a held block that rests on nothing waits this long for its
+// pillars: the pieces around it come into play in the same frame.
+constexpr float kEsperaPilares = 0.1f;
 float AreaDelContorno(const std::vector<eng::Vec2>& p) {
     float doble = 0;
     for (size_t i = 0; i < p.size(); ++i) {
@@ -68,6 +44,8 @@ float AreaDelContorno(const std::vector<eng::Vec2>& p) {
 }
 
 }  // namespace
+
+const BloquesSo& Bloques::tipo() const { return Tipo(tipoDeSprite); }
 
 void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic,
                                int tipoDeBloque, bool congelarRotacion, bool colgado) {
@@ -83,39 +61,8 @@ void Bloques::AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinem
     spriteRenderer->SetColor(isKinematic ? kEscarcha : eng::Color::White());
     eng::LocalMove(engine().tweens, transform(), posicion, 1.3f);
     eng::LocalRotate(engine().tweens, transform(), rotacionZ, 1.3f);
-    if (colgado && isKinematic) Colgar(posicion, rotacionZ);
+    m_colgado = colgado && isKinematic;
     StartRoutine(ActivarComponentes(isKinematic, congelarRotacion));
-}
-
-// Two ropes from the top of the block, where it will stand, straight up out of the view; they
-// glide in with it.
-void Bloques::Colgar(eng::Vec3 posicion, float rotacionZ) {
-    if (!cuerdas || !cuerda[0] || !cuerda[1]) return;
-    eng::Vec2 min, max;
-    ContornoLocal(Tipo(tipoDeSprite), *polygonCollider, min, max);
-    // The box turned with the block, in the world's axes.
-    eng::Vec2 bajo{1e9f, 1e9f}, alto{-1e9f, -1e9f};
-    for (eng::Vec2 esquina : {min, max, eng::Vec2{min.x, max.y}, eng::Vec2{max.x, min.y}}) {
-        const eng::Vec2 p = eng::Rotate(esquina, rotacionZ);
-        bajo = {std::min(bajo.x, p.x), std::min(bajo.y, p.y)};
-        alto = {std::max(alto.x, p.x), std::max(alto.y, p.y)};
-    }
-    const eng::Transform* padre = transform().parent();
-    const float y = padre ? padre->TransformPoint({posicion.x, posicion.y}).y : posicion.y;
-    const float largo = std::max(0.0f, kCuerdaArriba - (y + alto.y));
-    cuerdas->SetLocalPosition({0, 0, 0});
-    cuerdas->SetLocalRotation(-rotacionZ);
-    for (int i = 0; i < 2; ++i) {
-        const float x = bajo.x + (alto.x - bajo.x) * kAtaduras[i];
-        cuerda[i]->transform().SetLocalPosition({x, alto.y + largo / 2, 0});
-        cuerda[i]->drawSize = {kAnchoCuerda, largo};
-    }
-    MostrarCuerdas(true);
-}
-
-void Bloques::MostrarCuerdas(bool mostrar) {
-    for (eng::SpriteRenderer* c : cuerda)
-        if (c) c->SetEnabled(mostrar);
 }
 
 void Bloques::AnimacionSalida() {
@@ -159,7 +106,7 @@ void Bloques::OnTriggerStart(eng::Collider2D& other) {
 }
 
 void Bloques::DesactivarComponentes() {
-    MostrarCuerdas(false);
+    SoltarSosten();
     rb->SetGravityScale(0);
     rb->Sleep();
     polygonCollider->SetEnabled(false);
@@ -172,12 +119,17 @@ eng::Routine Bloques::ActivarComponentes(bool isKinematic, bool congelarRotacion
     if (isKinematic) {
         rb->SetConstraints(eng::RigidbodyConstraints::FreezeAll);
         rb->SetGravityScale(0);
+        m_sostenido = true;
     } else {
         rb->SetConstraints(eng::RigidbodyConstraints::None);
         rb->SetFreezeRotation(congelarRotacion);
         rb->SetGravityScale(1);
     }
     TipoDeColider();
+    if (!m_colgado) co_return;
+    co_await eng::WaitSeconds{kEsperaPilares};
+    m_pilaresPuestos = true;
+    ColocarPilares(nullptr);
 }
 
 void Bloques::TipoDeColider() {
@@ -217,7 +169,7 @@ void Bloques::BloquesExplosion() {
 // A freed block falls and turns: clearing every constraint frees its rotation too, whatever the
 // placement asked for. The trigger paths also clear the rotation switch on its own.
 void Bloques::Liberar(bool soltarRotacion) {
-    MostrarCuerdas(false);
+    SoltarSosten();
     spriteRenderer->SetColor(eng::Color::White());
     rb->SetConstraints(eng::RigidbodyConstraints::None);
     if (soltarRotacion) rb->SetFreezeRotation(false);

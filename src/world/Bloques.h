@@ -14,6 +14,8 @@ class Bloques : public eng::Behaviour {
 public:
     const char* TypeName() const override { return "Bloques"; }
 
+    Bloques() { WantUpdates(); }
+
     eng::SpriteRenderer* spriteRenderer = nullptr;
     eng::Rigidbody2D* rb = nullptr;
     eng::PolygonCollider2D* polygonCollider = nullptr;
@@ -22,18 +24,24 @@ public:
     int tipoDeSprite = 0;
     const FondosSo* spritesDeParticulas = nullptr;
 
-    // The ropes a hanging block is drawn with: the two pictures under its child "Cuerdas".
-    eng::Transform* cuerdas = nullptr;
-    eng::SpriteRenderer* cuerda[2] = {};
+    // What a held block that rests on nothing is seen standing on: two ice pillars frozen up
+    // from below, the two pictures under its child "Pilares".
+    eng::SpriteRenderer* pilar[2] = {};
 
     void AnimacionEntrada(eng::Vec3 posicion, float rotacionZ, bool isKinematic, int tipoDeBloque,
                           bool congelarRotacion, bool colgado = false);
     void AnimacionSalida();
 
     void OnContactStart(const eng::Contact2D& contact) override;
+    // A held block on nothing looks again, now and then, at what its pillars stand on.
+    void OnUpdate() override;
     void OnTriggerStart(eng::Collider2D& other) override;
 
     float damageActual() const { return damage; }
+    // The catalogue's record of its block type.
+    const BloquesSo& tipo() const;
+    // Held in place until a hit frees it.
+    bool sostenido() const { return m_sostenido; }
 
 private:
     void DesactivarComponentes();
@@ -43,8 +51,15 @@ private:
     void BloquesExplosion();
     void Liberar(bool soltarRotacion);
     void Escombros();
-    void Colgar(eng::Vec3 posicion, float rotacionZ);
-    void MostrarCuerdas(bool mostrar);
+    void SoltarSosten();
+    void ColocarPilares(const Bloques* caido);
+    bool ColocarPilar(int lado, const Bloques* caido);
+    bool BuscarApoyo(eng::Vec2 desde, const Bloques* caido, float& y, const Bloques*& sobre);
 
     float damage = 5;
+    bool m_colgado = false;    // held and resting on nothing: it stands on pillars
+    bool m_sostenido = false;
+    bool m_pilaresPuestos = false;
+    double m_revision = 0;            // game time of the next look at the pillars
+    const Bloques* m_apoyos[2] = {};  // the block each pillar stands on, if any
 };

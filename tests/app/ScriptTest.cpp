@@ -56,7 +56,34 @@ INSTANTIATE_TEST_SUITE_P(
             R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"world":[1e39,0]},"duration":1}])",
             "\"to\" with exactly one of"},
         BadScript{R"([{"at":0,"type":"touch_down","finger":18446744073709551615,"screen":[1,2]}])",
-                  "\"finger\""}));
+                  "\"finger\" (a whole number from -9223372036854775808"},
+        BadScript{R"([{"at":0,"type":"touch_down","finger":9223372036854775808,"screen":[1,2]}])",
+                  "\"finger\""},
+        // A release that is not a boolean is not taken as true.
+        BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]},
+                      "duration":0,"release":"no"}])",
+                  "\"release\" to be true or false"},
+        BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]},
+                      "duration":0,"release":0}])",
+                  "\"release\""},
+        BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]},
+                      "duration":0,"release":null}])",
+                  "\"release\""},
+        BadScript{R"([{"at":0,"type":"drag","from":{"screen":[1,2]},"to":{"screen":[1,2]},
+                      "duration":0,"release":[]}])",
+                  "\"release\""}));
+
+// The ends of the finger range that docs/script-format.md gives are taken.
+TEST(Script, FingersTakeTheWholeSigned64BitRange) {
+    HeadlessEngine e;
+    app::ScriptPlayer player(*e);
+    std::string error;
+    EXPECT_TRUE(player.Load(R"([
+        {"at":0,"type":"touch_down","finger":-9223372036854775808,"screen":[1,2]},
+        {"at":0,"type":"touch_up","finger":9223372036854775807,"screen":[1,2]}])",
+                            "s.json", &error))
+        << error;
+}
 
 // A script nested far deeper than any script is refused before it is parsed: every event is
 // copied, and a copy recurses once per level.

@@ -46,7 +46,7 @@ TEST(AssetFileCheck, EveryNamedPictureAndSoundMustExist) {
     for (const char* extra : {"fx/smoke", "fx/splash", "fx/spark", "fx/bomb", "fx/banana", "fx/trail",
                               "ui/map_1", "ui/lock", "ui/level_open", "ui/stars_0",
                               "characters/aveja_0", "scenery/ground_fill", "scenery/ground_edge_grass",
-                              "blocks/debris_wood", "blocks/rope", "enemies/enemy_small_body",
+                              "blocks/debris_wood", "blocks/ice_pillar", "enemies/enemy_small_body",
                               "enemies/enemy_small_eyes1", "tank/tank"})
         WriteText(f.dir / ("sprites/" + std::string(extra) + ".png"), "");
     names.catalogue->ForEachSound([&](SoundRef& s, const std::string&) {

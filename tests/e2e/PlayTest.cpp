@@ -22,9 +22,9 @@ using nlohmann::json;
 
 namespace {
 
-// A shot that knocks the one enemy of level 1 off the top of its wooden tower: 3 units back and
-// 38 degrees down.
-const json kTiroNivel1 = {{"type", "shoot"}, {"character", 1}, {"pull", {-2.364, -1.847}},
+// A shot that knocks the one enemy of level 1 off the top of its wooden tower, breaking the
+// tower's blocks: 3 units back and 12 degrees down. Fired at 6 s, it wins at about 9.7 s.
+const json kTiroNivel1 = {{"type", "shoot"}, {"character", 1}, {"pull", {-2.9344, -0.6237}},
                           {"hold", 0.5}};
 
 json Evento(double at, json e) {
@@ -125,11 +125,11 @@ private:
 // The enemy falls to the first shot, with two characters still to launch: full points, three
 // stars, six coins; the continue button pressed twice runs the tally once.
 TEST(Jugar, WinWithTwoCharactersLeftGivesThreeStarsAndSixCoinsAndSaves) {
-    json events = {Evento(6, kTiroNivel1), Tap(11, "BotonContinuar"), Tap(11.1, "BotonContinuar")};
-    Corrida c(1, events, {10, 11.5, 13.5}, 14);
+    json events = {Evento(6, kTiroNivel1), Tap(12, "BotonContinuar"), Tap(12.1, "BotonContinuar")};
+    Corrida c(1, events, {11, 12.5, 14.5}, 15);
     ASSERT_EQ(c.exitCode, 0);
 
-    json won = c.At(10)["game"];
+    json won = c.At(11)["game"];
     EXPECT_EQ(won["result"], "won");
     EXPECT_EQ(won["charactersLeft"], 2);
     EXPECT_EQ(won["enemiesLeft"], 0);
@@ -139,13 +139,13 @@ TEST(Jugar, WinWithTwoCharactersLeftGivesThreeStarsAndSixCoinsAndSaves) {
     EXPECT_EQ(won["scoreText"], std::to_string(score));
     EXPECT_EQ(won["coins"], 0) << "the win itself grants nothing";
 
-    json tally = c.At(11.5);
+    json tally = c.At(12.5);
     EXPECT_EQ(tally["game"]["result"], "tally");
     EXPECT_EQ(tally["game"]["stars"], 3);
     EXPECT_EQ(tally["game"]["coinsWon"], 6);
     EXPECT_NEAR(tally["timeScale"].get<double>(), 0.99, 1e-6);
 
-    json result = c.At(13.5);
+    json result = c.At(14.5);
     EXPECT_EQ(result["game"]["result"], "result");
     EXPECT_EQ(result["game"]["coins"], 6);
     EXPECT_EQ(result["game"]["coinsText"], "6");
@@ -205,12 +205,12 @@ TEST(Jugar, LossTwelveSecondsAfterTheLastLaunchStoresNothing) {
 }
 
 TEST(Jugar, NextLevelLaysOutTheNewLevelInTheSameScene) {
-    json events = {Evento(6, kTiroNivel1), Tap(11, "BotonContinuar"),
-                   Tap(14, "BotonSiguienteNivel")};
-    Corrida c(1, events, {13.9, 14.5, 21}, 21.5);
+    json events = {Evento(6, kTiroNivel1), Tap(12, "BotonContinuar"),
+                   Tap(15, "BotonSiguienteNivel")};
+    Corrida c(1, events, {14.9, 15.5, 22}, 22.5);
     ASSERT_EQ(c.exitCode, 0);
-    json antes = c.At(13.9);
-    json despues = c.At(14.5);
+    json antes = c.At(14.9);
+    json despues = c.At(15.5);
     EXPECT_EQ(despues["scene"], "Juego");
     EXPECT_EQ(despues["game"]["level"], 2);
     EXPECT_EQ(despues["game"]["caption"], "Mapa 1 - Nivel 2");
@@ -221,7 +221,7 @@ TEST(Jugar, NextLevelLaysOutTheNewLevelInTheSameScene) {
     EXPECT_EQ(despues["game"]["blockPoints"], false);
     EXPECT_EQ(Corrida::BarraActiva(despues), 3);
     EXPECT_EQ(Corrida::Clicks(despues, "ui_click"), Corrida::Clicks(antes, "ui_click") + 1);
-    json luego = c.At(21)["game"];
+    json luego = c.At(22)["game"];
     EXPECT_EQ(luego["enemiesLeft"], 4) << "level 2 is laid out";
     EXPECT_EQ(luego["coins"], 6);
 }
@@ -247,18 +247,18 @@ TEST(Jugar, RestartFromThePausePanel) {
 // The same shot knocks the enemy off and breaks the wooden blocks under it: only after a restart
 // do the breaks score, 100 each.
 TEST(Jugar, BlockPointsCountOnlyAfterARestart) {
-    json events = {Evento(6, kTiroNivel1), Tap(11, "BotonReiniciar"), Evento(17, kTiroNivel1)};
-    Corrida c(1, events, {10.5, 11.5, 22}, 22.5);
+    json events = {Evento(6, kTiroNivel1), Tap(12, "BotonReiniciar"), Evento(18, kTiroNivel1)};
+    Corrida c(1, events, {11, 12.5, 23}, 23.5);
     ASSERT_EQ(c.exitCode, 0);
-    json primera = c.At(10.5);
+    json primera = c.At(11);
     const int rotosPrimera = Corrida::Clicks(primera, "wood_break");
     ASSERT_GT(rotosPrimera, 0) << "blocks broke in the first play";
     ASSERT_EQ(primera["game"]["enemiesLeft"], 0);
     EXPECT_EQ(primera["game"]["score"], primera["game"]["pointsPerEnemy"]) << "the enemy alone";
-    json reinicio = c.At(11.5)["game"];
+    json reinicio = c.At(12.5)["game"];
     EXPECT_EQ(reinicio["score"], 0);
     EXPECT_EQ(reinicio["blockPoints"], true);
-    json segunda = c.At(22);
+    json segunda = c.At(23);
     const int rotos = Corrida::Clicks(segunda, "wood_break") - rotosPrimera;
     ASSERT_GT(rotos, 0);
     ASSERT_EQ(segunda["game"]["enemiesLeft"], 0);

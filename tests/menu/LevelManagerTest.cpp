@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "app/Scenes.h"
 #include "menu/BotonMapas.h"
 #include "menu/MenuFixture.h"
 #include "menu/ZoomAlPulsar.h"
@@ -165,6 +166,29 @@ TEST_F(LevelManagerTest, QuitRequestsTheEndOfTheProgram) {
     Start();
     Tap("Salir");
     EXPECT_TRUE(engine->quitRequested());
+}
+
+// A web page cannot end itself: a stopped main loop would freeze it with the music playing.
+// Where the program cannot quit, the menu shows no exit button, and nothing else ends the loop.
+TEST_F(LevelManagerTest, WhereTheProgramCannotQuitTheMenuShowsNoExitButton) {
+    eng::EngineOptions o;
+    o.headless = true;
+    o.assetFolder = TIRACHINAS_SOURCE_DIR "/assets";
+    o.dataFolder = data.path();
+    o.canQuit = false;
+    engine = std::make_unique<eng::Engine>(o);
+    app::RegisterScenes(*engine, app::Options{});
+    engine->renderer->OpenOffscreen(1280, 720);
+    engine->world.LoadSceneNow(0);
+    Frames(1);
+    Seconds(2);
+    EXPECT_TRUE(Visible("BotonPrincipal"));
+    EXPECT_FALSE(Visible("Salir"));
+    lm().BotoneSalir();
+    Frames(1);
+    EXPECT_FALSE(engine->quitRequested());
+    Tap("BotonPrincipal");
+    EXPECT_TRUE(Visible("PanelMapas")) << "the menu goes on";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "camera/Camara.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/ui/RectTransform.h"
 #include "match/CanvasGameManager.h"
@@ -257,6 +259,48 @@ TEST_P(HondaDots, AllButTheFirstShowAndTheyShrinkToAFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, HondaDots, ::testing::Values(1, 10, 20));
+
+// A ground line in the pull's way stops the pouch where the loaded character, not the pouch's
+// middle, comes to 0.02 of it: along a slope, at the end of a ledge the pull passes by, and not
+// at all when the character passes clear of it.
+TEST_F(HondaTest, TheGroundStopsThePullWhereTheCharacterMeetsIt) {
+    struct Caso {
+        const char* nombre;
+        eng::Vec2 a, b;  // the line, from the anchor
+        eng::Vec2 tiro;
+        bool detiene;
+    };
+    eng::GameObject& o = engine().world.CreateObject("suelo");
+    auto& suelo = o.AddComponent<eng::EdgeCollider2D>();
+    gm->spriteShapeEdgesColliders = {&suelo};
+    Cargar(0);
+    const float radio = pelota->col->radius();
+    for (Caso c : {Caso{"slope", {-4, -1}, {0, -3}, {-2.4f, -1.8f}, true},
+                   Caso{"ledge's end", {-6, -2}, {-1.2f, -2}, {-1.342f, -2.683f}, true},
+                   Caso{"clear below", {-6, -3.2f}, {0, -3.2f}, {-2.4f, -1.8f}, false}}) {
+        SCOPED_TRACE(c.nombre);
+        const eng::Vec2 a = honda->anchorPos + c.a, b = honda->anchorPos + c.b;
+        suelo.SetPoints({a, b});
+        Arrastrar(c.tiro);
+        const eng::Vec2 cuero = honda->transform().position().xy();
+        const eng::Vec2 tirado = cuero - honda->anchorPos;
+        EXPECT_NEAR(std::atan2(tirado.y, tirado.x), std::atan2(c.tiro.y, c.tiro.x), 1e-3);
+        // Nowhere on its way out did the character come closer: the pouch stopped at the first touch.
+        float cercania = 1e9f;
+        for (int i = 0; i <= 200; ++i)
+            cercania = std::min(cercania, eng::DistanceToSegment(honda->anchorPos + tirado * (i / 200.0f), a, b));
+        EXPECT_GT(cercania, radio + 0.02f - 1e-3);
+        if (c.detiene) {
+            EXPECT_NEAR(eng::DistanceToSegment(cuero, a, b), radio + 0.02f, 1e-3);
+        } else {
+            EXPECT_NEAR(tirado.Magnitude(), 3, 1e-3);
+        }
+        Arrastrar({0, 0.01f});
+        Soltar();
+        Seconds(0.5f);
+        ASSERT_EQ(gm->spawn, 3) << "a release at the anchor cancels";
+    }
+}
 
 // The character flies along the dots until it meets something.
 TEST_F(HondaTest, TheFlightFollowsTheDots) {

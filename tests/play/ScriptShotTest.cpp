@@ -1,6 +1,7 @@
 // Shots and taps played by script on the real game scene, as `--script` plays them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -15,9 +16,12 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "match/CanvasGameManager.h"
 #include "menu/LevelManager.h"
 #include "play/Ball.h"
@@ -39,6 +43,12 @@ protected:
         ASSERT_TRUE(app::LoadFirstScene(*engine, options, &error)) << error;
         script = std::make_unique<app::ScriptPlayer>(*engine);
         app::RegisterGameScriptEvents(*script);
+    }
+    // The level opened afresh, for the next case of a table.
+    void Reabrir() {
+        script.reset();
+        engine.reset();
+        SetUp();
     }
     void Load(const std::string& text) {
         std::string error;
@@ -76,55 +86,80 @@ TEST_F(ScriptShot, AShotPicksTheCharacterPullsAndReleases) {
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// A steep pull would take the pouch under the ground (its top at y -8 on level 1): the ground
-// stops it, and the character flies from there instead of falling out of the world.
-TEST_F(ScriptShot, APullIntoTheGroundStopsAtItAndTheCharacterFlies) {
-    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-1.7207, -2.4575], "hold": 0.5}])");
-    constexpr float kSuelo = -8;
-    RunUntil(5.62);
-    Honda* honda = Honda::honda;
-    const eng::Vec2 cuero = honda->transform().position().xy();
-    EXPECT_GT(cuero.y, kSuelo);
-    EXPECT_LT(cuero.y, kSuelo + 0.05f) << "the pouch goes as far as the ground";
-    const eng::Vec2 tiro = cuero - honda->anchorPos;
-    EXPECT_NEAR(std::atan2(tiro.y, tiro.x), std::atan2(-2.4575f, -1.7207f), 1e-3) << "in the pull's direction";
-    RunUntil(6.5);
-    CanvasGameManager* gm = CanvasGameManager::gm;
-    ASSERT_EQ(gm->spawn, gm->spawnTotal - 1);
-    const Ball& pelota = *gm->pelotas[static_cast<size_t>(gm->spawn)];
-    EXPECT_GT(pelota.transform().position().y, kSuelo + 2);
-    EXPECT_GT(pelota.rb->velocity().x, 5);
+// The distance from a point to the nearest line of the level's ground.
+float DistanciaAlSuelo(eng::Vec2 p) {
+    float mejor = 1e9f;
+    for (const eng::EdgeCollider2D* suelo : CanvasGameManager::gm->spriteShapeEdgesColliders) {
+        if (!suelo || !suelo->isActiveAndEnabled()) continue;
+        const std::vector<eng::Vec2>& puntos = suelo->points();
+        const eng::Transform& t = suelo->transform();
+        for (size_t i = 0; i + 1 < puntos.size(); ++i) {
+            mejor = std::min(mejor, eng::DistanceToSegment(p, t.TransformPoint(puntos[i] + suelo->offset()),
+                                                           t.TransformPoint(puntos[i + 1] + suelo->offset())));
+        }
+    }
+    return mejor;
 }
 
-// In the real scene the character sits on the pouch's middle, so it flies through the dots.
-TEST_F(ScriptShot, TheCharacterFliesAlongTheDotsOfTheRealScene) {
-    Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [-2.8, -0.5], "hold": 0.4}])");
-    CanvasGameManager* gm = CanvasGameManager::gm;
-    Honda* honda = Honda::honda;
-    std::vector<eng::Vec2> puntos;
-    eng::Vec2 asiento{};
-    Ball* pelota = nullptr;
-    while (engine->time.unscaledTime < 7) {
-        script->Update(engine->time.unscaledTime);
-        if (gm->spawn == gm->spawnTotal && honda->dots.size() > 1 && honda->dots[1]->activeSelf()) {
-            puntos.clear();
-            for (size_t i = 1; i < honda->dots.size(); ++i)
-                puntos.push_back(honda->dots[i]->transform().position().xy());
-            pelota = gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
-            asiento = pelota->transform().position().xy() - honda->transform().position().xy();
+// Every launch flies through its dots, untouched, its trail behind it: a flat pull, a steep one
+// that would sit the character in the ground (level 1's top lies at y -8), and one that would
+// take the pouch itself under it. The ground stops the pull where the character meets it, in
+// the pull's direction.
+TEST_F(ScriptShot, EveryLaunchFliesAlongItsDotsWithItsTrail) {
+    struct Caso {
+        eng::Vec2 tiro;
+        bool llegaAlSuelo;
+    };
+    bool primero = true;
+    for (Caso c : {Caso{{-2.8f, -0.5f}, false}, Caso{{-2.0f, -2.236f}, true},
+                   Caso{{-1.7207f, -2.4575f}, true}}) {
+        SCOPED_TRACE(testing::Message() << "pull " << c.tiro.x << ", " << c.tiro.y);
+        if (!primero) Reabrir();
+        primero = false;
+        Load(R"([{"at": 5, "type": "shoot", "character": 1, "pull": [)" + std::to_string(c.tiro.x) +
+             ", " + std::to_string(c.tiro.y) + R"(], "hold": 0.4}])");
+        CanvasGameManager* gm = CanvasGameManager::gm;
+        Honda* honda = Honda::honda;
+        std::vector<eng::Vec2> puntos;
+        eng::Vec2 asiento{}, cuero{};
+        Ball* pelota = nullptr;
+        while (engine->time.unscaledTime < 7) {
+            script->Update(engine->time.unscaledTime);
+            if (gm->spawn == gm->spawnTotal && honda->dots.size() > 1 && honda->dots[1]->activeSelf()) {
+                puntos.clear();
+                for (size_t i = 1; i < honda->dots.size(); ++i)
+                    puntos.push_back(honda->dots[i]->transform().position().xy());
+                pelota = gm->pelotas[static_cast<size_t>(gm->spawn - 1)];
+                cuero = honda->transform().position().xy();
+                asiento = pelota->transform().position().xy() - cuero;
+            }
+            engine->Frame(0.02f);
+            if (gm->spawn < gm->spawnTotal) break;  // launched: this frame held the first step
         }
-        engine->Frame(0.02f);
-        if (gm->spawn < gm->spawnTotal) break;  // launched: this frame held the first step
-    }
-    ASSERT_NE(pelota, nullptr);
-    ASSERT_LT(gm->spawn, gm->spawnTotal);
-    ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
-    EXPECT_LT(asiento.Magnitude(), 1e-3f);
-    for (size_t i = 0; i < puntos.size(); ++i) {
-        for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
-        eng::Vec2 esperado = puntos[i] + asiento;
-        EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
-        EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
+        ASSERT_NE(pelota, nullptr);
+        ASSERT_LT(gm->spawn, gm->spawnTotal);
+        ASSERT_EQ(puntos.size(), honda->dots.size() - 1);
+        EXPECT_LT(asiento.Magnitude(), 1e-3f) << "on the pouch's middle";
+        const float radio = pelota->col->radius();
+        const float holgura = DistanciaAlSuelo(cuero) - radio;
+        EXPECT_GT(holgura, 0) << "the character stays out of the ground";
+        if (c.llegaAlSuelo) {
+            EXPECT_LT(holgura, 0.05f) << "the pull goes as far as the ground lets it";
+            const eng::Vec2 tirado = cuero - honda->anchorPos;
+            EXPECT_NEAR(std::atan2(tirado.y, tirado.x), std::atan2(c.tiro.y, c.tiro.x), 1e-3)
+                << "in the pull's direction";
+        }
+        const eng::Sprite* golpeado =
+            gm->contenedorInfo->personajes[static_cast<size_t>(pelota->tipoDePersonaje)].sprites[3].sprite;
+        for (size_t i = 0; i < puntos.size(); ++i) {
+            for (int k = 0; k < (i == 0 ? 4 : 5); ++k) engine->Frame(0.02f);
+            const eng::Vec2 esperado = puntos[i] + asiento;
+            EXPECT_NEAR(pelota->transform().position().x, esperado.x, 0.02f) << "dot " << i + 1;
+            EXPECT_NEAR(pelota->transform().position().y, esperado.y, 0.1f) << "dot " << i + 1;
+        }
+        EXPECT_TRUE(pelota->trailRenderer->enabled()) << "no hit on the way";
+        EXPECT_NE(pelota->spriteRenderer->sprite(), golpeado);
+        if (HasFailure()) return;
     }
 }
 
@@ -225,44 +260,64 @@ TEST_F(HondaEnEscena, TheSlingshotRestsTheSameBeforeAnyTouchAfterACancelAndAfter
     EXPECT_TRUE(script->runErrors().empty());
 }
 
-// The back band passes behind the fork and the character, the front band before them; the
-// pouch lies between, and the bands never cross, wherever the pouch is pulled.
-TEST_F(HondaEnEscena, TheBandsWrapTheCharacterWithoutCrossingWhereverItIsPulled) {
+// The bands tie to the pouch's two ends and pass behind the character, never over its face, at
+// rest and at every pull angle and length: the back band behind the fork, the front one before
+// it; they never cross.
+TEST_F(HondaEnEscena, TheBandsTieToThePouchAndPassBehindTheCharacterWhereverItIsPulled) {
     Load(R"([{"at": 5, "type": "tap", "target": "BotonPersonaje1"}])");
     RunUntil(5.05);
     const int trasera = Dibujo("BandaTrasera").sortingOrder;
     const int horquilla = Dibujo("Cabeza").sortingOrder;
-    const int cuero = Dibujo("CueroDibujo").sortingOrder;
-    const int pelota = Cargada().spriteRenderer->sortingOrder;
     const int delantera = Dibujo("BandaDelantera").sortingOrder;
     EXPECT_LT(trasera, horquilla);
-    EXPECT_LE(horquilla, cuero);
-    EXPECT_LT(cuero, pelota);
-    EXPECT_LT(pelota, delantera);
+    EXPECT_LT(horquilla, delantera);
     Honda& h = *Honda::honda;
     eng::Renderer& r = *engine->renderer;
-    for (eng::Vec2 tiro : {eng::Vec2{-2.8f, -0.8f}, eng::Vec2{-2.5f, 1.2f}, eng::Vec2{2.6f, -1},
-                           eng::Vec2{0.2f, -0.45f}, eng::Vec2{0, 0.1f}}) {
-        SCOPED_TRACE(testing::Message() << "pull " << tiro.x << ", " << tiro.y);
-        const eng::Vec2 desde = h.transform().position().xy();
-        engine->input.MouseDown(r.WorldToScreen(desde));
-        engine->Frame(1.0f / 60.0f);
-        for (int i = 1; i <= 6; ++i) {
-            engine->input.MouseMove(r.WorldToScreen(eng::Lerp(desde, h.anchorPos + tiro, i / 6.0f)));
-            engine->Frame(1.0f / 60.0f);
+    // Where the bands are seen: each band's two ends, the pouch's two ends and the character.
+    auto revisar = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        const Ball& pelota = Cargada();
+        const eng::Vec2 centro = pelota.transform().position().xy();
+        const float radio = pelota.col->radius();
+        const eng::Vec2 extremos[2] = {engine->world.Find("ExtremoIzquierdo")->transform().position().xy(),
+                                       engine->world.Find("ExtremoDerecho")->transform().position().xy()};
+        const eng::SpriteRenderer* bandas[2] = {&Dibujo("BandaDelantera"), &Dibujo("BandaTrasera")};
+        for (const eng::SpriteRenderer* banda : bandas) {
+            const eng::Vec2 a = Extremo(*banda, -1), b = Extremo(*banda, 1);
+            const float atado = std::min({(a - extremos[0]).Magnitude(), (a - extremos[1]).Magnitude(),
+                                          (b - extremos[0]).Magnitude(), (b - extremos[1]).Magnitude()});
+            EXPECT_LT(atado, 1e-3f) << "a band ends on the pouch";
+            if (banda->sortingOrder > pelota.spriteRenderer->sortingOrder) {
+                EXPECT_GT(eng::DistanceToSegment(centro, a, b), radio) << "a band drawn over the character";
+            }
         }
-        const eng::SpriteRenderer& a = Dibujo("BandaDelantera");
-        const eng::SpriteRenderer& b = Dibujo("BandaTrasera");
-        EXPECT_FALSE(Cruzan(Extremo(a, -1), Extremo(a, 1), Extremo(b, -1), Extremo(b, 1)));
-        EXPECT_NEAR(Cargada().transform().rotation(), 0, 1e-3) << "the character stays upright";
-        // The pull is measured before each step's move: two steps at the anchor cancel.
-        for (int i = 0; i < 2; ++i) {
-            engine->input.MouseMove(r.WorldToScreen(h.anchorPos + eng::Vec2{0, 0.01f * i}));
+        EXPECT_FALSE(Cruzan(Extremo(*bandas[0], -1), Extremo(*bandas[0], 1), Extremo(*bandas[1], -1),
+                            Extremo(*bandas[1], 1)));
+        EXPECT_NEAR(pelota.transform().rotation(), 0, 1e-3) << "the character stays upright";
+    };
+    revisar("at rest");
+    for (float grados = -40; grados <= 320; grados += 40) {
+        for (float largo : {0.8f, 1.9f, 3.0f}) {
+            SCOPED_TRACE(testing::Message() << "pull " << largo << " at " << grados << " degrees");
+            const float a = grados * eng::kDegToRad;
+            const eng::Vec2 tiro{largo * std::cos(a), largo * std::sin(a)};
+            const eng::Vec2 desde = h.transform().position().xy();
+            engine->input.MouseDown(r.WorldToScreen(desde));
             engine->Frame(1.0f / 60.0f);
+            for (int i = 1; i <= 6; ++i) {
+                engine->input.MouseMove(r.WorldToScreen(eng::Lerp(desde, h.anchorPos + tiro, i / 6.0f)));
+                engine->Frame(1.0f / 60.0f);
+            }
+            revisar("pulled");
+            // The pull is measured before each step's move: two steps at the anchor cancel.
+            for (int i = 0; i < 2; ++i) {
+                engine->input.MouseMove(r.WorldToScreen(h.anchorPos + eng::Vec2{0, 0.01f * i}));
+                engine->Frame(1.0f / 60.0f);
+            }
+            engine->input.MouseUp(r.WorldToScreen(h.anchorPos));
+            RunUntil(engine->time.unscaledTime + 0.5);
+            ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "a release at the anchor cancels";
         }
-        engine->input.MouseUp(r.WorldToScreen(h.anchorPos));
-        RunUntil(engine->time.unscaledTime + 0.5);
-        ASSERT_EQ(CanvasGameManager::gm->spawn, 3) << "a release at the anchor cancels";
     }
 }
 

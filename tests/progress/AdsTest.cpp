@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 
+#include "content/ContenedorDatos.h"
 #include "content/TempFolder.h"
 #include "engine/Engine.h"
 #include "engine/ads/RewardedVideo.h"
@@ -75,10 +76,10 @@ TEST_F(AdsFixture, FirstRunHasTheInitialValuesAndNoSaveFile) {
     EXPECT_FALSE(eng::FileExists(SavePath()));
     EXPECT_TRUE(Ads::Guardar());
     EXPECT_EQ(eng::ReadFile(SavePath())->size(), 341u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.str()),
-                            std::filesystem::directory_iterator()),
-              1)
-        << "no temporary file left";
+    for (const auto& f : std::filesystem::directory_iterator(data.str())) {
+        const std::string name = f.path().filename().string();
+        EXPECT_TRUE(name == "12122222.yin" || name == "storage.lock") << "left behind: " << name;
+    }
 }
 
 TEST_F(AdsFixture, ProgressComesBackAtTheNextStartMassIncluded) {
@@ -108,6 +109,7 @@ TEST_F(AdsFixture, ADuplicateInALaterSceneReloadsTheSaveIntoTheFirstAndGoes) {
     DatosAGuardar saved;
     saved.coins = 45;
     saved.nivelMejoraLaser = 2;
+    saved.nivelMejoraPotencia = 3;
     saved.potenciaMejora = 26;
     saved.potenciaMassPersonaje = 1.7f;
     ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), SaveFileFormat::Encode(saved)));
@@ -286,14 +288,44 @@ TEST_F(AdsFixture, AReadOnlyDataFolderReportsADamagedSaveOnce) {
         return 0;
     });
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    size_t reports = 0;
-    for (size_t at = run.err.find("progress:"); at != std::string::npos;
-         at = run.err.find("progress:", at + 1))
-        ++reports;
-    EXPECT_EQ(reports, 2u) << "the damaged file once, the save that cannot be made once:\n"
-                           << run.err;
+    auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = run.err.find(what); at != std::string::npos; at = run.err.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("progress:"), 1u) << "the damaged file once:\n" << run.err;
+    EXPECT_EQ(count("storage:"), 1u) << "the save that cannot be made once:\n" << run.err;
     EXPECT_NE(run.err.find("cannot keep it as"), std::string::npos) << run.err;
     EXPECT_EQ(eng::ReadFile(SavePath()), "not a save");
+}
+
+// Power 26 at power level 1: each value alone is in range, but two purchases from there would
+// store power 30 and mass 2.1, which the next start calls out of range. The pair follows the
+// level at once, and the purchases store the top pair.
+TEST_F(AdsFixture, APowerThatDisagreesWithItsLevelIsRepairedBeforeAnyPurchase) {
+    DatosAGuardar saved;
+    saved.coins = 500;
+    saved.potenciaMejora = 26;
+    saved.potenciaMassPersonaje = 1.7f;
+    ASSERT_TRUE(eng::WriteFileAtomic(SavePath(), SaveFileFormat::Encode(saved)));
+    ContenedorDatos c;
+    c.mejorasPotenciaHonda.preciosMejorasPotencia = {10, 20};
+    testing::internal::CaptureStderr();
+    Ads& ads = Start();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("potenciaMejora is 26, not 22 as power level 1 gives"), std::string::npos)
+        << err;
+    ads.contenedorDatos = &c;
+    ads.CompraMejoraPotencia();
+    ads.CompraMejoraPotencia();
+    auto stored = SaveFileFormat::Decode(*eng::ReadFile(SavePath()), nullptr);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(SaveFileFormat::Repair(*stored).empty());
+    EXPECT_EQ(stored->nivelMejoraPotencia, 3);
+    EXPECT_FLOAT_EQ(stored->potenciaMejora, 26);
+    EXPECT_FLOAT_EQ(stored->potenciaMassPersonaje, 1.7f);
+    EXPECT_EQ(stored->coins, 470);
 }
 
 TEST_F(AdsFixture, RewardedCoinsStopAtTheLargestBalance) {

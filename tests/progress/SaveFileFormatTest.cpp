@@ -146,7 +146,7 @@ TEST(SaveFileFormat, RepairPutsBackOnlyTheValuesOutOfRange) {
          [](DatosAGuardar& d) { d.nivelPersonaje5 = 1; }, "nivelPersonaje5 is 0"},
         {"power 3e38", [](DatosAGuardar& d) { d.potenciaMejora = 3e38f; },
          [](DatosAGuardar& d) { d.potenciaMejora = 24; },
-         "potenciaMejora is 3e+38, not from 22 to 26 (put back to 24)"},
+         "potenciaMejora is 3e+38, not 24 as power level 2 gives (put back to 24)"},
         {"power -1e30", [](DatosAGuardar& d) { d.potenciaMejora = -1e30f; },
          [](DatosAGuardar& d) { d.potenciaMejora = 24; }, "potenciaMejora is -1e+30"},
         {"power not a number",
@@ -155,6 +155,14 @@ TEST(SaveFileFormat, RepairPutsBackOnlyTheValuesOutOfRange) {
         {"mass infinite",
          [](DatosAGuardar& d) { d.potenciaMassPersonaje = std::numeric_limits<float>::infinity(); },
          [](DatosAGuardar& d) { d.potenciaMassPersonaje = 1.5f; }, "potenciaMassPersonaje is inf"},
+        // Each value in its range, but not the pair its level gives: two purchases would carry
+        // them past the top (power 30, mass 2.1).
+        {"level 2 with power 26", [](DatosAGuardar& d) { d.potenciaMejora = 26; },
+         [](DatosAGuardar& d) { d.potenciaMejora = 24; },
+         "potenciaMejora is 26, not 24 as power level 2 gives (put back to 24)"},
+        {"level 2 with mass 1.3", [](DatosAGuardar& d) { d.potenciaMassPersonaje = 1.3f; },
+         [](DatosAGuardar& d) { d.potenciaMassPersonaje = 1.5f; },
+         "potenciaMassPersonaje is 1.3, not 1.5 as power level 2 gives"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -171,6 +179,34 @@ TEST(SaveFileFormat, RepairPutsBackOnlyTheValuesOutOfRange) {
         c.expect(expected);
         EXPECT_EQ(SaveFileFormat::Encode(*read), SaveFileFormat::Encode(expected));
         EXPECT_TRUE(SaveFileFormat::Repair(*read).empty()) << "a repaired record is good";
+    }
+}
+
+// A power level out of range takes the power and the mass with it, and the pair then follows the
+// level: level 1 with power 26, and level 99 with power 24, both end at power 22 and mass 1.3.
+TEST(SaveFileFormat, RepairMakesThePowerAndMassFollowTheLevel) {
+    struct Case {
+        int32_t nivel;
+        float potencia, masa;
+        size_t lines;
+    };
+    for (const Case& c : {Case{1, 26, 1.7f, 2}, Case{99, 24, 1.5f, 3}, Case{3, 22, 1.7f, 1}}) {
+        SCOPED_TRACE(c.nivel);
+        DatosAGuardar d = Sample();
+        d.nivelMejoraPotencia = c.nivel;
+        d.potenciaMejora = c.potencia;
+        d.potenciaMassPersonaje = c.masa;
+        EXPECT_EQ(SaveFileFormat::Repair(d).size(), c.lines);
+        const float compras = static_cast<float>(d.nivelMejoraPotencia - 1);
+        EXPECT_FLOAT_EQ(d.potenciaMejora, 22 + 2 * compras);
+        EXPECT_FLOAT_EQ(d.potenciaMassPersonaje, 1.3f + 0.2f * compras);
+        // Bought up to the top from there, the pair stays in range.
+        for (int i = d.nivelMejoraPotencia; i < 3; ++i) {
+            ++d.nivelMejoraPotencia;
+            d.potenciaMejora += 2;
+            d.potenciaMassPersonaje += 0.2f;
+        }
+        EXPECT_TRUE(SaveFileFormat::Repair(d).empty());
     }
 }
 

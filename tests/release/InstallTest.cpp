@@ -134,7 +134,8 @@ TEST_F(InstallTest, InstallsEveryFileOfTheAssetFolder) {
 TEST_F(InstallTest, InstallsNothingButTheGame) {
     const std::set<std::string> allowedTops = {
         kProgram.string(),  "share/tirachinas",   "share/applications", "share/icons",
-        "share/man/man6/tirachinas.6.gz", "share/doc/tirachinas"};
+        "share/man/man6/tirachinas.6.gz", "share/doc/tirachinas",
+        "share/metainfo/org.example.tirachinas.metainfo.xml"};
     for (const auto& item : fs::recursive_directory_iterator(Prefix())) {
         if (!item.is_regular_file()) continue;
         std::string rel = fs::relative(item.path(), Prefix()).string();

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "KillDuringSave.h"
@@ -36,19 +37,27 @@ bool KilledMidSave(const std::string& file) {
     return left;
 }
 
-// The game as it starts: the first scene holds the progress store, which reads the save file;
-// then it saves forever, each save with new values.
-void SaveProgressForever(const std::string& folder, const std::function<void()>& saved) {
-    eng::Engine engine(eng::EngineOptions{true, folder, 1});
-    engine.world.RegisterScene("Menu", [](eng::World& w) {
+// The game as it starts on the folder: the first scene holds the progress store, which reads
+// the save file.
+std::unique_ptr<eng::Engine> StartGame(const std::string& folder) {
+    auto engine = std::make_unique<eng::Engine>(eng::EngineOptions{true, folder, 1});
+    engine->world.RegisterScene("Menu", [](eng::World& w) {
         w.CreateObject("Ads").AddComponent<Ads>();
     });
-    engine.world.LoadSceneNow(0);
+    engine->world.LoadSceneNow(0);
+    return engine;
+}
+
+// The game as it starts, then saving forever, each save with new values.
+void SaveProgressForever(const std::string& folder, const std::function<void()>& saved) {
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
     for (;;) {
         ++LevelManager::coins;
         Ads::instance->nivelPersonaje[LevelManager::coins % 5] = 1 + LevelManager::coins % 3;
-        Ads::instance->potenciaHondaMaxima =
-            22.0f + 2.0f * static_cast<float>(LevelManager::coins % 3);
+        const int compras = LevelManager::coins % 3;
+        Ads::instance->nivelMejoraPotencia = 1 + compras;
+        Ads::instance->potenciaHondaMaxima = 22.0f + 2.0f * static_cast<float>(compras);
+        Ads::instance->potenciaMassPersonaje = 1.3f + 0.2f * static_cast<float>(compras);
         if (!Ads::Guardar()) ::_exit(5);
         saved();
     }
@@ -57,7 +66,9 @@ void SaveProgressForever(const std::string& folder, const std::function<void()>&
 TEST(CrashSafety, TheSaveFileIsAlwaysAWholeRecordOldOrNew) {
     TempFolder data;
     const std::string file = data.str() + "/12122222.yin";
-    ASSERT_TRUE(eng::WriteFileAtomic(file, SaveFileFormat::Encode(DatosAGuardar{})));
+    DatosAGuardar first;
+    first.potenciaMejora = 22;  // a new record's 23 is no power level's
+    ASSERT_TRUE(eng::WriteFileAtomic(file, SaveFileFormat::Encode(first)));
     KillDuringSave killer(14);
     int32_t coins = 0;
     int midSave = 0;
@@ -82,6 +93,53 @@ TEST(CrashSafety, TheSaveFileIsAlwaysAWholeRecordOldOrNew) {
     }
     std::printf("%d kills, %d inside a save\n", kKills, midSave);
     EXPECT_GT(midSave, 0) << "no kill fell inside a save: the test proves nothing";
+}
+
+// A win is stored in both files: the coins in the save record, the unlock in the settings store.
+// A kill anywhere in the saving, between the two files too, leaves both old or both new once the
+// game has started again.
+void SaveWinsForever(const std::string& folder, const std::function<void()>& saved) {
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
+    eng::Engine& engine = *game;
+    for (;;) {
+        ++LevelManager::coins;
+        engine.settings.SetInt("Niveles" + std::to_string(LevelManager::coins % 84 + 1), 1);
+        engine.settings.SetInt("ganadas", LevelManager::coins);
+        if (!Ads::Guardar()) ::_exit(5);
+        if (!engine.settings.Flush()) ::_exit(6);
+        saved();
+    }
+}
+
+// What the game holds once it has started again on the folder: the save's coins and the store's
+// count of wins.
+std::pair<int, int> AsTheGameStarts(const std::string& folder) {
+    LevelManager::coins = -1;
+    const std::unique_ptr<eng::Engine> game = StartGame(folder);
+    eng::Engine& engine = *game;
+    return {LevelManager::coins, engine.settings.GetInt("ganadas")};
+}
+
+TEST(CrashSafety, AWinSavedInTwoFilesIsWhollyThereOrWhollyNot) {
+    TempFolder data;
+    KillDuringSave killer(66);
+    int wins = 0;
+    int between = 0;
+    for (int round = 0; round < kKills; ++round) {
+        const KillOutcome k = killer.Run([&](const auto& saved) { SaveWinsForever(data.str(), saved); });
+        ASSERT_TRUE(k.killed) << "round " << round << ": the child died on its own";
+        testing::internal::CaptureStderr();
+        const auto [coins, ganadas] = AsTheGameStarts(data.str());
+        between += testing::internal::GetCapturedStderr().find("cut short") != std::string::npos;
+        ASSERT_EQ(coins, ganadas) << "round " << round << ": the coins and the wins disagree";
+        const int old = wins + k.finishedSaves;
+        ASSERT_TRUE(coins == old || coins == old + 1)
+            << "round " << round << ": " << coins << " after " << k.finishedSaves << " saves from "
+            << wins;
+        wins = coins;
+    }
+    std::printf("%d kills, %d inside a commit of both files\n", kKills, between);
+    EXPECT_GT(between, 0) << "no kill fell inside a commit: the test proves nothing";
 }
 
 // The settings store of a player who has played every level: big enough to take several writes.

@@ -10,10 +10,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
 #include "world/Bloques.h"
+#include "world/Enemy.h"
 #include "world/WorldFixture.h"
 
 namespace {
@@ -191,40 +194,67 @@ TEST_F(BloquesTest, AFrozenBlockStandsUntilALightHitFreesItRotationIncluded) {
     EXPECT_LT(b.transform().position().y, 1);
 }
 
-// A held block is drawn frosted; one with nothing under it also hangs from two ropes tied along
-// its top, reaching above the highest view (y 14). A light hit frees it: the frost and the ropes
-// go with the hold. A held block that stands on something shows no ropes.
-TEST_F(BloquesTest, AHeldBlockIsFrostedAndOneOnNothingHangsFromTwoRopesUntilALightHitFreesIt) {
-    constexpr int kTablon = 1;
-    const eng::Vec2 medida = Tipo(kTablon).boxColiderSize;
-    Bloques& colgado = NuevoBloque();
-    colgado.gameObject().SetActive(true);
-    colgado.AnimacionEntrada({0, 4, 0}, 0, /*isKinematic=*/true, kTablon, false, /*colgado=*/true);
-    Bloques& sujeto = ColocarBloque({6, 4, 0}, kTablon, /*isKinematic=*/true, false);
+// A held block is drawn frosted; one that rests on nothing also stands on two ice pillars frozen
+// up from what lies beneath it: the sea, or another block. A pillar goes where no enemy is in
+// its way, and crosses nothing. A light hit frees the block: the frost
+// and the pillars go with the hold, and a block that stood on it reaches down past it.
+TEST_F(BloquesTest, AHeldBlockOnNothingStandsOnTwoIcePillarsThatCrossNoOtherPiece) {
+    constexpr int kPlancha = 2;
+    const eng::Vec2 medida = Tipo(kPlancha).boxColiderSize;
+    Zona("Water", {0, -2}, {30, 4});  // its surface at y 0
+    auto colocar = [&](eng::Vec3 en, bool colgado) -> Bloques& {
+        Bloques& b = NuevoBloque();
+        b.gameObject().SetActive(true);
+        b.AnimacionEntrada(en, 0, /*isKinematic=*/true, kPlancha, false, colgado);
+        pool->listBloques.push_back(&b);
+        return b;
+    };
+    Bloques& bajo = colocar({0, 4, 0}, true);
+    Bloques& alto = colocar({0, 7, 0}, true);
+    Bloques& sujeto = colocar({8, 4, 0}, false);
+    // An enemy floating under the lower plank's left end: no pillar may stand on it or pass it.
+    Enemy& enemigo = ColocarEnemigo({-1.4f, 2.5f, 0}, 0, /*isKinematic=*/true);
     Seconds(3);
-    for (const eng::SpriteRenderer* cuerda : sujeto.cuerda) {
-        ASSERT_NE(cuerda, nullptr) << "the block template carries its ropes";
-        EXPECT_FALSE(cuerda->enabled());
+    for (const eng::SpriteRenderer* p : sujeto.pilar) {
+        ASSERT_NE(p, nullptr) << "the block template carries its pillars";
+        EXPECT_FALSE(p->enabled()) << "a held block that is not marked resting on nothing";
     }
-    float xs[2];
-    for (int i = 0; i < 2; ++i) {
-        const eng::SpriteRenderer& cuerda = *colgado.cuerda[i];
-        ASSERT_TRUE(cuerda.enabled());
-        const eng::Vec3 p = cuerda.transform().position();
-        xs[i] = p.x;
-        EXPECT_NEAR(cuerda.transform().rotation(), 0, 1e-3) << "hanging straight down";
-        EXPECT_NEAR(p.y - cuerda.drawSize.y / 2, 4 + medida.y / 2, 1e-3) << "tied to the top";
-        EXPECT_GT(p.y + cuerda.drawSize.y / 2, 14) << "out of the top of every view";
-        EXPECT_LT(std::abs(p.x), medida.x / 2);
-    }
-    EXPECT_GT(std::abs(xs[1] - xs[0]), medida.x / 2) << "one near each end";
+    // Each pillar of `b`: shown, upright, from the block's underside down to `pie`, one in each
+    // half, and nothing solid in its way but what it joins.
+    auto pilares = [&](const Bloques& b, float pie, const char* que, const Bloques* cayendo = nullptr) {
+        SCOPED_TRACE(que);
+        const float techo = b.transform().position().y - medida.y / 2;
+        for (int i = 0; i < 2; ++i) {
+            const eng::SpriteRenderer& p = *b.pilar[i];
+            ASSERT_TRUE(p.enabled()) << "pillar " << i;
+            const eng::Vec3 c = p.transform().position();
+            EXPECT_NEAR(p.transform().rotation(), 0, 1e-3);
+            EXPECT_NEAR(c.y + p.drawSize.y / 2, techo, 1e-3) << "under the block";
+            EXPECT_NEAR(c.y - p.drawSize.y / 2, pie, 0.02f) << "down to what holds it";
+            EXPECT_EQ(c.x < b.transform().position().x, i == 0) << "one near each end";
+            const eng::Vec2 e = enemigo.transform().position().xy();
+            const float r = enemigo.circleCollider2D->radius();
+            EXPECT_FALSE(std::abs(c.x - e.x) < p.drawSize.x / 2 + r && pie < e.y)
+                << "pillar " << i << " passes the enemy";
+            for (int k = 1; k < 20; ++k) {
+                for (float dx : {-p.drawSize.x / 2 + 0.01f, 0.0f, p.drawSize.x / 2 - 0.01f}) {
+                    const eng::Vec2 punto{c.x + dx, pie + (techo - pie) * k / 20.0f};
+                    const eng::Collider2D* en = engine().physics->OverlapPoint(punto, false);
+                    if (en && cayendo && &en->gameObject() == &cayendo->gameObject()) continue;
+                    EXPECT_EQ(en, nullptr) << "pillar " << i << " crosses " << en->gameObject().name;
+                }
+            }
+        }
+    };
+    pilares(bajo, -0.5f, "over the sea, its feet under the surface");
+    pilares(alto, 4 + medida.y / 2, "on the held plank below");
     // Both held blocks are drawn frosted, frozen in place.
-    for (const Bloques* b : {&colgado, &sujeto}) EXPECT_LT(b->spriteRenderer->color().r, 0.9f);
-    Pelota({-3, 4.1f}, {1, 0}, 0.2f);
-    Seconds(2.6f);
-    ASSERT_EQ(colgado.rb->constraints(), RigidbodyConstraints::None);
-    for (const eng::SpriteRenderer* cuerda : colgado.cuerda) EXPECT_FALSE(cuerda->enabled());
-    EXPECT_EQ(colgado.spriteRenderer->color().r, 1) << "the frost goes with the hold";
+    for (const Bloques* b : {&bajo, &sujeto}) EXPECT_LT(b->spriteRenderer->color().r, 0.9f);
+    bajo.OnContactStart(Golpe(1));
+    ASSERT_EQ(bajo.rb->constraints(), RigidbodyConstraints::None);
+    for (const eng::SpriteRenderer* p : bajo.pilar) EXPECT_FALSE(p->enabled());
+    EXPECT_EQ(bajo.spriteRenderer->color().r, 1) << "the frost goes with the hold";
+    pilares(alto, -0.5f, "the plank below freed, down to the sea past it and the enemy", &bajo);
 }
 
 TEST_F(BloquesTest, AFreeBlockFallsOnlyAfterItsFirstSecondAndAHalf) {

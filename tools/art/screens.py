@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Takes the same game screens every time, so a change of the look can be judged side by side.
 
-    tools/art/screens.py GAME OUT [--assets DIR] [--only NAME,...]
+    tools/art/screens.py GAME OUT [--assets DIR] [--only NAME,...] [--sizes WxH,...]
 
 GAME is a built `tirachinas`; OUT receives NAME-WxH.png for every screen below at 1280x720 (16:9)
-and 2340x1080 (19.5:9). Each screen is a headless run of a level with a fixed seed: the level's
+and 2340x1080 (19.5:9), or at the --sizes given (the web page's manifest takes its screenshots at
+a phone's 1688x780: `--only play,tally --sizes 1688x780`, into web/page/screens). Each screen is a headless run of a level with a fixed seed: the level's
 recorded replay (or a shot of its own) and a screenshot at a moment chosen to show one thing.
 With ImageMagick (`montage`) on the PATH, `pairs.sh` beside this file puts two such folders side
 by side for docs/art.md.
@@ -23,8 +24,16 @@ def tap_character(at):
     return {"at": at, "type": "tap_character"}
 
 
-def shot(at, pull, character=1):
-    return {"at": at, "type": "shoot", "character": character, "pull": pull, "hold": 0.5}
+def shot(at, pull, character=1, hold=0.5):
+    return {"at": at, "type": "shoot", "character": character, "pull": pull, "hold": hold}
+
+
+def tap(at, target):
+    return {"at": at, "type": "tap", "target": target}
+
+
+# A restart from the pause panel: the level lies out again and block points count from then on.
+RESTART = [tap(5.0, "BotonPausa"), tap(5.4, "BotonPausaReiniciar")]
 
 
 # name: (level or None for the menu, use the level's replay, extra events, screenshot time)
@@ -44,6 +53,16 @@ SCREENS = {
     "map2-play": (43, False, [shot(6.0083, [-2.9, -0.6])], 7.0),
     "shop": (None, False, [{"at": 2.5, "type": "tap", "target": "BotonTienda"},
                            {"at": 3.2, "type": "tap", "target": "BotonMejoraPotencia"}], 3.3),
+    # The aiming view once a character is loaded: the slingshot at rest and pulled back, the
+    # dots on the winter map, held blocks, points won together, the menu's counters.
+    "sling-rest": (23, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "sling-rest-map2": (43, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "sling-pull": (23, False, [shot(5.0, [-2.6, -1.2], hold=2.0)], 7.05),
+    "dots-map2": (43, False, [shot(5.0, [-2.8, -0.9], hold=2.0)], 7.05),
+    "held-blocks": (54, False, [tap(5.0, "BotonPersonaje1")], 5.6),
+    "points-restart": (43, False, RESTART + [shot(11.0083, [-2.8007, -1.0751])], 15.0),
+    "menu-levels": (None, False, [tap(2.5, "BotonPrincipal"), tap(3.0, "BotonMapa1")], 4.0),
+    "shop-refused": (None, False, [tap(2.5, "BotonTienda"), tap(3.2, "BotonMejoraPotencia")], 3.35),
 }
 
 
@@ -85,6 +104,7 @@ def main():
     parser.add_argument("out")
     parser.add_argument("--assets", default=os.path.join(here, "..", "..", "assets"))
     parser.add_argument("--only", default="")
+    parser.add_argument("--sizes", default=",".join(SIZES))
     args = parser.parse_args()
     names = [n for n in args.only.split(",") if n] or list(SCREENS)
     for n in names:
@@ -94,7 +114,7 @@ def main():
     assets = os.path.abspath(args.assets)
     with tempfile.TemporaryDirectory() as work:
         for name in names:
-            for size in SIZES:
+            for size in args.sizes.split(","):
                 print(take(os.path.abspath(args.game), assets, args.out, name, size, work))
 
 

@@ -33,7 +33,7 @@ def build(n):
 
 
 def level_json(n):
-    """The level's file: held blocks that rest on nothing are drawn hanging from ropes."""
+    """The level's file: held blocks that rest on nothing are drawn standing on ice pillars."""
     lv = build(n)
     data = lv.to_json(last=n == 2 * PER_MAP)
     for i in hanging_blocks(lv, data):

@@ -95,7 +95,9 @@ def mountain(lv):
     """Goblins in towers behind a mountain too high for any plain shot to clear: only the bee's
     speed takes it over."""
     lv.camera = 15
-    lv.ground((-45, -8), (-2, -8), (4, 5.5), (5, 10.5), (6, 10.5), (7, -8), (45, -8))
+    # Low enough for the bee tapped early in a full shot, too high for any shot without it:
+    # the slingshot's full pull rises no steeper than about 32 degrees from level ground.
+    lv.ground((-45, -8), (-2, -8), (4, -0.5), (5, 2), (6, 2), (7, -8), (45, -8))
     for x, mats in ((12.5, [S, W, W, G, G, G]), (16.5, [S, S, W, W, G])):
         t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
         lv.enemy(x, t, MEDIUM)
@@ -288,7 +290,9 @@ def pig_fortress(lv):
     """Two bunkers with a goblin wall between: the pig must burst by each."""
     raised_sling(lv)
     for x in (3, 15):
-        t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
+        # Walls one square thick: the pig's burst reaches the goblin inside from a full pull,
+        # which rises no steeper than about 32 degrees from the hill.
+        t = lv.bunker(x, -8, S, S, MEDIUM, thick=1, height=2)
         t = lv.tower(x, t, [W, G], inside=[SMALL, None])
         lv.enemy(x, t)
     lv.wall(8, -8, 3, 8, S)
@@ -395,7 +399,7 @@ def hill_fortress(lv):
 def twin_peaks(lv):
     """Three towers behind a mountain, the bee again."""
     lv.camera = 15
-    lv.ground((-45, -8), (-1, -8), (4.5, 5.5), (5.5, 10.5), (6.5, 10.5), (7.5, -8), (45, -8))
+    lv.ground((-45, -8), (-1, -8), (4.5, -0.5), (5.5, 2), (6.5, 2), (7.5, -8), (45, -8))
     for x, mats in ((11.5, [S, W, G, G, G]), (15, [W, W, G, G, G, G]), (18.5, [S, W, W, G])):
         t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
         lv.enemy(x, t, MEDIUM)

@@ -58,7 +58,7 @@ def snow_mountain(lv):
     """The bee again: towers behind a mountain no plain shot clears."""
     lv.camera = 15
     shores(lv, (-4, 45, -8))
-    lv.shapes[-1] = [(-4, -8), (-1, -8), (4, 5.5), (5, 10.5), (6, 10.5), (7, -8), (45, -8)]
+    lv.shapes[-1] = [(-4, -8), (-1, -8), (4, -0.5), (5, 2), (6, 2), (7, -8), (45, -8)]
     t = lv.tower(-2, -8, [I, I], inside=[SMALL, None])
     lv.enemy(-2, t)
     for x, mats in ((12, [S, I, I, I, I]), (16, [S, S, W, I, I, I])):
@@ -301,7 +301,7 @@ def snow_peak(lv):
     """The bee once more: towers on an island behind a peak across the sea."""
     lv.camera = 15
     lv.ground((-45, -8), (-12, -8))
-    lv.ground((-4, -8), (0, -8), (4.5, 5.5), (5.5, 10.5), (6.5, 10.5), (7.5, -8), (45, -8))
+    lv.ground((-4, -8), (0, -8), (4.5, -0.5), (5.5, 2), (6.5, 2), (7.5, -8), (45, -8))
     for x, mats in ((11.5, [S, I, I, I, I]), (15, [S, S, I, I, I]), (18.5, [S, I, I, I, I, I])):
         t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
         lv.enemy(x, t, MEDIUM)

@@ -2,7 +2,7 @@
 // (web/CMakeLists.txt), never the player's. It plays through them: it reads the state dump, finds
 // where an object is on the screen (a button, or the slingshot's pouch through the camera) so
 // that a finger can go there, reads the camera and what the engine's input made of the browser's
-// touches, and reads stored settings (the real store, written back to IndexedDB).
+// touches, and reads and changes stored settings (the real store, written back to IndexedDB).
 #include <emscripten.h>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +28,12 @@ EMSCRIPTEN_KEEPALIVE int tirachinas_frame_count() {
 EMSCRIPTEN_KEEPALIVE int tirachinas_setting(const char* key) {
     eng::Engine* engine = app::PageEngine();
     return engine ? engine->settings.GetInt(key) : 0;
+}
+
+// A change to the stored settings, written at the end of the frame as the game's own are: how
+// the test makes the page write back (what it writes and whether that can fail).
+EMSCRIPTEN_KEEPALIVE void tirachinas_set_setting(const char* key, int value) {
+    if (eng::Engine* engine = app::PageEngine()) engine->settings.SetInt(key, value);
 }
 
 // The state dump as JSON text; valid until the next call.

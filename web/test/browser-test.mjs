@@ -3,7 +3,13 @@
 // the sound starting from the first touch, the menu into map 1, level 1, a pinch of the camera,
 // one shot with a finger on the pouch that wins the level, the tally, the sound stopping while
 // the page is hidden; then a second visit that downloads nothing and finds the coins still
-// there, and a visit with the server gone that still plays. It also checks the canvas fills
+// there, a copy of the progress downloaded and loaded back into cleared storage, the level's
+// demonstration (its replays fetched only then), a new build of which only what changed is
+// downloaded, and a visit with the server gone that still plays, the demonstration too. A second
+// tab opened meanwhile does not own the store, says so, and writes nothing over the first one's
+// win; a write-back stores only what its tab changed; storage cleared under the page is said on
+// the page. It also checks the loading bar of a phone held upright, full screen on the first tap,
+// the safe-area insets, the manifest, a bad address answered 400, and that the canvas fills
 // the screen at the phone's density, the "turn your phone" screen when the phone is upright,
 // that the page can be installed as an app, that the mouse works too, and that the console
 // stays free of errors. Screenshots are left for a person to look at.
@@ -25,7 +31,7 @@ const PHONE = { width: 844, height: 390, scale: 2 };
 const BOOT_TIMEOUT_MS = 90000;
 // The first visit's download over a phone's connection, and what it may weigh at most.
 const FIRST_VISIT_NETWORK = { downMbit: 20, upMbit: 5, latencyMs: 20 };
-const FIRST_VISIT_MAX_BYTES = 5e6;
+const FIRST_VISIT_MAX_BYTES = 4e6;
 // The shot that wins level 1: the pouch pulled to this point from the slingshot's anchor
 // (world units: back and down), and the coins and stars it earns.
 const WINNING_PULL = [-2.6, -1.3];
@@ -140,9 +146,12 @@ async function firstVisit(phone, url, traffic) {
   const kept = await page.waitFor(`navigator.serviceWorker.ready.then((r) => r.active && r.active.state === 'activated' &&
     caches.keys().then((keys) => keys.length === 1 && caches.open(keys[0]).then((c) => c.keys()))
       .then((files) => files && files.length))`);
-  check('the first visit downloads at most 5 MB', traffic.bodyBytes <= FIRST_VISIT_MAX_BYTES,
+  check('the first visit downloads at most 4 MB', traffic.bodyBytes <= FIRST_VISIT_MAX_BYTES,
     `${traffic.bodyBytes} bytes in ${traffic.requests} answers (${traffic.notModified} "not modified"), ` +
     `${kept} files kept for offline`);
+  check('the replays of the demonstrations stay behind until one is asked for',
+    !Object.keys(traffic.asked).some((f) => f.includes('content-replays.')),
+    Object.keys(traffic.asked).join(' '));
   const twice = Object.entries(traffic.bodies).filter(([, count]) => count > 1);
   check('nothing travels twice on the first visit (the service worker keeps what the page downloaded)',
     twice.length === 0, JSON.stringify(twice.length ? twice : traffic.bodies));
@@ -218,6 +227,15 @@ async function checkInstallable(phone) {
     parsed.display === 'fullscreen' && parsed.orientation === 'landscape' &&
     parsed.icons.some((i) => i.sizes === '512x512'),
     JSON.stringify({ errors: manifest.errors, installabilityErrors }));
+  // Its screenshots are the game's own, at the size they say.
+  const screens = await Promise.all((parsed.screenshots || []).map(async (s) => {
+    const bytes = readFileSync(join(pageFolder, s.src));
+    const size = `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;  // from the PNG's header
+    return { src: s.src, size, ok: s.form_factor === 'wide' && s.type === 'image/png' && s.sizes === size };
+  }).map((p) => p.catch((e) => ({ ok: false, error: String(e) }))));
+  check('the manifest has its id, its category and wide screenshots of the game',
+    parsed.id === './' && (parsed.categories || []).includes('games') && screens.length >= 2 &&
+    screens.every((s) => s.ok), JSON.stringify({ id: parsed.id, categories: parsed.categories, screens }));
 }
 
 async function checkScreen(phone) {
@@ -275,12 +293,18 @@ async function openLevel1(phone) {
   check('the game opens at the menu', s.scene === 'Menu', `${s.scene}, ${s.game.coins} coins`);
   check('the menu is drawn in many colours', colourCount(menu) > 30,
     `${colourCount(menu)} colours`);
+  // A page cannot quit: an exit button would stop the game's loop and freeze the page.
+  const salir = (s.objects || []).find((o) => o.name === 'Salir');
+  check('the menu shows no exit button: a page is left by closing it',
+    salir !== undefined && !salir.active, JSON.stringify(salir));
 
   const silent = { audio: await audioState(page),
     gestured: await page.evaluate('navigator.userActivation.hasBeenActive') };
   const main = await phone.tap('BotonPrincipal');
   if (!check('the main button is on screen and tapped', main !== null, JSON.stringify(main))) return false;
   const heard = await waitForAudio(phone, 'running');
+  const fullscreen = await page.evaluate('document.fullscreenElement === document.documentElement');
+  check('the first tap in the phone\'s browser tab takes the whole screen', fullscreen);
   check('the sound starts on the first touch', silent.audio === 'suspended' &&
     !silent.gestured && heard === 'running',
     `before: ${JSON.stringify(silent)}, after the touch: ${heard}`);
@@ -307,6 +331,25 @@ async function openLevel1(phone) {
   check('the level is drawn', colourCount(level) > 30 && changedShare(levels, level) > 0.05,
     `${colourCount(level)} colours, ${percent(changedShare(levels, level))}`);
   return playing;
+}
+
+// A phone with a notch (44 px on each side, as a phone with one has held sideways, and 21 at the
+// bottom): the browser's safe-area insets reach the game, whose pause button keeps clear of them.
+const NOTCH = { left: 44, right: 44, top: 0, bottom: 21 };
+async function checkNotch(phone) {
+  const { page } = phone;
+  const before = await phone.object('BotonPausa');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: NOTCH });
+  await phone.runFrames(5);
+  const after = await phone.object('BotonPausa');
+  await shot(page, '05-notch.png');
+  await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  await phone.runFrames(5);
+  const back = await phone.object('BotonPausa');
+  const moved = after && before ? (after.screen[0] - before.screen[0]) / PHONE.scale : 0;
+  check('with a notch, the pause button moves clear of the safe-area inset, and back without one',
+    Math.abs(moved - NOTCH.left) < 1 && back && Math.abs(back.screen[0] - before.screen[0]) < 1,
+    `moved ${moved.toFixed(1)} css px of ${NOTCH.left}; back at ${back ? back.screen[0] : '?'}`);
 }
 
 // Two fingers closing in zoom the camera out (it starts fully in). Done before the shot: the
@@ -389,6 +432,11 @@ async function collect(phone) {
   check('level 2 is unlocked', (await phone.hook('tirachinas_setting', 'number', ['Niveles2'])) === 1);
   await page.waitFor(`Module.dataSyncs > ${syncs}`);
   check('the progress is written back to IndexedDB', true);
+  // The browser may clear a site's storage when it runs short: the page asked to keep it.
+  const kept = await page.waitFor('Module.storageKept !== undefined && { asked: window.persistAsked, kept: Module.storageKept }')
+    .catch(() => ({ asked: 0 }));
+  check('the page asked for its storage to be kept for good once it saved',
+    kept.asked > 0 && kept.kept === true, JSON.stringify(kept));
   return tally;
 }
 
@@ -442,6 +490,106 @@ async function secondVisit(phone, traffic, tally) {
     (await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart'])) === tally.game.score);
 }
 
+// Progress a player can keep: a copy of the progress downloads from
+// the menu; with the site's storage cleared the game starts from nothing, and loading the copy
+// brings the coins and the unlocked level back.
+async function keepProgress(phone, tally) {
+  const { page } = phone;
+
+  const downloads = mkdtempSync(join(tmpdir(), 'tirachinas-downloads-'));
+  try {
+    await page.session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: downloads, browserContextId: page.contextId });
+    await phone.tap('MusicaYSonido');
+    await shot(page, '13-settings.png');
+    const pressed = await phone.tap('BotonExportarProgreso');
+    let copy = null;
+    for (let i = 0; i < 120 && !copy; ++i) {
+      await phone.runFrames(5);
+      const done = readdirSync(downloads).filter((f) => f.endsWith('.json'));
+      if (done.length) copy = join(downloads, done[0]);
+    }
+    const saved = copy && JSON.parse(readFileSync(copy, 'utf8'));
+    check('"GUARDAR COPIA" downloads a copy of the progress: the save record and the settings',
+      pressed !== null && saved && saved.copia === 'tirachinas-progreso' &&
+      Buffer.from(saved.partida, 'base64').length === 341 && saved.ajustes.Niveles2?.int === 1,
+      copy ? `${copy.split('/').pop()}, ${readFileSync(copy).length} bytes` : 'no download');
+    if (!saved) return;
+
+    await page.send('Storage.clearDataForOrigin', { origin: new URL(await page.evaluate('location.href')).origin,
+      storageTypes: 'indexeddb' });
+    await boot(page);
+    const cleared = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+    const chooser = page.once('Page.fileChooserOpened');
+    await phone.runFrames(120);
+    await phone.tap('MusicaYSonido');
+    await phone.tap('BotonImportarProgreso');
+    const opened = await Promise.race([chooser, phone.runFrames(300).then(() => null)]);
+    if (opened) await page.send('DOM.setFileInputFiles', { files: [copy], backendNodeId: opened.backendNodeId });
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
+      return n && !n.hidden && n.textContent; })()`).catch(() => null);
+    await phone.runFrames(30);
+    const back = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']),
+      best: await phone.hook('tirachinas_setting', 'number', ['Niveles1scorestart']) };
+    await page.send('Page.setInterceptFileChooserDialog', { enabled: false });
+    check('with the storage cleared the game starts from nothing; "CARGAR COPIA" brings the progress back',
+      cleared.coins === 0 && cleared.level2 === 0 && opened !== null &&
+      back.coins === tally.game.coins && back.level2 === 1 && back.best === tally.game.score &&
+      /Progreso cargado/.test(notice || ''),
+      `cleared ${JSON.stringify(cleared)}, back ${JSON.stringify(back)}, "${notice}"`);
+    await phone.runFrames(60);
+    await boot(page);
+    const reloaded = { coins: (await phone.state()).game.coins,
+      level2: await phone.hook('tirachinas_setting', 'number', ['Niveles2']) };
+    check('and the loaded progress is stored: it is still there after a reload',
+      reloaded.coins === tally.game.coins && reloaded.level2 === 1, JSON.stringify(reloaded));
+  } finally {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+}
+
+// The pause panel's "Mira cómo" in level `level`, opened from the map: the demonstration plays
+// (its replays fetched now, once, compressed, unless the service worker has them), wins the
+// level and gives it back at its start. Returns the replays' traffic.
+async function watch(phone, traffic, level, picture) {
+  if ((await phone.state()).scene !== 'Juego') {
+    await phone.tap('BotonPrincipal');
+    await phone.tap('BotonMapa1');
+    await phone.tap(`BotonNivel${level}`);
+  }
+  const opened = await phone.waitForState((d) => d.scene === 'Juego' && d.game.level === level, 600);
+  if (opened) await phone.waitForState((d) => d.time >= opened.time + 4);
+  traffic.reset();
+  await phone.tap('BotonPausa');
+  await phone.tap('BotonMiraComo');
+  const playing = await phone.waitForState((d) => d.game.demonstration, 600);
+  if (playing) await phone.runFrames(400);
+  await shot(phone.page, picture);
+  const won = playing && await phone.waitForState((d) => !d.game.demonstration ||
+    (d.game.result === 'won' && d.game.enemiesLeft === 0), 3600);
+  const back = won && await phone.waitForState((d) => !d.game.demonstration, 600);
+  const replays = Object.entries(traffic.asked).filter(([f]) => f.includes('content-replays.'));
+  return { playing, won: won && won.game.demonstration && won, back, replays, bytes: traffic.bodyBytes };
+}
+
+// The first demonstration asked for fetches the replays, compressed, once.
+async function watchDemonstration(phone, traffic) {
+  const seen = await watch(phone, traffic, 1, '10-demonstration.png');
+  const file = seen.replays.length === 1 ? seen.replays[0][0].split('/').pop() : '';
+  const br = file && join(pageFolder, file + '.br');
+  const compressed = br && existsSync(br) && seen.bytes < statSync(br).size + 2048;
+  check('"Mira cómo" fetches the replays once, compressed, and the demonstration plays',
+    seen.playing !== null && seen.replays.length === 1 && seen.replays[0][1] === 1 && compressed,
+    `${JSON.stringify(seen.replays)}, ${seen.bytes} bytes sent`);
+  check('the demonstration wins the level and gives it back at its start',
+    !!seen.won && !!seen.back && seen.back.game.level === 1 && seen.back.game.charactersLeft === 3 &&
+    seen.back.game.score === 0, seen.back ? JSON.stringify(seen.back.game) : 'not back');
+}
+
 // A new build with one level file changed (packed again into a copy of the page) is put in place
 // of the old one. The returning player's page starts the build it has; its worker finds the new
 // one and downloads only what changed (the levels' set, the page and the worker), the player is
@@ -453,7 +601,7 @@ async function newBuild(phone, traffic, serveFolder, tally) {
   try {
     const assets = join(scratch, 'assets');
     cpSync(inputs.assets, assets, { recursive: true });
-    const level = readdirSync(join(assets, 'levels')).filter((f) => f.endsWith('.json')).sort().pop();
+    const level = readdirSync(join(assets, 'levels')).filter((f) => /^\d+\.json$/.test(f)).sort().pop();
     appendFileSync(join(assets, 'levels', level), '\n');
     const out = join(scratch, 'page');
     cpSync(pageFolder, out, { recursive: true });
@@ -463,7 +611,7 @@ async function newBuild(phone, traffic, serveFolder, tally) {
     traffic.reset();
     await boot(page);
     // The test's browser may take up to a minute to start the new build's worker.
-    const notice = await page.waitFor(`(() => { const n = document.getElementById('update');
+    const notice = await page.waitFor(`(() => { const n = document.getElementById('notice');
       return n && !n.hidden && n.textContent; })()`, NEW_WORKER_TIMEOUT_MS).catch(() => null);
     let caches = null;
     for (let i = 0; i < 600 && !(caches && caches.length === 1 && caches[0].endsWith(packed.version)); ++i) {
@@ -509,6 +657,100 @@ async function playOffline(phone, stop) {
     level2 !== null, level2 ? level2.game.caption : `scene ${(await phone.state()).scene}`);
 }
 
+// Whether the game's strip that says nothing is being saved is on its screen.
+async function noticeShown(phone) {
+  const o = (await phone.state()).objects.find((x) => x.name === 'FranjaAviso');
+  return o ? o.activeInHierarchy : null;
+}
+
+// Polls `expression` in a page that may be hidden (a hidden page draws no frames), for up to 10 s.
+function waitHidden(page, expression) {
+  return page.evaluate(`new Promise((done) => {
+    const end = Date.now() + 10000;
+    const poll = () => { const v = (${expression}); if (v || Date.now() > end) done(v); else setTimeout(poll, 20); };
+    poll();
+  })`);
+}
+
+// A second tab of the game, opened while the first one plays: the first owns the store, so the
+// second says so on its screen and will write nothing.
+async function openSecondTab(first, url) {
+  const page = await first.page.openBeside();
+  const second = new Phone(page, PHONE.scale);
+  await boot(page, url);
+  await second.runFrames(10);
+  const seen = { owned: await page.evaluate('Module.dataFolderOwned && Module.dataFolderOwned()'), shown: await noticeShown(second),
+    firstOwned: await first.page.evaluate('Module.dataFolderOwned && Module.dataFolderOwned()'), firstShown: await noticeShown(first) };
+  await shot(page, '02b-second-tab.png');
+  check('a second tab does not own the store and says so on its screen; the first one does',
+    seen.owned === false && seen.shown === true && seen.firstOwned === true && seen.firstShown === false,
+    JSON.stringify(seen));
+  return second;
+}
+
+// The second tab, stale since the first one won and ran its tally, is hidden (as a phone hides
+// a tab) and closed: it writes nothing back over the first one's saves.
+async function closeSecondTab(second) {
+  const { page } = second;
+  const before = await page.evaluate('[Module.dataSyncs, Module.dataSkipped]');
+  await page.setHidden(true);
+  const after = await waitHidden(page, `document.visibilityState === 'hidden' &&
+    (Module.dataSyncs > ${before[0]} || Module.dataSkipped > ${before[1]}) && [Module.dataSyncs, Module.dataSkipped]`);
+  check('hidden, the second tab writes nothing back', after && after[0] === before[0],
+    JSON.stringify({ before, after }));
+  await page.close();
+}
+
+const FOLDER = '/libsdl/Tirachinas/tirachinas';
+const idb = (body) => `new Promise((done, fail) => {
+  const open = indexedDB.open('/libsdl');
+  open.onerror = () => fail(open.error);
+  open.onsuccess = () => { const db = open.result; const finish = (v) => { db.close(); done(v); }; ${body} };
+})`;
+
+// A write-back stores what the tab changed and nothing else: an entry it never knew of (as an
+// older tab or another program left it in IndexedDB) is still there afterwards.
+async function checkWritesOnlyItsChanges(phone) {
+  const { page } = phone;
+  const foreign = `${FOLDER}/settings.json.damaged`;
+  await page.evaluate(idb(`const t = db.transaction(['FILE_DATA'], 'readwrite');
+    t.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 33188, contents: new Uint8Array([123, 125]) }, '${foreign}');
+    t.oncomplete = () => finish(true); t.onerror = () => fail(t.error);`));
+  const syncs = await page.evaluate('Module.dataSyncs');
+  await phone.hook('tirachinas_set_setting', null, ['Niveles9', 1]);
+  await page.waitFor(`Module.dataSyncs > ${syncs}`);
+  const keys = await page.evaluate(idb(`const q = db.transaction(['FILE_DATA']).objectStore('FILE_DATA').getAllKeys();
+    q.onsuccess = () => finish(q.result); q.onerror = () => fail(q.error);`));
+  check('a write-back stores what the tab changed and leaves what it never knew of',
+    keys.includes(foreign) && keys.includes(`${FOLDER}/settings.json`), JSON.stringify(keys));
+}
+
+// The browser's storage cleared while the page runs: the next save cannot be stored, and the
+// page says so on screen (and in the console), not only in the console.
+async function checkStorageCleared(phone, url, problems) {
+  const { page } = phone;
+  await page.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'indexeddb' });
+  await phone.hook('tirachinas_set_setting', null, ['Niveles10', 1]);
+  await phone.runFrames(5);
+  const said = await page.waitFor(`(() => { const n = document.getElementById('storage-note');
+    return n && getComputedStyle(n).display !== 'none' && n.textContent; })()`).catch(() => null);
+  await shot(page, '12-storage-cleared.png');
+  check('with the browser\'s storage cleared, a save that fails is said on the page',
+    typeof said === 'string' && said.startsWith('No se pudo guardar la partida'),
+    `${said}; ${await page.evaluate('Module.dataSyncs')} write-backs done`);
+  // That warning is the one this step asks for.
+  const expected = (p) => p.startsWith('tirachinas: saved data could not be stored');
+  check('and in the console', problems.some(expected));
+  for (let i = problems.length - 1; i >= 0; --i) if (expected(problems[i])) problems.splice(i, 1);
+}
+
+// Offline, after the new build, the replays kept since the first demonstration still play one.
+async function watchOffline(phone, traffic) {
+  const seen = await watch(phone, traffic, 2, '13-demonstration-offline.png');
+  check('offline, a demonstration still plays and wins, from the replays the worker kept',
+    !!seen.won && !!seen.back, seen.back ? JSON.stringify(seen.back.game) : 'not back');
+}
+
 function listen(page, problems, consoleLog) {
   page.on('Runtime.consoleAPICalled', (e) => {
     const text = e.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || '')).join(' ');
@@ -536,6 +778,16 @@ async function main() {
   try {
     await uprightLoading(browser, url);
     page = await CdpPage.open(browser, PHONE);
+    // The player lets the page keep its storage for good when it asks.
+    await page.session.send('Browser.grantPermissions',
+      { origin: new URL(url).origin, permissions: ['durableStorage'], browserContextId: page.contextId });
+    // Counts the page's requests for persistent storage (the browser grants it, so whether it is
+    // persistent tells nothing of whether the page asked).
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `window.persistAsked = 0;
+      if (navigator.storage && navigator.storage.persist) {
+        const persist = navigator.storage.persist.bind(navigator.storage);
+        navigator.storage.persist = () => { window.persistAsked++; return persist(); };
+      }` });
     listen(page, problems, consoleLog);
     const phone = new Phone(page, PHONE.scale);
     await firstVisit(phone, url, traffic);
@@ -543,17 +795,25 @@ async function main() {
     await checkInstallable(phone);
     await checkScreen(phone);
     await checkTurn(phone);
+    const second = await openSecondTab(phone, url);
     const opened = await openLevel1(phone);
     if (opened) {
       await pinch(phone, opened);
+      await checkNotch(phone);
       if (await playShot(phone)) {
         await checkHidden(phone);
         await checkWinStoredWhenHidden(phone);
         const tally = await collect(phone);
+        await closeSecondTab(second);
         if (tally) {
           await secondVisit(phone, traffic, tally);
+          await keepProgress(phone, tally);
+          await watchDemonstration(phone, traffic);
           await newBuild(phone, traffic, serveFolder, tally);
           await playOffline(phone, stop);
+          await watchOffline(phone, traffic);
+          await checkWritesOnlyItsChanges(phone);
+          await checkStorageCleared(phone, url, problems);
         }
       }
     }

@@ -17,8 +17,22 @@ export class CdpPage {
     const { browserContextId } = await session.send('Target.createBrowserContext', {});
     const { targetId } = await session.send('Target.createTarget',
       { url: 'about:blank', browserContextId, newWindow: true });
+    return CdpPage.attach(session, targetId, browserContextId, screen);
+  }
+
+  // Another tab, in a window of its own, in this tab's browser context: the same storage, locks
+  // and service worker, as a second tab of one browser. Closing it closes only that tab.
+  async openBeside() {
+    const { targetId } = await this.session.send('Target.createTarget',
+      { url: 'about:blank', browserContextId: this.contextId, newWindow: true });
+    const page = await CdpPage.attach(this.session, targetId, this.contextId, this.screen);
+    page.ownsContext = false;
+    return page;
+  }
+
+  static async attach(session, targetId, contextId, screen) {
     const { sessionId } = await session.send('Target.attachToTarget', { targetId, flatten: false });
-    const page = new CdpPage(session, sessionId, targetId, browserContextId);
+    const page = new CdpPage(session, sessionId, targetId, contextId);
     await Promise.all(['Page.enable', 'Runtime.enable', 'Network.enable', 'Log.enable']
       .map((m) => page.send(m)));
     await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
@@ -27,6 +41,7 @@ export class CdpPage {
   }
 
   constructor(session, sessionId, targetId, contextId) {
+    this.ownsContext = true;
     this.session = session;
     this.sessionId = sessionId;
     this.targetId = targetId;
@@ -137,9 +152,13 @@ export class CdpPage {
     await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', ...at });
   }
 
-  // The window minimised (the page hidden, as when a phone switches apps) or back.
+  // The window minimised (the page hidden, as when a phone switches apps) or back. A window in
+  // full screen leaves it first (the browser minimises no full-screen window).
   async setHidden(hidden) {
-    const { windowId } = await this.session.send('Browser.getWindowForTarget', { targetId: this.targetId });
+    const { windowId, bounds } = await this.session.send('Browser.getWindowForTarget', { targetId: this.targetId });
+    if (hidden && bounds.windowState === 'fullscreen') {
+      await this.session.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+    }
     await this.session.send('Browser.setWindowBounds',
       { windowId, bounds: { windowState: hidden ? 'minimized' : 'normal' } });
   }
@@ -158,6 +177,10 @@ export class CdpPage {
   }
 
   async close() {
+    if (!this.ownsContext) {
+      await this.session.send('Target.closeTarget', { targetId: this.targetId }).catch(() => {});
+      return;
+    }
     await this.session.send('Target.disposeBrowserContext', { browserContextId: this.contextId })
       .catch(() => {});
     await this.session.detach().catch(() => {});

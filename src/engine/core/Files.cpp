@@ -31,6 +31,16 @@ bool FileExists(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
+std::string OutputFileProblem(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};  // nothing there, or the write will say why
+    if (S_ISREG(st.st_mode)) return {};
+    if (S_ISLNK(st.st_mode)) return "it is a symbolic link, not a regular file";
+    if (S_ISDIR(st.st_mode)) return "it is a folder, not a regular file";
+    if (S_ISFIFO(st.st_mode)) return "it is a pipe, not a regular file";
+    return "it is not a regular file";
+}
+
 bool MakeFolders(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
@@ -132,8 +142,8 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-std::string AsideName(const std::string& path, int n) {
-    std::string name = path + ".damaged";
+std::string AsideName(const std::string& path, const char* suffix, int n) {
+    std::string name = path + suffix;
     if (n > 1) {
         name += '-';
         name += std::to_string(n);
@@ -158,9 +168,10 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
 // Tries the aside names in turn with `place` until one is free; `place` returns 0, or -1 with
 // errno set.
 template <class Place>
-std::string FirstFreeAside(const std::string& path, std::string* error, Place&& place) {
+std::string FirstFreeAside(const std::string& path, const char* suffix, std::string* error,
+                           Place&& place) {
     for (int n = 1; n <= 1000; ++n) {
-        const std::string aside = AsideName(path, n);
+        const std::string aside = AsideName(path, suffix, n);
         if (place(aside) == 0) return aside;
         if (errno != EEXIST) {
             Fail(error, "cannot keep it as " + aside);
@@ -188,15 +199,16 @@ bool WriterIsGone(const char* rest) {
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
     std::string temp;
     int fd = CreateTemporary(path, temp);
-    if (fd < 0) return Fail(error, "cannot create " + temp);
+    // Named by the file it is for: its temporary name differs at every try.
+    if (fd < 0) return Fail(error, "cannot create a temporary file beside " + path);
     if (!WriteAll(fd, bytes)) {
-        Fail(error, "cannot write " + temp);
+        Fail(error, "cannot write " + path);
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        Fail(error, "cannot flush " + temp);
+        Fail(error, "cannot flush " + path);
         ::unlink(temp.c_str());
         return false;
     }
@@ -211,13 +223,14 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
 
 std::string MoveAside(const std::string& path, std::string* error) {
     std::string aside = FirstFreeAside(
-        path, error, [&](const std::string& to) { return RenameNoReplace(path, to); });
+        path, ".damaged", error, [&](const std::string& to) { return RenameNoReplace(path, to); });
     if (!aside.empty()) SyncFolderOf(path);
     return aside;
 }
 
-std::string CopyAside(const std::string& path, std::string_view bytes, std::string* error) {
-    return FirstFreeAside(path, error, [&](const std::string& to) {
+std::string CopyAside(const std::string& path, std::string_view bytes, std::string* error,
+                      const char* suffix) {
+    return FirstFreeAside(path, suffix, error, [&](const std::string& to) {
         int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0) return -1;
         const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;

@@ -36,6 +36,10 @@ StoredFile ReadStoredFile(const std::string& path, size_t maxBytes);
 // never disturb each other's writes.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);
+// Why `path` must not be written as an output file (a dump, a picture): something other than a
+// regular file stands there (a symbolic link, a pipe, a folder, a device), which a write would
+// replace or block on. Empty when nothing or a regular file is there.
+std::string OutputFileProblem(const std::string& path);
 // Creates the folder and its parents; true when it exists afterwards.
 bool MakeFolders(const std::string& path);
 
@@ -43,9 +47,10 @@ bool MakeFolders(const std::string& path);
 // returns that name; an earlier file kept aside is never replaced. Empty when it could not be
 // moved, with `error` saying why.
 std::string MoveAside(const std::string& path, std::string* error = nullptr);
-// The same, but copies `bytes` (the file as it was read) there, leaving `path` in place.
+// The same, but copies `bytes` (the file as it was read) there, leaving `path` in place; `suffix`
+// names the copy ("<path><suffix>", "<path><suffix>-2", ...).
 std::string CopyAside(const std::string& path, std::string_view bytes,
-                      std::string* error = nullptr);
+                      std::string* error = nullptr, const char* suffix = ".damaged");
 
 // Removes the temporary files that writes into this folder's `path` left behind when their
 // program was killed mid-write; the writes of programs still running are left alone.

@@ -31,6 +31,15 @@ struct Vec2 {
     }
 };
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+// How far the point p lies from the segment a-b.
+inline float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a;
+    const float length2 = Dot(ab, ab);
+    float k = length2 > 1e-12f ? Dot(p - a, ab) / length2 : 0;
+    k = k < 0 ? 0 : (k > 1 ? 1 : k);
+    return (p - (a + ab * k)).Magnitude();
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;

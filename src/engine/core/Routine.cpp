@@ -69,6 +69,16 @@ RoutineRunner::~RoutineRunner() {
     }
 }
 
+void RoutineRunner::Reset() {
+    for (auto& s : m_slots) {
+        if (s.handle) s.handle.destroy();
+    }
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_running = 0;
+    m_now = 0;
+}
+
 RoutineId RoutineRunner::Start(Component* owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};

@@ -96,6 +96,10 @@ public:
 
     // Resumes every routine whose wait has ended by game time `now`.
     void Advance(double now);
+    // Ends every routine and forgets the slots, so that routines started next take their slots
+    // (and so their order of resumption) as in a runner just made; the clock goes back to 0.
+    // Not from inside a routine.
+    void Reset();
     double now() const { return m_now; }
 
 private:

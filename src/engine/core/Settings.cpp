@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Files.h"
+#include "engine/core/JsonWatcher.h"
+#include "engine/core/Storage.h"
 
 namespace eng {
 
@@ -33,6 +36,31 @@ bool ReadFloat(const nlohmann::json& n, float& out) {
     return true;
 }
 
+// Names every key of the store, and every field of an entry, given more than once.
+class Twice : public JsonWatcher {
+public:
+    explicit Twice(std::vector<std::string>& out) : m_out(out) {}
+
+private:
+    void Opened(bool) override { ++m_depth; }
+    void Closed() override { --m_depth; }
+    void Key(const std::string& name) override {
+        if (m_depth == 1) {
+            m_key = nlohmann::json(name).dump();
+            m_fields.clear();
+            if (!m_keys.insert(name).second) m_out.push_back(m_key + " is given twice");
+        } else if (m_depth == 2 && !m_fields.insert(name).second) {
+            m_out.push_back(m_key + " gives \"" + name + "\" twice");
+        }
+    }
+
+    std::vector<std::string>& m_out;
+    int m_depth = 0;
+    std::set<std::string> m_keys;
+    std::set<std::string> m_fields;
+    std::string m_key;
+};
+
 // The first few of a list, and how many more there are.
 std::string Joined(const std::vector<std::string>& list) {
     constexpr size_t kShown = 5;
@@ -47,44 +75,51 @@ void Settings::Report(const std::string& what) const {
     std::fprintf(stderr, "settings: %s %s\n", m_path.c_str(), what.c_str());
 }
 
-void Settings::Open(const std::string& path) {
+void Settings::Open(const std::string& path, bool mayChangeFile) {
     m_path = path;
     m_values.clear();
     m_dirty = false;
-    m_keepFile = false;
+    m_keepFile.clear();
     if (path.empty()) return;
-    RemoveStaleTemporaries(path);
+    if (mayChangeFile) RemoveStaleTemporaries(path);
     StoredFile file = ReadStoredFile(path, kMaxFileBytes);
     std::string error = "not a store";
-    std::vector<std::string> dropped;
+    std::vector<std::string> faults, twice;
     switch (file.kind) {
         case Kind::Missing:
             return;
         case Kind::Unreadable:
-            m_keepFile = true;
+            m_keepFile = path + " could not be read at start";
             Report("cannot be read (" + file.why +
                    "); it is left as it is and nothing is stored over it until it can be read");
             return;
         case Kind::NotAFile:
         case Kind::TooLarge:
-            OpenDamaged(file.why);
+            OpenDamaged(file.why, mayChangeFile);
             return;
         case Kind::Read:
-            if (!Parse(file.bytes, &error, &dropped)) {
-                OpenDamaged(error);
-            } else if (!dropped.empty()) {
-                OpenPartly(file.bytes, dropped);
+            if (!Parse(file.bytes, &error, &faults, &twice)) {
+                OpenDamaged(error, mayChangeFile);
+                return;
             }
+            faults.insert(faults.end(), twice.begin(), twice.end());
+            if (!faults.empty()) OpenPartly(file.bytes, faults, mayChangeFile);
             return;
     }
 }
 
 // Nothing of it can be used: moved aside, and the store starts empty.
-void Settings::OpenDamaged(const std::string& why) {
+void Settings::OpenDamaged(const std::string& why, bool mayChangeFile) {
+    if (!mayChangeFile) {
+        m_keepFile = m_path + " is another copy's to mend";
+        Report("is damaged (" + why + "); starting with empty settings, and the file is left to "
+               "the copy of the game that owns it");
+        return;
+    }
     std::string error;
     const std::string aside = MoveAside(m_path, &error);
     if (aside.empty()) {
-        m_keepFile = true;
+        m_keepFile = m_path + " could not be kept aside";
         Report("is damaged (" + why + ") and " + error +
                "; starting with empty settings, and nothing is stored over it");
         return;
@@ -94,13 +129,19 @@ void Settings::OpenDamaged(const std::string& why) {
 }
 
 // Some entries are bad: the file is copied aside as it was and written back with the good ones.
-void Settings::OpenPartly(const std::string& bytes, const std::vector<std::string>& dropped) {
+void Settings::OpenPartly(const std::string& bytes, const std::vector<std::string>& faults,
+                          bool mayChangeFile) {
+    const std::string what = "has faulty entries (" + Joined(faults) + "); the other " +
+                             std::to_string(m_values.size()) + " are kept";
+    if (!mayChangeFile) {
+        m_keepFile = m_path + " is another copy's to mend";
+        Report(what + ", and the file is left to the copy of the game that owns it");
+        return;
+    }
     std::string error;
     const std::string aside = CopyAside(m_path, bytes, &error);
-    const std::string what = "has entries that are not stored values (" + Joined(dropped) +
-                             "); the other " + std::to_string(m_values.size()) + " are kept";
     if (aside.empty()) {
-        m_keepFile = true;
+        m_keepFile = m_path + " could not be kept aside";
         Report(what + ", but " + error + ", so nothing is stored over it");
         return;
     }
@@ -123,15 +164,25 @@ float Settings::GetFloat(const std::string& key) const {
     return 0;
 }
 
-void Settings::SetInt(const std::string& key, int value) {
-    m_values[key] = value;
+// Storing the value a key holds already changes nothing, so it writes nothing.
+template <class T>
+void Settings::Set(const std::string& key, T value) {
+    auto [it, added] = m_values.try_emplace(key, value);
+    if (added) {
+        m_dirty = true;
+        return;
+    }
+    const T* now = std::get_if<T>(&it->second);
+    if (now && (*now == value || (std::isnan(static_cast<double>(*now)) &&
+                                  std::isnan(static_cast<double>(value)))))
+        return;
+    it->second = value;
     m_dirty = true;
 }
 
-void Settings::SetFloat(const std::string& key, float value) {
-    m_values[key] = value;
-    m_dirty = true;
-}
+void Settings::SetInt(const std::string& key, int value) { Set(key, value); }
+
+void Settings::SetFloat(const std::string& key, float value) { Set(key, value); }
 
 void Settings::Clear() {
     m_values.clear();
@@ -148,11 +199,12 @@ std::string Settings::Serialize() const {
             j[key] = {{"float", std::get<float>(value)}};
         }
     }
-    return j.dump(1) + "\n";
+    // Compact: an indented copy of a large store would outgrow what the reader takes.
+    return j.dump() + "\n";
 }
 
 bool Settings::Parse(const std::string& text, std::string* error,
-                     std::vector<std::string>* dropped) {
+                     std::vector<std::string>* dropped, std::vector<std::string>* twice) {
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         if (error) *error = "not a JSON object";
@@ -174,23 +226,43 @@ bool Settings::Parse(const std::string& text, std::string* error,
         }
     }
     m_values = std::move(values);
+    if (twice) {
+        Twice watcher(*twice);
+        watcher.Watch(text);
+    }
     return true;
 }
 
+std::optional<std::string> Settings::FileToWrite(std::string* why) const {
+    if (!m_keepFile.empty()) {
+        if (why) *why = m_path + " is not written, so as not to replace the file: " + m_keepFile;
+        return std::nullopt;
+    }
+    std::string bytes = Serialize();
+    if (bytes.size() > kMaxFileBytes) {
+        if (why)
+            *why = m_path + " is not written: the store has grown to " +
+                   std::to_string(bytes.size()) + " bytes, more than the " +
+                   std::to_string(kMaxFileBytes) + " it may hold, and the file keeps what it held";
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 bool Settings::Flush() {
+    if (m_storage) return m_storage->Commit();
     if (!m_dirty) return true;
     if (m_path.empty()) {
         m_dirty = false;
         return true;
     }
-    std::string error =
-        m_path + " is not written, so as not to replace the file that could not be kept";
-    if (!m_keepFile && WriteFileAtomic(m_path, Serialize(), &error)) {
+    std::string error;
+    std::optional<std::string> bytes = FileToWrite(&error);
+    if (bytes && WriteFileAtomic(m_path, *bytes, &error)) {
         m_dirty = false;
         m_reportedWriteFailure = false;
         return true;
     }
-    // Said once: the store keeps trying at the end of every frame that changes it.
     if (!m_reportedWriteFailure) std::fprintf(stderr, "settings: %s\n", error.c_str());
     m_reportedWriteFailure = true;
     return false;

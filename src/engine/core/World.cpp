@@ -18,7 +18,9 @@ World::World(Engine& engine, RoutineRunner& routines) : m_engine(engine), m_rout
     m_startQueue.reserve(1024);
 }
 
-World::~World() {
+World::~World() { DestroyAll(); }
+
+void World::DestroyAll() {
     // Tear down children before parents so that no handler sees a half-deleted hierarchy.
     while (!m_objects.empty()) {
         GameObject* root = nullptr;
@@ -31,6 +33,9 @@ World::~World() {
         if (!root) root = m_objects.back().get();
         DestroyNow(*root);
     }
+    m_pendingDestroy.clear();
+    m_activeScene = -1;
+    m_pendingScene = -1;
 }
 
 GameObject& World::CreateObject(std::string name, Transform* parent) {

@@ -59,6 +59,9 @@ public:
     bool LoadScene(const std::string& name);
     bool LoadScene(int buildIndex);
     void LoadSceneNow(int buildIndex);
+    // Destroys every object at once, those kept across scene loads too; no scene is active and
+    // a load asked for is dropped. Not from inside a handler.
+    void DestroyAll();
     int activeSceneIndex() const { return m_activeScene; }
     const std::string& activeSceneName() const;
     int sceneCount() const { return static_cast<int>(m_scenes.size()); }

@@ -29,6 +29,13 @@ struct RecordedContact;
 // bodies keep still and no contact or trigger happens (bodies still follow their objects).
 enum class SimulationMode { Automatic, Script };
 
+// Where a segment meets a collider: the point and how far along the segment (0 to 1).
+struct RaycastHit {
+    Collider2D* collider = nullptr;
+    Vec2 point{};
+    float fraction = 0;
+};
+
 class PhysicsWorld {
 public:
     // Towers of a dozen storeys stand still only with short steps and a well converged solver:
@@ -77,6 +84,11 @@ public:
     // Every enabled collider that overlaps the circle, appended to `out`.
     void OverlapCircle(Vec2 centre, float radius, std::vector<Collider2D*>& out,
                        bool includeTriggers = true);
+
+    // Every enabled collider that the segment from `from` to `to` enters, nearest first,
+    // appended to `out`; a collider met by several of its shapes comes once, where it is first
+    // met. A shape that holds `from` is not met.
+    void Raycast(Vec2 from, Vec2 to, std::vector<RaycastHit>& out, bool includeTriggers = true);
 
     // Every enabled collider's outline in world space, for a debug view to draw.
     void DebugShapes(std::vector<PhysicsDebugShape>& out);

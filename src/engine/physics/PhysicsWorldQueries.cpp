@@ -1,4 +1,4 @@
-// PhysicsWorld: point and circle queries, pointer picking and the debug outlines.
+// PhysicsWorld: point, circle and segment queries, pointer picking and the debug outlines.
 
 #include <algorithm>
 
@@ -82,6 +82,43 @@ void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::vector<Collider
             out.push_back(c);
         }
     }
+}
+
+namespace {
+
+class HitsAlong : public b2RayCastCallback {
+public:
+    HitsAlong(std::vector<RaycastHit>& out, size_t first, bool includeTriggers)
+        : m_out(out), m_first(first), m_includeTriggers(includeTriggers) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2&, float fraction) override {
+        Collider2D* c = ColliderOf(fixture);
+        if (!c || (!m_includeTriggers && fixture->IsSensor())) return -1;
+        auto begin = m_out.begin() + static_cast<std::ptrdiff_t>(m_first);
+        auto same = std::find_if(begin, m_out.end(), [c](const RaycastHit& h) { return h.collider == c; });
+        if (same == m_out.end()) {
+            m_out.push_back({c, {point.x, point.y}, fraction});
+        } else if (fraction < same->fraction) {
+            *same = {c, {point.x, point.y}, fraction};
+        }
+        return 1;  // every fixture along the whole segment
+    }
+
+private:
+    std::vector<RaycastHit>& m_out;
+    size_t m_first;
+    bool m_includeTriggers;
+};
+
+}  // namespace
+
+void PhysicsWorld::Raycast(Vec2 from, Vec2 to, std::vector<RaycastHit>& out, bool includeTriggers) {
+    SyncBodies();
+    const size_t first = out.size();
+    if ((to - from).SqrMagnitude() < 1e-12f) return;
+    HitsAlong hits(out, first, includeTriggers);
+    m_world->RayCast(&hits, {from.x, from.y}, {to.x, to.y});
+    std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.fraction < b.fraction; });
 }
 
 namespace {

@@ -132,7 +132,16 @@ SdlDevice::~SdlDevice() {
     if (m_window) SDL_DestroyWindow(m_window);
 }
 
+void SdlDevice::SetLogicalSize(int width, int height) {
+    m_logicalWidth = width > 0 && height > 0 ? width : 0;
+    m_logicalHeight = m_logicalWidth > 0 ? height : 0;
+    SDL_RenderSetLogicalSize(m_renderer, m_logicalWidth, m_logicalHeight);
+}
+
 Vec2 SdlDevice::outputSize() const {
+    if (m_logicalWidth > 0) {
+        return {static_cast<float>(m_logicalWidth), static_cast<float>(m_logicalHeight)};
+    }
     int w = 0, h = 0;
     if (m_surface) {
         w = m_surface->w;
@@ -203,6 +212,15 @@ void SdlDevice::BeginFrame() {
 }
 
 void SdlDevice::Clear(Color c) {
+    if (m_logicalWidth > 0) {
+        // A clear fills the bars as well: they stay black, the picture gets the colour.
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
+        SDL_Rect all{0, 0, m_logicalWidth, m_logicalHeight};
+        SDL_RenderFillRect(m_renderer, &all);
+        return;
+    }
     SDL_SetRenderDrawColor(m_renderer, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
     SDL_RenderClear(m_renderer);
 }
@@ -262,17 +280,19 @@ void SdlDevice::EndFrame() {
 }
 
 bool SdlDevice::ReadPixels(Bitmap* out, std::string* error) {
+    // The whole output, bars and all, at its own size.
+    const int logicalWidth = m_logicalWidth, logicalHeight = m_logicalHeight;
+    if (logicalWidth > 0) SetLogicalSize(0, 0);
     Vec2 size = outputSize();
     // A frame read every frame reuses the caller's pixels.
     if (out->width != static_cast<int>(size.x) || out->height != static_cast<int>(size.y)) {
         *out = Bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
     }
-    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->rgba.data(),
-                             out->width * 4) != 0) {
-        if (error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
-        return false;
-    }
-    return true;
+    const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                           out->rgba.data(), out->width * 4) == 0;
+    if (!read && error) *error = std::string("cannot read the frame back: ") + SDL_GetError();
+    if (logicalWidth > 0) SetLogicalSize(logicalWidth, logicalHeight);
+    return read;
 }
 
 bool SdlDevice::PumpEvents(Input& input) { return PumpSdlEvents(input, *this, m_window); }

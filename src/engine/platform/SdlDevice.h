@@ -47,6 +47,9 @@ public:
     bool ReadPixels(Bitmap* out, std::string* error) override;
 
     bool hasWindow() const { return m_window != nullptr && !m_offscreen; }
+    // Draws at this size whatever the output's, scaled to fit it, with black bars where the
+    // shapes differ; points of the pointer arrive at this size too. 0 x 0 lifts it.
+    void SetLogicalSize(int width, int height);
     // The time between two refreshes of the window's display (1/60 s when the display does not
     // say); 0 with no window.
     double refreshSeconds() const;
@@ -67,6 +70,8 @@ private:
     bool m_offscreen = false;
     bool m_present = true;
     bool m_snapGeometry = false;
+    int m_logicalWidth = 0;   // 0: draws at the output's own size
+    int m_logicalHeight = 0;
     std::string m_name;
     struct Font {
         std::string file;

@@ -10,6 +10,10 @@ namespace eng {
 namespace {
 
 Vec2 MousePoint(SDL_Window* window, SDL_Renderer* renderer, int x, int y) {
+    // With a logical size SDL has already brought the point to it.
+    int lw = 0, lh = 0;
+    if (renderer) SDL_RenderGetLogicalSize(renderer, &lw, &lh);
+    if (lw > 0) return {static_cast<float>(x), static_cast<float>(y)};
     // Window points and renderer pixels differ on high-density screens.
     int ww = 1, wh = 1, rw = 1, rh = 1;
     SDL_GetWindowSize(window, &ww, &wh);

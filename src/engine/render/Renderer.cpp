@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StableSortInPlace.h"
 #include "engine/core/World.h"
@@ -67,7 +68,15 @@ bool Renderer::EnsureDevice() {
     }
     m_sdl = device.get();
     m_device = std::move(device);
+    if (m_logicalSize.x > 0) SetLogicalSize(m_logicalSize);
     return true;
+}
+
+void Renderer::SetLogicalSize(Vec2 size) {
+    m_logicalSize = size.x > 0 && size.y > 0 ? size : Vec2{};
+    if (m_sdl) {
+        m_sdl->SetLogicalSize(static_cast<int>(m_logicalSize.x), static_cast<int>(m_logicalSize.y));
+    }
 }
 
 bool Renderer::hasWindow() const { return m_sdl && m_sdl->hasWindow(); }
@@ -112,7 +121,10 @@ void Renderer::PrepareScene(const World& world) {
 
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 
-Vec2 Renderer::screenSize() const { return m_device ? m_device->outputSize() : m_size; }
+Vec2 Renderer::screenSize() const {
+    if (m_logicalSize.x > 0) return m_logicalSize;
+    return m_device ? m_device->outputSize() : m_size;
+}
 
 void Renderer::Render() {
     if (!hasWindow()) return;
@@ -130,6 +142,11 @@ bool Renderer::ReadFrame(Bitmap* out, std::string* error) {
 }
 
 bool Renderer::SaveScreenshot(const std::string& path, std::string* error) {
+    // A pipe would block the write until something reads it; a link would be written through.
+    if (std::string problem = OutputFileProblem(path); !problem.empty()) {
+        if (error) *error = "not written over " + path + ": " + problem;
+        return false;
+    }
     Bitmap frame;
     return ReadFrame(&frame, error) && SavePngFile(path, frame, error);
 }

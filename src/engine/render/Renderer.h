@@ -51,7 +51,21 @@ public:
     bool ReadFrame(Bitmap* out, std::string* error);
     bool SaveScreenshot(const std::string& path, std::string* error);
 
+    // The screen's size in pixels: the logical size while one is set.
     Vec2 screenSize() const;
+    // Lays every frame out at this size whatever the window's, as a picture scaled to fit it
+    // with black bars where the shapes differ: the screen's size, the pointer's points and every
+    // conversion are this size's, so what depends on pixels plays as it would on a screen of
+    // this size. (0, 0) lifts it.
+    void SetLogicalSize(Vec2 size);
+    // The screen's edges that notches and rounded corners may hide, in pixels; the UI keeps its
+    // controls inside the rest. The platform tells it (a phone's browser page); none by default.
+    struct SafeInsets {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    void SetSafeInsets(SafeInsets insets) { m_safeInsets = insets; }
+    // None while a logical size is set: that picture is laid out as a screen of its own size.
+    SafeInsets safeInsets() const { return m_logicalSize.x > 0 ? SafeInsets{} : m_safeInsets; }
     // Through the main camera; without one, a view of 5 units half-height around the origin.
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
@@ -63,6 +77,7 @@ public:
     void Shake(float strength, float seconds);
     // How far the picture is moved now, in pixels (y down).
     Vec2 PictureOffset() const;
+    void StopShake() { m_shake = {}; }
 
     AssetLibrary assets;
     bool showDebug = false;
@@ -87,6 +102,7 @@ public:
     void RemoveRenderable(Renderable& renderable);
 
 private:
+    SafeInsets m_safeInsets;
     bool EnsureDevice();
     void DrawFrame();
     void DrawCamera(const Camera& camera, bool cleared);
@@ -99,6 +115,7 @@ private:
     bool m_offscreenOpenGL = false;
     bool m_deviceFailed = false;
     Vec2 m_size{1280, 720};
+    Vec2 m_logicalSize{};  // (0, 0): none
     std::vector<Camera*> m_cameras;
     std::vector<Camera*> m_frameCameras;
     std::vector<Renderable*> m_renderables;

@@ -267,6 +267,10 @@ void TweenEngine::KillTarget(const void* target, bool complete) {
     });
 }
 
+void TweenEngine::KillAll(bool complete) {
+    EndWhere(complete, [](uint32_t) { return true; });
+}
+
 void TweenEngine::CompleteAllExcept(std::span<const int> spared) {
     EndWhere(true, [this, spared](uint32_t entry) {
         return std::find(spared.begin(), spared.end(), EntryId(entry)) == spared.end();

@@ -75,6 +75,8 @@ public:
     // Ends every tween and sequence that animates `target` (sequences holding a tween of it
     // too): what an object's destruction needs, so nothing writes to it afterwards.
     void KillTarget(const void* target, bool complete = false);
+    // Ends every tween and sequence (a world made anew, Engine::Reset).
+    void KillAll(bool complete = false);
     // Completes and removes every tween and sequence whose identifier is not in `spared`: each
     // jumps to its end value and its completion runs; an endless one is only removed. Tweens
     // started by those completions survive.

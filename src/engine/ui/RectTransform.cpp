@@ -30,15 +30,15 @@ void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotPoint
     pivot = pivotPoint;
 }
 
-RectTransform::Frame RectTransform::Resolve(Vec2 canvasSize) const {
-    Frame parent{{0, 0, canvasSize.x, canvasSize.y}, {0, 0}, {1, 1}};
+RectTransform::Frame RectTransform::Resolve(Rect canvasRect) const {
+    Frame parent{canvasRect, {0, 0}, {1, 1}};
     const Transform* up = transform().parent();
     bool isCanvas = gameObject().GetComponent<Canvas>() != nullptr;
     if (!isCanvas && up) {
-        if (auto* rt = up->gameObject().GetComponent<RectTransform>()) parent = rt->Resolve(canvasSize);
+        if (auto* rt = up->gameObject().GetComponent<RectTransform>()) parent = rt->Resolve(canvasRect);
     }
     Frame f;
-    f.local = isCanvas ? Rect{0, 0, canvasSize.x, canvasSize.y} : LocalRect(parent.local);
+    f.local = isCanvas ? canvasRect : LocalRect(parent.local);
     Vec3 s = transform().localScale();
     Vec2 pivotLocal{f.local.x + f.local.width * pivot.x, f.local.y + f.local.height * pivot.y};
     // Local point p maps to parent.origin + parent.scale * (pivot + (p - pivot) * s).
@@ -48,11 +48,25 @@ RectTransform::Frame RectTransform::Resolve(Vec2 canvasSize) const {
     return f;
 }
 
+Vec2 RectTransform::LossyScale() const {
+    Vec2 s{1, 1};
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        if (!t->gameObject().GetComponent<RectTransform>()) break;
+        const Vec3 local = t->localScale();
+        s = {s.x * local.x, s.y * local.y};
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return s;
+}
+
 Rect RectTransform::ScreenRect() const {
     Canvas* c = canvas();
     Vec2 screen = engine().renderer->screenSize();
     float k = c ? c->ScaleFactor(screen) : 1;
-    Frame f = Resolve(screen / k);
+    // The controls keep out of the edges a notch or a rounded corner may hide.
+    const Renderer::SafeInsets in = engine().renderer->safeInsets();
+    Frame f = Resolve({in.left / k, in.bottom / k, (screen.x - in.left - in.right) / k,
+                       (screen.y - in.top - in.bottom) / k});
     float x0 = f.origin.x + f.scale.x * f.local.x;
     float y0 = f.origin.y + f.scale.y * f.local.y;
     float x1 = f.origin.x + f.scale.x * (f.local.x + f.local.width);

@@ -25,6 +25,8 @@ public:
     Canvas* canvas() const;
     // The element's rectangle in screen pixels (origin top left), scale included.
     Rect ScreenRect() const;
+    // The product of the local scales from the canvas down to this element.
+    Vec2 LossyScale() const;
     // The element's own rectangle in its parent's units, before scaling.
     Rect LocalRect(Rect parent) const;
     // Sets anchors, pivot, position and size in one go.
@@ -36,7 +38,8 @@ private:
         Vec2 origin; // canvas point of local (0, 0)
         Vec2 scale;
     };
-    Frame Resolve(Vec2 canvasSize) const;
+    // `canvasRect`: the canvas's own rect in canvas units (the screen less its safe insets).
+    Frame Resolve(Rect canvasRect) const;
 };
 
 }  // namespace eng

@@ -34,7 +34,7 @@ void Selectable::ApplyLook() {
     if (!g) return;
     bool down = m_pressed && m_over;
     g->stateTint = !m_interactable ? disabledColor : (down ? pressedColor : normalColor);
-    g->stateScale = down ? pressedScale : 1;
+    g->stateScale = (down ? pressedScale : 1) * lookScale;
 }
 
 void Selectable::PointerDown(Vec2) {

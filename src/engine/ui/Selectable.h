@@ -29,6 +29,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.55f, 0.55f, 0.55f, 0.6f};
     float pressedScale = 0.94f;
+    // How much bigger the target is drawn on top of its state's look (a pulse inviting a press);
+    // what the pointer hits stays the same.
+    float lookScale = 1;
 
     bool interactable() const { return m_interactable; }
     void SetInteractable(bool on);

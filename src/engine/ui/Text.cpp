@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -40,30 +41,49 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
     m_height = m_picture.height;
 }
 
-void Text::Update(GraphicsDevice& device, float canvasScale) {
+// The text scales with its element, as every picture of the UI does. Its picture is made at the
+// size it is drawn; while the scale moves (a pulse, a panel growing in) the last picture is drawn
+// stretched, and a new one is made once the size has held for a few frames. False when shrunk to
+// nothing.
+bool Text::Update(GraphicsDevice& device, float canvasScale, float* exact, Vec2* scale) {
     const std::string& fontFile = font.empty() ? engine().ui->defaultFont : font;
-    int pixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * canvasScale)));
-    if (m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont ||
-        pixels != m_builtPixels) {
+    const RectTransform* rt = rectTransform();
+    const Vec2 escala = rt ? rt->LossyScale() : Vec2{1, 1};
+    *scale = {std::abs(escala.x), std::abs(escala.y)};
+    *exact = static_cast<float>(fontSize) * canvasScale * scale->y;
+    if (*exact < 0.5f || scale->x < 1e-4f) return false;
+    const int pixels = std::max(1, static_cast<int>(std::lround(*exact)));
+    m_steadyFrames = pixels == m_wantedPixels ? m_steadyFrames + 1 : 0;
+    m_wantedPixels = pixels;
+    const bool changed = m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont;
+    if (changed || (pixels != m_builtPixels && m_steadyFrames >= kSteadyFrames)) {
         Rebuild(device, fontFile, pixels);
     }
+    return true;
 }
 
 // The picture also takes room for a line as wide as its rectangle, so that a text that grows in
 // play (a score) needs no more.
 void Text::Prepare(GraphicsDevice& device, float canvasScale) {
-    Update(device, canvasScale);
+    float exact = 0;
+    Vec2 scale;
+    if (!Update(device, canvasScale, &exact, &scale)) return;
     const auto wide = static_cast<size_t>(std::ceil(std::max(DrawRect().width, 0.0f)));
     const size_t room = std::max(wide, static_cast<size_t>(m_width)) * static_cast<size_t>(m_height) * 4;
     m_picture.rgba.reserve(room);
 }
 
 void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
-    Update(device, canvasScale);
+    float exact = 0;
+    Vec2 scale;
+    if (!Update(device, canvasScale, &exact, &scale)) return;  // shrunk to nothing
+    const float sx = scale.x, sy = scale.y;
     Color c = DrawColor();
     if (!m_texture || c.a <= 0.002f) return;
     Rect r = DrawRect();
-    float w = static_cast<float>(m_width) * stateScale, h = static_cast<float>(m_height) * stateScale;
+    const float stretch = exact / static_cast<float>(m_builtPixels) * stateScale;
+    float w = static_cast<float>(m_width) * stretch * sx / sy;
+    float h = static_cast<float>(m_height) * stretch;
     int a = static_cast<int>(alignment);
     int column = a % 3, row = a / 3;
     float x = column == 0 ? r.x : (column == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w);

@@ -1,6 +1,6 @@
 #pragma once
-// A line of text drawn with SDL_ttf into its rectangle. The picture of the text is kept and only
-// made again when the string, the size or the font changes.
+// A line of text drawn with SDL_ttf into its rectangle, scaled with it. The picture of the text
+// is kept and only made again when the string, the font or the size it is drawn at changes.
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ public:
 
     // Why the text could not be drawn the last time (a missing font), or empty.
     const std::string& lastError() const { return m_error; }
-    // The size of the text picture in pixels at the last draw.
+    // The size of the text picture in pixels, as last made (a scale still moving stretches it).
     Vec2 pictureSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
     void DrawUi(GraphicsDevice& device, float canvasScale) override;
@@ -39,7 +39,7 @@ public:
 
 private:
     // Made again when the string, the size or the font changed, or the device is another.
-    void Update(GraphicsDevice& device, float canvasScale);
+    bool Update(GraphicsDevice& device, float canvasScale, float* exact, Vec2* scale);
     void Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixels);
     void Release();
 
@@ -49,6 +49,10 @@ private:
     std::string m_builtText;
     std::string m_builtFont;
     int m_builtPixels = 0;
+    // Frames a changed drawing size must hold before the picture is made again at it.
+    static constexpr int kSteadyFrames = 6;
+    int m_wantedPixels = 0;
+    int m_steadyFrames = 0;
     int m_width = 0;
     int m_height = 0;
     std::string m_error;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -139,7 +140,8 @@ TEST_F(MapsAndLevels, TheSecondMapsStarsCountAndShowOnItsOwnLevels) {
 }
 
 // The coin and star counters keep clear of whichever panel is open, on a wide phone as on a
-// squarer screen, and stay on the screen and readable.
+// squarer screen, and stay on the screen and readable: shrunk to make room, their figures
+// shrink with them and stay on their plates.
 TEST_F(MapsAndLevels, TheCountersStayClearOfEveryPanelOnEveryScreenShape) {
     struct Panel {
         const char* nombre;
@@ -157,6 +159,7 @@ TEST_F(MapsAndLevels, TheCountersStayClearOfEveryPanelOnEveryScreenShape) {
         SCOPED_TRACE(testing::Message() << pantalla.x << "x" << pantalla.y);
         Start([pantalla](eng::Engine& e) {
             e.renderer->OpenOffscreen(static_cast<int>(pantalla.x), static_cast<int>(pantalla.y));
+            LevelManager::coins = 9999;
         });
         for (const Panel& p : paneles) {
             SCOPED_TRACE(p.nombre);
@@ -171,6 +174,21 @@ TEST_F(MapsAndLevels, TheCountersStayClearOfEveryPanelOnEveryScreenShape) {
                 EXPECT_GE(r.y, 0) << contador;
                 EXPECT_LE(r.x + r.width, pantalla.x) << contador;
                 EXPECT_GE(r.height, 36) << contador << ": still readable";
+            }
+            eng::Bitmap frame;
+            std::string error;
+            for (int i = 0; i < 8; ++i) ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error)) << error;
+            for (const char* contador : {"Coins", "EstrellasTotales"}) {
+                const eng::Rect plate = Get<eng::RectTransform>(contador).ScreenRect();
+                for (eng::Transform* hijo : Obj(contador).transform().children()) {
+                    const auto* texto = hijo->gameObject().GetComponent<eng::Text>();
+                    if (!texto) continue;
+                    const eng::Rect caja = hijo->gameObject().GetComponent<eng::RectTransform>()->ScreenRect();
+                    EXPECT_LE(texto->pictureSize().x, caja.width + 1) << contador << " \"" << texto->text << "\"";
+                    EXPECT_LE(texto->pictureSize().y, caja.height + 1) << contador;
+                    EXPECT_GE(caja.x, plate.x - 1) << contador;
+                    EXPECT_LE(caja.x + caja.width, plate.x + plate.width + 1) << contador;
+                }
             }
             for (const char* b : p.cerrar) Tap(b);
             ASSERT_FALSE(Visible(p.nombre));

@@ -147,6 +147,32 @@ TEST_F(RewardAndAudio, MinusSixtyMutesAndIsRememberedNextStart) {
     EXPECT_EQ(db, -60);
 }
 
+// A stored volume beyond the slider's range (3e38, +20 dB, -100 dB) plays at the end of the
+// range the slider shows, in the menu and in a level opened first.
+TEST_F(RewardAndAudio, AStoredVolumeOutOfRangeIsTakenAtTheSlidersEnd) {
+    struct Caso {
+        float guardado, esperado;
+    };
+    for (const Caso& c : {Caso{3e38f, 0}, Caso{20, 0}, Caso{0.5f, 0}, Caso{-100, -60}}) {
+        SCOPED_TRACE(c.guardado);
+        Start([&c](eng::Engine& e) {
+            e.settings.SetFloat("Musica", c.guardado);
+            e.settings.SetFloat("Sonidos", c.guardado);
+        });
+        float db = 99;
+        ASSERT_TRUE(engine->audio->mixer().GetFloat("MusicaVol", &db));
+        EXPECT_EQ(db, c.esperado);
+        ASSERT_TRUE(engine->audio->mixer().GetFloat("SonidosEfectos", &db));
+        EXPECT_EQ(db, c.esperado);
+        EXPECT_EQ(lm().sliderMusica->value(), c.esperado);
+        EXPECT_EQ(lm().sliderSonidos->value(), c.esperado);
+        eng::AudioMixer juego;
+        LevelManager::AplicarVolumenesGuardados(juego, engine->settings);
+        ASSERT_TRUE(juego.GetFloat("MusicaVol", &db));
+        EXPECT_EQ(db, c.esperado) << "a level opened from the command line";
+    }
+}
+
 TEST_F(RewardAndAudio, TheMusicSliderFollowsThePointer) {
     Start();
     Tap("MusicaYSonido");

@@ -76,9 +76,9 @@ TEST_F(Shop, TooFewCoinsBuyNothingAndKeepThePriceShown) {
     EXPECT_EQ(saved->coins, 0);
 }
 
-// Which upgrades the coins pay for shows at a glance, and a press that cannot be paid is
-// answered: the button shakes and comes back to its place, and the "back" blips play.
-TEST_F(Shop, UpgradesTheCoinsDoNotReachLookDimAndAnswerAPressWithAShakeAndASound) {
+// Which upgrades the coins pay for shows at a glance; a press that cannot be paid shows and
+// plays nothing: the button stays where it stands and no sound starts.
+TEST_F(Shop, UpgradesTheCoinsDoNotReachLookDimAndARefusedPressShowsAndPlaysNothing) {
     const int laser = 20, potencia = 30;  // the catalogue's first prices
     Start([](eng::Engine&) { LevelManager::coins = 25; });
     ASSERT_EQ(catalogo().mejorasLaser.preciosMejorasLaser[0], laser);
@@ -92,21 +92,21 @@ TEST_F(Shop, UpgradesTheCoinsDoNotReachLookDimAndAnswerAPressWithAShakeAndASound
     EXPECT_FALSE(caro(lm().botonMejoraPersonaje, lm().preciosMejoraPersonajeTexto));  // 25 for 25
     EXPECT_TRUE(lm().botonMejoraHondaPoder->interactable());
 
-    auto* rect = lm().botonMejoraHondaPoder->gameObject().GetComponent<eng::RectTransform>();
-    const float x = rect->anchoredPosition.x;
-    const std::string atras = catalogo().audios[0].name;
-    const int antes = engine->audio->PlayCount(atras);
-    Tap("BotonMejoraPotencia");
-    float lejos = 0;
-    for (int i = 0; i < 12; ++i) {
-        Frames(1);
-        lejos = std::max(lejos, std::abs(rect->anchoredPosition.x - x));
-    }
-    EXPECT_GT(lejos, 4);
-    Tap("BotonMejoraPotencia");  // again, while it still shakes
-    Seconds(0.5);
-    EXPECT_FLOAT_EQ(rect->anchoredPosition.x, x);
-    EXPECT_EQ(engine->audio->PlayCount(atras), antes + 2);
+    // Every press the coins cannot pay, each watched for half a second.
+    auto negado = [this](const char* boton) {
+        SCOPED_TRACE(boton);
+        auto* rect = engine->world.Find(boton)->GetComponent<eng::RectTransform>();
+        const eng::Vec2 donde = rect->anchoredPosition;
+        const auto sonidos = engine->audio->playCounts();
+        Tap(boton);
+        for (int i = 0; i < 30; ++i) {
+            Frames(1);
+            EXPECT_EQ(rect->anchoredPosition.x, donde.x) << "frame " << i;
+            EXPECT_EQ(rect->anchoredPosition.y, donde.y) << "frame " << i;
+        }
+        EXPECT_EQ(engine->audio->playCounts(), sonidos) << "no sound";
+    };
+    negado("BotonMejoraPotencia");
     EXPECT_EQ(Ads::instance->nivelMejoraPotencia, 1);
     EXPECT_EQ(LevelManager::coins, 25);
 
@@ -115,9 +115,11 @@ TEST_F(Shop, UpgradesTheCoinsDoNotReachLookDimAndAnswerAPressWithAShakeAndASound
     EXPECT_EQ(LevelManager::coins, 5);
     EXPECT_TRUE(caro(lm().botonMejoraPersonaje, lm().preciosMejoraPersonajeTexto));
     EXPECT_TRUE(caro(lm().botonMejoraLaser, lm().precioMejoraLaserTexto));
-    Tap("BotonMejoraPersonaje");
-    EXPECT_EQ(engine->audio->PlayCount(atras), antes + 3);
+    negado("BotonMejoraPersonaje");
+    negado("BotonMejoraLaser");
     EXPECT_EQ(Ads::instance->nivelPersonaje[0], 1);
+    EXPECT_EQ(Ads::instance->nivelMejoraLaser, 2);
+    EXPECT_EQ(LevelManager::coins, 5);
 }
 
 TEST_F(Shop, ACharacterLevelChangesOnlyThatCharacterAndStaysWhenSteppingAway) {

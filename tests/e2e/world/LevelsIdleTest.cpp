@@ -1,5 +1,6 @@
 // Every shipped level, opened through the real game scene and left alone, must stand: no block,
-// enemy or tank may be lost to its own weight, a bad placement or the ground it stands on.
+// enemy or tank may be lost to its own weight, a bad placement or the ground it stands on, and
+// every held block on nothing is seen standing on its two pillars, which cross no other piece.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "content/NivelesSo.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
@@ -26,8 +29,26 @@ namespace {
 
 struct Perdidas {
     std::vector<int> bloques, enemigos, tanques;
-    bool empty() const { return bloques.empty() && enemigos.empty() && tanques.empty(); }
+    // Held blocks on nothing whose two pillars do not show, or cross another piece.
+    std::vector<int> sinPilares;
+    bool empty() const { return bloques.empty() && enemigos.empty() && tanques.empty() && sinPilares.empty(); }
 };
+
+// Both pillars show, and nothing solid lies inside either but the block it holds up.
+bool PilaresLimpios(eng::Engine& engine, const Bloques& b) {
+    for (const eng::SpriteRenderer* p : b.pilar) {
+        if (!p || !p->enabled()) return false;
+        const eng::Vec3 c = p->transform().position();
+        for (int k = 1; k < 40; ++k) {
+            for (float dx : {-p->drawSize.x / 2 + 0.01f, 0.0f, p->drawSize.x / 2 - 0.01f}) {
+                const eng::Vec2 punto{c.x + dx, c.y - p->drawSize.y / 2 + p->drawSize.y * k / 40.0f};
+                const eng::Collider2D* en = engine.physics->OverlapPoint(punto, false);
+                if (en && &en->gameObject() != &b.gameObject()) return false;
+            }
+        }
+    }
+    return true;
+}
 
 std::string Lista(const std::vector<int>& v) {
     std::ostringstream s;
@@ -53,7 +74,9 @@ Perdidas Abandonar(int nivel, float segundos, std::string* error) {
     const ObjectPool& pool = *gm.objectPooling;
     const NivelesSo& n = gm.NivelActual();
     for (size_t i = 0; i < n.posicionesBloques.size(); ++i) {
-        if (!pool.listBloques[i]->spriteRenderer->enabled()) p.bloques.push_back(static_cast<int>(i));
+        const Bloques& b = *pool.listBloques[i];
+        if (!b.spriteRenderer->enabled()) p.bloques.push_back(static_cast<int>(i));
+        if (n.posicionesBloques[i].colgado && !PilaresLimpios(*engine, b)) p.sinPilares.push_back(static_cast<int>(i));
     }
     for (size_t i = 0; i < n.posicionesEnemigos.size(); ++i) {
         if (pool.listEnemigos[i]->transform().parent() != gm.enemigos)
@@ -80,6 +103,7 @@ TEST(LevelsIdleTest, EveryLevelLeftAloneForFifteenSecondsLosesNothing) {
         if (!p.bloques.empty()) faltas += " blocks " + Lista(p.bloques);
         if (!p.enemigos.empty()) faltas += " enemies " + Lista(p.enemigos);
         if (!p.tanques.empty()) faltas += " tanks " + Lista(p.tanques);
+        if (!p.sinPilares.empty()) faltas += " held blocks without clear pillars " + Lista(p.sinPilares);
         faltas += "\n";
     }
     EXPECT_TRUE(faltas.empty()) << faltas;

@@ -126,6 +126,31 @@ TEST(Settings, BadEntriesAreDroppedAndTheOthersKept) {
     }
 }
 
+// A key given twice, or an entry giving its kind twice, is named as content files name theirs;
+// the last one given is kept (as any JSON reader reads it), the file as it was is kept aside,
+// and the store is written back with each key once.
+TEST(Settings, AKeyGivenTwiceIsNamedAndTheFileKeptAside) {
+    TempFolder dir;
+    const std::string path = dir.File("settings.json");
+    const std::string text = R"({"Niveles2": {"int": 1}, "Musica": {"float": -10},
+        "Musica": {"float": -30}, "Sonidos": {"float": -5, "float": -6}})";
+    std::ofstream(path, std::ios::binary) << text;
+    eng::Settings s;
+    testing::internal::CaptureStderr();
+    s.Open(path);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("\"Musica\" is given twice"), std::string::npos) << err;
+    EXPECT_NE(err.find("\"Sonidos\" gives \"float\" twice"), std::string::npos) << err;
+    EXPECT_EQ(s.GetFloat("Musica"), -30.0f);
+    EXPECT_EQ(s.GetInt("Niveles2"), 1);
+    EXPECT_EQ(eng::ReadFile(path + ".damaged"), text);
+    eng::Settings again;
+    testing::internal::CaptureStderr();
+    again.Open(path);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "written back with each key once";
+    EXPECT_EQ(again.GetFloat("Musica"), -30.0f);
+}
+
 TEST(Settings, AFolderAtTheStorePathIsMovedAsideAndTheStoreWorks) {
     TempFolder dir;
     const std::string path = dir.File("settings.json");

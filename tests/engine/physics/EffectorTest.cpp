@@ -93,6 +93,29 @@ TEST_F(PhysicsTest, PickTakesTheNearestPickableCollider) {
     EXPECT_EQ(found, std::vector<Collider2D*>{back.GetComponent<BoxCollider2D>()});
 }
 
+// A segment meets what stands in its way nearest first, triggers only when asked for, and not
+// the shape it starts in.
+TEST_F(PhysicsTest, ASegmentMeetsCollidersNearestFirst) {
+    EdgeCollider2D& suelo = Ground(-4);
+    Rigidbody2D& caja = Crate("crate", {0, -1});
+    GameObject& agua = Object("water", {0, -6});
+    agua.AddComponent<BoxCollider2D>().SetIsTrigger(true);
+    Ball("inside", {0, 2});  // holds the start: not met
+    std::vector<RaycastHit> hits;
+    physics.Raycast({0, 2}, {0, -10}, hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider, &Get<BoxCollider2D>(caja.gameObject()));
+    EXPECT_NEAR(hits[0].point.y, -0.5f, 0.02f);
+    EXPECT_EQ(hits[1].collider, &suelo);
+    EXPECT_NEAR(hits[1].point.y, -4, 0.02f);
+    EXPECT_EQ(hits[2].collider, &Get<BoxCollider2D>(agua));
+    EXPECT_NEAR(hits[2].point.y, -5.5f, 0.02f);
+    EXPECT_LT(hits[0].fraction, hits[1].fraction);
+    hits.clear();
+    physics.Raycast({0, 2}, {0, -10}, hits, false);
+    EXPECT_EQ(hits.size(), 2u) << "no trigger";
+}
+
 TEST_F(PhysicsTest, DebugShapesFollowColliders) {
     Ground(0, 2);
     Rigidbody2D& ball = Ball("ball", {0, 3});

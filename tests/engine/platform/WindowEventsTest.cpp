@@ -51,6 +51,33 @@ TEST_F(WindowEventsTest, FingersBecomePointerPixels) {
     EXPECT_FLOAT_EQ(engine->input.pointerPosition().x, size.x * 0.75f);
 }
 
+// A 200x200 logical picture fills the middle of the 400x200 window, x 100 to 300: a finger and
+// the mouse land on its pixels.
+TEST_F(WindowEventsTest, WithALogicalSizePointsArriveInItsPixels) {
+    ASSERT_EQ(size, (Vec2{400, 200})) << "a window of plain pixels";
+    engine->renderer->SetLogicalSize({200, 200});
+    PushFinger(SDL_FINGERDOWN, 0.625f, 0.5f);
+    ASSERT_TRUE(engine->renderer->PumpEvents(engine->input));
+    engine->input.BeginFrame();
+    EXPECT_NEAR(engine->input.pointerPosition().x, 150, 0.5f);
+    EXPECT_NEAR(engine->input.pointerPosition().y, 100, 0.5f);
+    PushFinger(SDL_FINGERUP, 0.625f, 0.5f);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    // Sent to the engine's window, the one made last.
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_GetWindowFromID(id)) click.button.windowID = id;
+    }
+    click.button.x = 150;
+    click.button.y = 50;
+    SDL_PushEvent(&click);
+    engine->renderer->PumpEvents(engine->input);
+    engine->input.BeginFrame();
+    EXPECT_NEAR(engine->input.pointerPosition().x, 50, 0.5f);
+    EXPECT_NEAR(engine->input.pointerPosition().y, 50, 0.5f);
+}
+
 TEST_F(WindowEventsTest, WheelAndQuit) {
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

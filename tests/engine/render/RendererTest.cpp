@@ -350,3 +350,25 @@ TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {
 
 }  // namespace
 }  // namespace eng::testing
+
+namespace eng::testing {
+
+// A logical size lays every frame out at its size, fitted into the picture with black bars where
+// the shapes differ; the screen's size and the pointer's conversions are its own.
+TEST_F(RendererTest, ALogicalSizeFitsTheFrameWithBarsAndOwnsTheConversions) {
+    engine->renderer->SetLogicalSize({160, 90});
+    EXPECT_EQ(engine->renderer->screenSize(), (Vec2{160, 90}));
+    const Vec2 middle = engine->renderer->ScreenToWorld({80, 45});
+    EXPECT_NEAR(middle.x, 0, 1e-5f);
+    EXPECT_NEAR(middle.y, 0, 1e-5f);
+    const Bitmap& fitted = Frame();
+    ASSERT_EQ(fitted.width, kWidth) << "a screenshot is the whole picture";
+    EXPECT_TRUE(Near(fitted.At(3, 50), 0, 0, 0)) << "bar";
+    EXPECT_TRUE(Near(fitted.At(196, 50), 0, 0, 0)) << "bar";
+    EXPECT_TRUE(Near(fitted.At(100, 50), 0, 0, 255));
+    engine->renderer->SetLogicalSize({});
+    EXPECT_EQ(engine->renderer->screenSize(), (Vec2{kWidth, kHeight}));
+    EXPECT_TRUE(Near(Frame().At(3, 50), 0, 0, 255));
+}
+
+}  // namespace eng::testing

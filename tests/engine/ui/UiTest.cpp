@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -219,6 +220,50 @@ TEST_F(UiTest, TextDrawsAndSurvivesEmptyStringsAndMissingFonts) {
     ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
     EXPECT_NE(text.lastError().find("/nonexistent/Font.ttf"), std::string::npos) << text.lastError();
     EXPECT_EQ(text.pictureSize().x, 0);
+}
+
+// The width of what is drawn in yellow on a frame, in pixels.
+int AnchoAmarillo(const Bitmap& frame) {
+    int desde = frame.width, hasta = -1;
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const uint8_t* p = frame.At(x, y);
+            if (p[0] > 200 && p[1] > 200 && p[2] < 60) {
+                desde = std::min(desde, x);
+                hasta = std::max(hasta, x);
+            }
+        }
+    }
+    return hasta - desde + 1;
+}
+
+// A text shrinks and grows with the element it sits in, as the plate around it does: drawn
+// stretched at once while the scale moves, made afresh at its new size once the scale holds.
+TEST_F(UiTest, TextScalesWithItsElement) {
+    GameObject& plate = Element("Plate", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    GameObject& o = engine->world.CreateObject("Value", &plate.transform());
+    o.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {600, 200});
+    auto& text = o.AddComponent<Text>();
+    text.text = "207";
+    text.fontSize = 80;
+    text.color = {1, 1, 0, 1};
+    plate.GetComponent<Image>()->color = {0, 0, 0, 1};
+    Bitmap frame;
+    std::string error;
+    ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error)) << error;
+    const int entero = AnchoAmarillo(frame);
+    const Vec2 picture = text.pictureSize();
+    ASSERT_GT(entero, 60);
+    plate.transform().SetLocalScale({0.5f, 0.5f, 1});
+    ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
+    EXPECT_NEAR(AnchoAmarillo(frame), entero / 2.0, 3) << "stretched while the scale moves";
+    EXPECT_EQ(text.pictureSize().x, picture.x);
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
+    EXPECT_NEAR(AnchoAmarillo(frame), entero / 2.0, 3);
+    EXPECT_NEAR(text.pictureSize().y, picture.y / 2, 2) << "made again at the size it is drawn";
+    plate.transform().SetLocalScale({0, 0, 1});
+    ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
+    EXPECT_LE(AnchoAmarillo(frame), 0) << "shrunk to nothing, nothing drawn";
 }
 
 TEST_F(UiTest, ImagesDrawInHierarchyOrderOverTheWorld) {

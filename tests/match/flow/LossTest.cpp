@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "app/App.h"
 #include "match/flow/Partida.h"
 
 using partida::Partida;
@@ -107,4 +108,33 @@ TEST(Perdiste, RestartWhileTheLossPanelSlidesInPlaysItsSoundAtOnce) {
     p.SegundosDeJuego(0.6);
     EXPECT_FALSE(p.PanelPerdiste()) << "it slides away and goes";
     EXPECT_EQ(SonidoUI(p, 4), 1);
+}
+
+// The first result stands: once the loss is declared, an enemy that dies later (one rolling into
+// the sea during the HUD's slide, or seconds after the panel) wins nothing. No sting, no continue
+// button, nothing stored when the program ends; a restart plays the level afresh.
+TEST(Perdiste, ALateDeathAfterTheLossWinsNothing) {
+    for (double tarde : {0.2, 8.0}) {
+        SCOPED_TRACE(testing::Message() << tarde << " s after the loss");
+        Vigilada p;
+        p.SegundosDeJuego(12.0 + tarde);
+        p.MatarTodos();
+        ASSERT_EQ(p.gm().enemigos->childCount(), 0);
+        p.SegundosDeJuego(2.0);
+        EXPECT_TRUE(p.PanelPerdiste());
+        EXPECT_FALSE(p.Activo(p.Boton(2))) << "no continue button";
+        for (const auto& sting : p.catalogo().audiosVictoria)
+            EXPECT_EQ(p.e().audio->PlayCount(sting.name), 0) << sting.name;
+        app::StoreBeforeLeaving(p.e());
+        EXPECT_EQ(LevelManager::coins, 0);
+        EXPECT_FALSE(p.e().settings.HasKey("Niveles1scorestart"));
+        EXPECT_FALSE(p.e().settings.HasKey("Niveles2"));
+        EXPECT_FALSE(std::filesystem::exists(p.folder.File("12122222.yin")));
+
+        p.gm().Reiniciar();
+        p.EsperarNivel();
+        p.MatarTodos();
+        p.SegundosDeJuego(1.6);
+        EXPECT_TRUE(p.Activo(p.Boton(2))) << "the restarted level is won";
+    }
 }

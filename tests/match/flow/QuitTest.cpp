@@ -62,14 +62,16 @@ TEST(Salida, AWinWithoutItsTallyIsStoredWhenTheProgramCloses) {
     EXPECT_EQ(CoinsGuardados(p), 16);
 }
 
-TEST(Salida, ATallyCutShortSavesItsCoins) {
+// The tally stores its coins in one commit with the best score and the unlock, as soon as it
+// counts them: a program cut short during the tally's pulse keeps all three or none.
+TEST(Salida, ATallyCutShortHasSavedItsCoinsWithTheUnlock) {
     Partida p(1, 10);
     Ganar(p);
     p.gm().BotonSiguiente();
-    p.SegundosDeJuego(0.3);  // the coins are counted; the pulse that ends in the save is not over
+    p.SegundosDeJuego(0.3);  // the coins are counted; the pulse of the tally's end is not over
     ASSERT_EQ(LevelManager::coins, 16);
-    ASSERT_EQ(CoinsGuardados(p), -1) << "no save yet";
-    EXPECT_EQ(AjustesGuardados(p).GetInt("Niveles2"), 1) << "the tally stored the unlock already";
+    EXPECT_EQ(CoinsGuardados(p), 16);
+    EXPECT_EQ(AjustesGuardados(p).GetInt("Niveles2"), 1);
     app::StoreBeforeLeaving(p.e());
     EXPECT_EQ(CoinsGuardados(p), 16);
     EXPECT_EQ(LevelManager::coins, 16);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -113,6 +114,51 @@ TEST(Puntos, PointsWonRiseWhereTheyWereWonAndFade) {
     EXPECT_NEAR(mostrados()[0]->objeto->transform().localScale().x, 0.7f, 1e-4f);
 }
 
+// Numbers won together rise without ever covering each other, as the player reads them: two
+// enemies knocked out at once, then blocks breaking one after another at almost the same spot.
+TEST(Puntos, NumbersWonTogetherNeverOverlap) {
+    Partida p(1);
+    p.EsperarNivel();
+    PuntosFlotantes& flotantes = *p.gm().puntosFlotantes;
+    // The box each shown number covers in the world, its figures as drawn this frame.
+    auto caja = [](const PuntosFlotantes::Cartel& c) {
+        eng::Vec2 bajo{1e9f, 1e9f}, alto{-1e9f, -1e9f};
+        for (const eng::SpriteRenderer* r : c.cifras) {
+            if (!r->isActiveAndEnabled() || !r->sprite()) continue;
+            const eng::Vec3 s = r->transform().lossyScale();
+            const eng::Vec2 medio = eng::Vec2{r->sprite()->worldSize().x * s.x, r->sprite()->worldSize().y * s.y} * 0.5f;
+            const eng::Vec2 en = r->transform().position().xy();
+            bajo = {std::min(bajo.x, en.x - medio.x), std::min(bajo.y, en.y - medio.y)};
+            alto = {std::max(alto.x, en.x + medio.x), std::max(alto.y, en.y + medio.y)};
+        }
+        return std::pair{bajo, alto};
+    };
+    auto revisar = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            p.Frames(1);
+            std::vector<std::pair<eng::Vec2, eng::Vec2>> cajas;
+            for (const auto& c : flotantes.carteles)
+                if (c.objeto->activeSelf()) cajas.push_back(caja(c));
+            for (size_t i = 0; i < cajas.size(); ++i)
+                for (size_t j = i + 1; j < cajas.size(); ++j) {
+                    const auto& [a0, a1] = cajas[i];
+                    const auto& [b0, b1] = cajas[j];
+                    EXPECT_FALSE(a0.x < b1.x && b0.x < a1.x && a0.y < b1.y && b0.y < a1.y)
+                        << "numbers " << i << " and " << j << " overlap at frame " << f;
+                }
+        }
+    };
+    flotantes.Mostrar({0, -5}, 5101);
+    flotantes.Mostrar({0.1f, -5}, 5101);
+    revisar(12);
+    for (eng::Vec2 donde : {eng::Vec2{0.2f, -5}, eng::Vec2{-0.1f, -5.1f}, eng::Vec2{0, -5}}) {
+        flotantes.Mostrar(donde, 100, 0.7f);
+        revisar(6);
+    }
+    revisar(90);
+    for (const auto& c : flotantes.carteles) EXPECT_FALSE(c.objeto->activeSelf()) << "all gone";
+}
+
 // The tally's stars and coins by score; the best score and the unlock are stored at once, the
 // coins and the save file when the coin pulse ends.
 TEST(Tally, StarsAndCoinsByScore) {
@@ -181,6 +227,29 @@ TEST(Tally, TheCoinsWonLeaveTheScreenAndTheOthersStayBehindThePanel) {
         ASSERT_EQ(gm.coinsRect[i]->transform().parent(), panel.parent());
         EXPECT_LT(orden(gm.coinsRect[i]->transform()), orden(panel)) << "drawn before the panel";
     }
+}
+
+// Blocks still breaking after the last death add points until the continue button: the result
+// panel shows the score that its stars, its coins and the stored best come from.
+TEST(Tally, TheResultPanelShowsTheScoreItsStarsAndCoinsComeFrom) {
+    Partida p(1);
+    p.EsperarNivel();
+    CanvasGameManager& gm = p.gm();
+    ASSERT_EQ(p.Enemigos().size(), 1u);
+    ASSERT_GE(gm.spawn, 2) << "the enemy gives full points";
+    gm.score = 39500 - gm.sumarPuntos;
+    p.MatarTodos();
+    ASSERT_EQ(gm.score, 39500);
+    gm.activadorBloquesPuntos = true;
+    for (int i = 0; i < 5; ++i) gm.PuntosBloques();
+    p.SegundosDeJuego(1.6);
+    gm.BotonSiguiente();
+    p.SegundosDeJuego(1.2);
+    EXPECT_EQ(gm.textPuntuacion2->text, "40000");
+    EXPECT_NEAR(EscalaEstrella(p, 1), 1, 1e-3) << "two stars";
+    EXPECT_NEAR(EscalaEstrella(p, 2), 0, 1e-3);
+    EXPECT_EQ(LevelManager::coins, 3);
+    EXPECT_EQ(p.e().settings.GetInt("Niveles1scorestart"), 40000);
 }
 
 TEST(Tally, KeepsAHigherBestScoreButUnlocksTheNextLevelEveryTime) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "camera/Camara.h"
 #include "content/ContenedorDatos.h"
 #include "engine/audio/AudioSystem.h"
@@ -182,3 +185,62 @@ TEST_F(BarraPersonajesTest, LoadingPlaysSoundThirteenPlusTheType) {
 }
 
 }  // namespace
+
+namespace {
+
+// The smallest and largest scale each bar button is drawn at over some seconds of frames, its
+// face and its picture alike.
+struct Pulsos {
+    float menor[6], mayor[6];
+};
+
+class BarraQueInvita : public BarraPersonajesTest {
+protected:
+    Pulsos Observar(double segundos) {
+        Pulsos p;
+        for (int i = 0; i < 6; ++i) p.menor[i] = 9, p.mayor[i] = 0;
+        for (int f = 0; f < static_cast<int>(segundos * 60 + 0.5); ++f) {
+            Frames(1);
+            for (size_t i = 0; i < 6; ++i) {
+                const float cara = gm->botonesPersonajes[i]->gameObject().GetComponent<eng::Image>()->stateScale;
+                EXPECT_EQ(gm->imagenPersonajes[i]->stateScale, cara) << "button " << i;
+                p.menor[i] = std::min(p.menor[i], cara);
+                p.mayor[i] = std::max(p.mayor[i], cara);
+            }
+        }
+        return p;
+    }
+    // Which buttons pulsed, and that the others stood still.
+    void Pulsan(const Pulsos& p, std::initializer_list<int> cuales, const char* cuando) {
+        SCOPED_TRACE(cuando);
+        for (int i = 0; i < 6; ++i) {
+            const bool pulsa = std::find(cuales.begin(), cuales.end(), i) != cuales.end();
+            if (pulsa) {
+                EXPECT_GT(p.mayor[i], 1.1f) << "button " << i;
+                EXPECT_LT(p.menor[i], 1.01f) << "button " << i;
+            } else {
+                EXPECT_EQ(p.menor[i], 1) << "button " << i;
+                EXPECT_EQ(p.mayor[i], 1) << "button " << i;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+// A level opens with an empty pouch: the buttons that can load a character pulse until one is
+// loaded, and again once it is launched; a result or a pause on screen stills them.
+TEST_F(BarraQueInvita, ButtonsThatCanLoadACharacterPulseWhileThePouchIsEmpty) {
+    OpenLevel30();
+    Pulsan(Observar(1.3), {0, 1, 2}, "the level's opening");
+    Tap("BotonPersonaje3");
+    Pulsan(Observar(1.3), {}, "a character in the pouch");
+    Launch();
+    Pulsan(Observar(1.3), {0, 1}, "launched; its button has left the bar");
+    engine->time.timeScale = 0.99f;
+    Pulsan(Observar(1.3), {}, "a result on screen");
+    engine->time.timeScale = 1;
+    gm->PauseEntrar();
+    gm->PauseSalir();
+    Pulsan(Observar(1.3), {0, 1}, "after a pause");
+}

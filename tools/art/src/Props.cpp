@@ -115,16 +115,19 @@ Image sling() {
   return cv.resolve();
 }
 
-// A hemp rope seen from the side, the same all along its length so that the game can stretch it
-// to any length: held ice hangs from two of them.
-Image rope() {
-  Canvas cv(16, 64);
-  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 8) - 6.0f; }, kLine, cv.all());
-  cv.fill([](Vec2 p) { return std::fabs(p.x - 8) - 4.4f; }, [](Vec2 p, float) {
-    const float t = (p.x - 3.6f) / 8.8f;
-    return mix(hex(0xD9B47A), hex(0x7A5630), clamp01(t));
+// A column of ice, the same all along its length so that the game can stretch it to any
+// height: a held block that rests on nothing stands on two of them, frozen up from below. Clear
+// frosted ice with a dark blue edge, a bright streak and faint lengthwise cracks.
+Image icePillar() {
+  Canvas cv(24, 64);
+  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 12) - 11.0f; }, hex(0x1F4E7A), cv.all());
+  cv.fill([](Vec2 p) { return std::fabs(p.x - 12) - 9.2f; }, [](Vec2 p, float) {
+    const float t = clamp01((p.x - 2.8f) / 18.4f);
+    return mix(hex(0xE4F6FF, 0.92f), hex(0x86BFE4, 0.92f), t * t);
   }, cv.all());
-  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 6.2f) - 0.8f; }, hex(0xFFF0C8, 0.5f), cv.all());
+  cv.fillColor([](Vec2 p) { return std::fabs(p.x - 7.5f) - 1.3f; }, hex(0xFFFFFF, 0.75f), cv.all());
+  for (float x : {13.5f, 17.0f})
+    cv.fillColor([x](Vec2 p) { return std::fabs(p.x - x) - 0.35f; }, hex(0x5C9CCB, 0.55f), cv.all());
   return cv.resolve();
 }
 
@@ -152,11 +155,16 @@ Image banana() {
   return cv.resolve();
 }
 
+// An aiming dot: a warm yellow-orange disc in a dark brown ring. The ring stands out against every
+// sky and snow, the orange against dark ground and shade, and neither looks like a snowflake.
 Image dot() {
   Canvas cv(24, 24);
-  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 11); }, [](Vec2, float d) { return Rgba{0.1f, 0.1f, 0.15f, 0.5f * smooth(0, 3, -d)}; }, cv.all());
-  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 8); }, [](Vec2 p, float) {
-    return mix(hex(0xFFFFFF), hex(0xDDE6F0), clamp01((p.y - 4) / 16));
+  cv.fillColor([](Vec2 p) { return sdCircle(p, {12, 12}, 11.5f); }, hex(0x2A1606), cv.all());
+  cv.fill([](Vec2 p) { return sdCircle(p, {12, 12}, 7.2f); }, [](Vec2 p, float) {
+    return mix(hex(0xFFE24C), hex(0xFFAA22), clamp01((p.y - 5) / 14));
+  }, cv.all());
+  cv.fill([](Vec2 p) { return sdCircle(p, {9.6f, 9.4f}, 2.4f); }, [](Vec2, float d) {
+    return hex(0xFFF4D0, 0.85f * clamp01(-d / 1.5f));
   }, cv.all());
   return cv.resolve();
 }
@@ -205,7 +213,7 @@ void makeProps(Output& out) {
   out.save("assets/sprites/slingshot/head.png", head());
   out.save("assets/sprites/slingshot/pouch.png", pouch());
   out.save("assets/sprites/slingshot/sling.png", sling());
-  out.save("assets/sprites/blocks/rope.png", rope());
+  out.save("assets/sprites/blocks/ice_pillar.png", icePillar());
   out.save("assets/sprites/fx/bomb.png", bomb());
   out.save("assets/sprites/fx/banana.png", banana());
   out.save("assets/sprites/fx/dot.png", dot());

@@ -156,6 +156,11 @@ void makeUiIcons(Output& out) {
     return std::min(door, arrowD);
   }));
   out.save(dir + "icon_reward.png", reward());
+  out.save(dir + "icon_watch.png", icon([](Vec2 q) {  // an eye: "watch how it is done"
+    const float almond = std::max(sdCircle(q, {48, 82}, 50), sdCircle(q, {48, 14}, 50));
+    return std::min(std::max(almond, -sdCircle(q, {48, 48}, 16)), sdCircle(q, {48, 48}, 9));
+  }));
+  out.save(dir + "icon_stop.png", icon([](Vec2 q) { return sdBox(q, {48, 48}, {22, 22}, 6); }));
   out.save(dir + "icon_arrow_left.png", icon(arrow(false)));
   out.save(dir + "icon_arrow_right.png", icon(arrow(true)));
   out.save(dir + "icon_buy.png", buy());

@@ -39,8 +39,9 @@ void dottedArc(Pen& pen, Vec2 from, Vec2 v, int n, float g, float r) {
     const float t = static_cast<float>(i) * 0.11f;
     const Vec2 p = from + v * t + Vec2{0, 0.5f * g * t * t};
     const float rr = r * (1.0f - 0.04f * static_cast<float>(i));
-    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr + 1.5f); }, hex(0x2A1B12, 0.5f), p, rr + 2);
-    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr); }, hex(0xFFFFFF), p, rr + 1);
+    // The game's own aiming dots: a yellow-orange middle in a dark brown ring.
+    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr + 1.8f); }, hex(0x2A1606), p, rr + 2);
+    pen.solid([&](Vec2 q) { return sdCircle(q, p, rr); }, hex(0xFFCC3A), p, rr + 1);
   }
 }
 
@@ -79,6 +80,15 @@ Image tutorialTap() {
   }
   Pen h(cv, Frame{tap, 26, -20});
   hand(h, false);
+  return cv.resolve();
+}
+
+// The finger a demonstration draws where it presses: the glove's fingertip at (22, 12) of the
+// picture, the hand leaning away to the lower right; pointing for a tap, holding for a pull.
+Image finger(bool grip) {
+  Canvas cv(128, 128);
+  Pen h(cv, Frame{{22, 12}, 36, -28});
+  hand(h, grip);
   return cv.resolve();
 }
 
@@ -206,6 +216,8 @@ void makeUiScenes(Output& out) {
   out.save(d + "tutorial_aim.png", tutorialAim());
   out.save(d + "tutorial_tap.png", tutorialTap());
   out.save(d + "video_frame.png", videoFrame());
+  out.save(d + "finger_point.png", finger(false));
+  out.save(d + "finger_hold.png", finger(true));
   out.save(d + "app_icon.png", appIcon());
 }
 
