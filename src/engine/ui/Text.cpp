@@ -55,22 +55,32 @@ bool Text::Update(GraphicsDevice& device, float canvasScale, float* exact, Vec2*
     const int pixels = std::max(1, static_cast<int>(std::lround(*exact)));
     m_steadyFrames = pixels == m_wantedPixels ? m_steadyFrames + 1 : 0;
     m_wantedPixels = pixels;
-    const bool changed = m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont;
-    if (changed || (pixels != m_builtPixels && m_steadyFrames >= kSteadyFrames)) {
-        Rebuild(device, fontFile, pixels);
+    const bool sameDevice = m_deviceId == device.id();
+    const bool changed = !sameDevice || text != m_builtText || fontFile != m_builtFont;
+    const bool moving = m_steadyFrames < kSteadyFrames;
+    if (changed || (pixels != m_builtPixels && !moving)) {
+        // A text that changes while its scale moves (a score's pulse) is made at the size it last
+        // held and drawn stretched: a font is opened only at the sizes a text rests at.
+        Rebuild(device, fontFile, moving && sameDevice && m_builtPixels > 0 ? m_builtPixels : pixels);
     }
     return true;
 }
 
-// The picture also takes room for a line as wide as its rectangle, so that a text that grows in
-// play (a score) needs no more.
+// The picture takes room for a line as wide as its rectangle, so that a text that grows in play
+// (a score) needs no more; one scaled up in play is made once at its largest size first, so that
+// its font is open at that size and the room is for that size.
 void Text::Prepare(GraphicsDevice& device, float canvasScale) {
     float exact = 0;
     Vec2 scale;
-    if (!Update(device, canvasScale, &exact, &scale)) return;
-    const auto wide = static_cast<size_t>(std::ceil(std::max(DrawRect().width, 0.0f)));
+    if (!Update(device, canvasScale, &exact, &scale) || m_builtPixels <= 0) return;
+    const int rest = m_builtPixels;
+    const float largest = std::max(largestScale, 1.0f);
+    const std::string fontFile = m_builtFont;
+    if (largest > 1) Rebuild(device, fontFile, static_cast<int>(std::lround(exact * largest)));
+    const auto wide = static_cast<size_t>(std::ceil(std::max(DrawRect().width * largest, 0.0f)));
     const size_t room = std::max(wide, static_cast<size_t>(m_width)) * static_cast<size_t>(m_height) * 4;
     m_picture.rgba.reserve(room);
+    if (m_builtPixels != rest) Rebuild(device, fontFile, rest);
 }
 
 void Text::DrawUi(GraphicsDevice& device, float canvasScale) {

@@ -24,6 +24,9 @@ public:
 
     std::string text;
     int fontSize = 32;        // canvas units
+    // The largest its element is scaled in play (a pulse that holds), so that a window readies
+    // the text at that size too.
+    float largestScale = 1;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     std::string font;         // a font file; empty uses the UI's default font
 

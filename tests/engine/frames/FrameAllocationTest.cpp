@@ -95,7 +95,8 @@ TEST_F(FrameAllocationTest, PressesClicksAndDrawnFramesAllocateNothing) {
 }
 
 // A scene whose world picture and interface picture, each read from a file, are switched on only
-// in play, in an engine that draws every frame (as a window does).
+// in play, and whose score swells in play and holds there while it changes, in an engine that
+// draws every frame (as a window does).
 TEST(SceneLoadAllocationTest, PicturesShownFirstInPlayAreReadAsTheSceneLoads) {
 #ifdef TIRACHINAS_HEAP_OWNED
     GTEST_SKIP() << "the sanitizers own the heap in this build";
@@ -114,6 +115,7 @@ TEST(SceneLoadAllocationTest, PicturesShownFirstInPlayAreReadAsTheSceneLoads) {
     Bitmap picture;
     ASSERT_TRUE(engine.renderer->ReadFrame(&picture, &error)) << error;
     GameObject* later[2] = {};
+    Text* score = nullptr;
     engine.world.RegisterScene("level", [&](World& world) {
         GameObject& camera = world.CreateObject("camera");
         camera.transform().SetPosition({0, 0, -10});
@@ -126,6 +128,11 @@ TEST(SceneLoadAllocationTest, PicturesShownFirstInPlayAreReadAsTheSceneLoads) {
         later[1]->AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {100, 100});
         later[1]->AddComponent<Image>().sprite = engine.renderer->assets.GetSprite("panel");
         for (GameObject* g : later) g->SetActive(false);
+        GameObject& label = world.CreateObject("score", &canvas.transform());
+        label.AddComponent<RectTransform>().Place({0.5f, 1}, {0, -40}, {300, 60});
+        score = &label.AddComponent<Text>();
+        score->text = "0";
+        score->largestScale = 1.5f;
     });
     engine.world.LoadSceneNow(0);
     auto drawn = [&] {
@@ -137,7 +144,11 @@ TEST(SceneLoadAllocationTest, PicturesShownFirstInPlayAreReadAsTheSceneLoads) {
     allocations::Reset();
     allocations::counting = true;
     for (GameObject* g : later) g->SetActive(true);
-    for (int i = 0; i < 3; ++i) drawn();
+    score->transform().SetLocalScale({1.5f, 1.5f, 1});
+    for (int i = 0; i < 12; ++i) {
+        score->text = std::to_string(1000 * i);
+        drawn();
+    }
     allocations::counting = false;
     EXPECT_EQ(allocations::counts.game, 0) << allocations::counts.gameBytes << " bytes";
 #endif
