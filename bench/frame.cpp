@@ -1,8 +1,8 @@
 // Frame cost of the heaviest level (by pieces) while its structures collapse, through the real
 // game scene (logic, tweens, physics, contact events), against bare Box2D stepping a copy of the
 // same bodies from the same moment, interleaved; and the heap allocations of steady play, a
-// collapse, a restart, a next level, a shot and the pig's blast played with input and drawn
-// frames after the first lay-out, the game's apart from Box2D's.
+// collapse, a restart, a next level, a shot, and the pig's blast with the blue bird's bombs,
+// played with input and drawn frames after the first lay-out, the game's apart from Box2D's.
 
 #include <benchmark/benchmark.h>
 
@@ -74,11 +74,15 @@ constexpr const char* kShot = R"([
   {"at": 3.5, "type": "tap", "target": "BotonPausa"},
   {"at": 4.5, "type": "tap", "target": "BotonReanudar"}])";
 
-// The pig (the heaviest level's second bar button) shot into the first tower and blown up where
-// it lies against the blocks: its body turns kinematic while it touches them.
+// The pig (the heaviest level's second bar button) shot into the first tower and blown up, then
+// the blue bird (the third) shot after it and its bombs dropped on the tower: a bomb turns
+// kinematic as it meets a block, so the pairs it touched are spared a second start. (The pig
+// itself blows up with nothing touching it in this shot.)
 constexpr const char* kPigBlast = R"([
   {"at": 0.2, "type": "shoot", "character": 2, "pull": [-2.8, -0.9], "hold": 0.5},
-  {"at": 2.2, "type": "tap_character"}])";
+  {"at": 2.2, "type": "tap_character"},
+  {"at": 4.5, "type": "shoot", "character": 3, "pull": [-2.8, -0.9], "hold": 0.5},
+  {"at": 5.4, "type": "tap_character"}])";
 
 // A player's shot as a script, ready to play from now on.
 std::unique_ptr<app::ScriptPlayer> Shot(eng::Engine& engine, const char* events,
