@@ -24,6 +24,7 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "content/ContenedorDatos.h"
 #include "content/NivelesSo.h"
 #include "engine/core/Transform.h"
@@ -94,7 +95,19 @@ public:
     GameRun& operator=(const GameRun&) = delete;
 
     bool Open(std::string* error) { return app::LoadFirstScene(*engine, options, error); }
-    void Frame() { engine->Frame(1.0f / 60.0f); }
+    // From now on every frame is drawn and read back, as a window shows it: on SDL's software
+    // renderer (small keeps it quick), opened before the scene loads so that the scene readies
+    // its pictures as a window's does.
+    bool DrawEveryFrame(std::string* error) {
+        engine->renderer->OpenOffscreen(640, 360);
+        m_drawn = true;
+        return engine->renderer->ReadFrame(&m_picture, error);
+    }
+    void Frame() {
+        engine->Frame(1.0f / 60.0f);
+        std::string error;
+        if (m_drawn) engine->renderer->ReadFrame(&m_picture, &error);
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -153,6 +166,8 @@ public:
 
 private:
     std::string m_folder;
+    bool m_drawn = false;
+    eng::Bitmap m_picture;
 };
 
 // Replaces the first level of the run's catalogue with a wall of `blocks` wood squares, 1 by 1,

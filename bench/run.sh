@@ -55,7 +55,7 @@ if c:
 for b in frame.values():
     if b["name"].startswith("BM_Allocations"):
         print(f"allocations {b['name'].split(':')[1].split('/')[0]} "
-              f"(0 steady, 1 collapse, 2 restart, 3 next level, 4 a shot with input, drawn; level {b.get('level', 0):.0f}): "
+              f"(0 steady, 1 collapse, 2 restart, 3 next level, 4 a shot with input, 5 the pig's blast and the blue bird's bombs, both drawn; level {b.get('level', 0):.0f}): "
               f"game {b.get('allocations', 'error')} ({b.get('bytes', 0):.0f} bytes), "
               f"Box2D {b.get('box2d_allocations', 'error')} ({b.get('box2d_bytes', 0):.0f} bytes), "
               f"SDL and its libraries {b.get('platform_allocations', 0):.0f} "

@@ -25,6 +25,7 @@ struct Entry {
     std::shared_ptr<ContenedorDatos> catalogue;
     std::unique_ptr<TemplateFactory> factory;
     std::map<const SpriteShapeProfile*, eng::SpriteShapeProfile*> profiles;
+    std::vector<const eng::Sprite*> sprites;  // every picture the catalogue names, once
 };
 
 std::vector<std::unique_ptr<Entry>>& Entries() {
@@ -103,14 +104,18 @@ private:
 
 void ResolveSprites(Entry& e, LoadFaults& faults) {
     auto& assets = e.engine->renderer->assets;
+    std::set<const eng::Sprite*> seen;
+    e.sprites.clear();
     e.catalogue->ForEachSprite([&](SpriteRef& ref, const std::string& path) {
         ref.sprite = nullptr;
         if (ref.name.empty()) return;
         std::string error;
         ref.sprite = assets.LoadSprite(ref.name, &error);
-        if (ref.sprite) return;
-        faults.Add(error, path);
-        ref.sprite = assets.fallback();
+        if (!ref.sprite) {
+            faults.Add(error, path);
+            ref.sprite = assets.fallback();
+        }
+        if (seen.insert(ref.sprite).second) e.sprites.push_back(ref.sprite);
     });
 }
 
@@ -222,6 +227,10 @@ const ContenedorDatos* GameContent::Catalogue(eng::Engine& engine) {
 }
 
 const ContenedorDatos& GameContent::Load(eng::Engine& engine) { return *Catalogue(engine); }
+
+const std::vector<const eng::Sprite*>& GameContent::Sprites(eng::Engine& engine) {
+    return EntryFor(engine).sprites;
+}
 
 const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,
                                                     const SpriteShapeProfile& profile) {

@@ -9,12 +9,14 @@
 // stays silent.
 
 #include <string>
+#include <vector>
 
 #include "content/ContenedorDatos.h"
 
 namespace eng {
 struct AudioClip;
 class Engine;
+struct Sprite;
 struct SpriteShapeProfile;
 }  // namespace eng
 
@@ -24,6 +26,9 @@ public:
     static const ContenedorDatos* Catalogue(eng::Engine& engine);
     // The same, for tests and tools that want a reference.
     static const ContenedorDatos& Load(eng::Engine& engine);
+
+    // Every picture the catalogue and its levels name, each once.
+    static const std::vector<const eng::Sprite*>& Sprites(eng::Engine& engine);
 
     // The engine's ground-shape look for a level's shape profile (the catalogue's own records).
     static const eng::SpriteShapeProfile* Profile(eng::Engine& engine,

@@ -64,8 +64,13 @@ constexpr float kReposoCuero = -90;
 
 using reglas::niveles::kNivelMar;
 
+// A picture the scene uses, readied for a window now (some are only handed to components that
+// show them later: the aiming dots, the points' digits).
 const eng::Sprite* Sprite(eng::World& world, const std::string& name) {
-    return world.engine().renderer->assets.GetSprite(name);
+    eng::Renderer& renderer = *world.engine().renderer;
+    const eng::Sprite* sprite = renderer.assets.GetSprite(name);
+    renderer.Prepare(sprite);
+    return sprite;
 }
 
 eng::SpriteRenderer& Dibujo(eng::GameObject& o, const eng::Sprite* sprite, int orden,
@@ -386,6 +391,11 @@ void BuildGameScene(eng::World& world) {
     }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
+    // The scene shows nearly every picture of the content as levels follow one another: a
+    // window readies them all now (the scene's own objects' follow once it is built).
+    for (const eng::Sprite* s : GameContent::Sprites(world.engine())) {
+        world.engine().renderer->Prepare(s);
+    }
 }
 
 }  // namespace app

@@ -158,6 +158,7 @@ private:
         Label("EtiquetaPuntos", score.transform(), {0, 22}, {200, 30}, "PUNTOS", 18, kTinta);
         m_gm.textPuntuacion = &Label("TextPuntuacion", score.transform(), {0, -10}, {210, 50},
                                      "0", 38, kTinta);
+        m_gm.textPuntuacion->largestScale = CanvasGameManager::kPulsoPuntuacion;
         m_gm.hudScore = Rect(score);
     }
 

@@ -269,6 +269,16 @@ private:
     Pantallas m_p;
 };
 
+// What the menu's buttons and the shop switch to as they fill in (a window readies them as the
+// scene loads; the scene's own objects' pictures follow once it is built).
+void PrepareMenuPictures(eng::Engine& engine, const ContenedorDatos& c) {
+    eng::Renderer& renderer = *engine.renderer;
+    for (const auto& b : c.botones) renderer.Prepare(b.spriteBoton.sprite);
+    for (const auto& s : c.spritesBotones) renderer.Prepare(s.sprite);
+    for (const auto& s : c.spritesBotonesAudio) renderer.Prepare(s.sprite);
+    for (const auto& p : c.personajes) renderer.Prepare(p.spritePersonajesUI.sprite);
+}
+
 }  // namespace
 
 void RegisterMenuMakers() {
@@ -311,6 +321,7 @@ void BuildMenuScene(eng::World& world) {
         RewardedVideoOverlay::Build(world);
         world.CreateObject("DisposicionMenu").AddComponent<DisposicionMenu>(*lm, p);
     }
+    PrepareMenuPictures(engine, c);
 }
 
 }  // namespace app

@@ -40,13 +40,10 @@ nlohmann::json ReadJson(const std::string& file) {
     if (eng::JsonDepth(read.bytes, kMaxContentDepth) > kMaxContentDepth)
         throw FileFault{file + ": nested more than " + std::to_string(kMaxContentDepth) + " deep"};
     nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(read.bytes);
-    } catch (const nlohmann::json::exception& e) {
-        throw FileFault{file + ": not valid JSON: " + e.what()};
-    }
-    if (const std::string twice = JsonDuplicateKeys::FirstIn(read.bytes); !twice.empty())
-        throw FileFault{file + ": " + twice + ": the field is given twice"};
+    std::string twice, error;
+    if (!JsonDuplicateKeys::Parse(read.bytes, j, &twice, &error))
+        throw FileFault{file + ": not valid JSON: " + error};
+    if (!twice.empty()) throw FileFault{file + ": " + twice + ": the field is given twice"};
     return j;
 }
 

@@ -5,7 +5,7 @@
 // The path of `key` in the innermost open object, from the top of the file.
 std::string JsonDuplicateKeys::PathOf(const std::string& key) const {
     std::string path;
-    for (size_t i = 1; i < m_stack.size(); ++i) {
+    for (size_t i = 1; i < m_depth; ++i) {
         const Level& level = m_stack[i];
         path = m_stack[i - 1].isArray ? ElementPath(path, level.indexInParent)
                                       : FieldPath(path, level.keyInParent);
@@ -13,37 +13,45 @@ std::string JsonDuplicateKeys::PathOf(const std::string& key) const {
     return FieldPath(path, key);
 }
 
-std::string JsonDuplicateKeys::FirstIn(const std::string& text) {
+bool JsonDuplicateKeys::Parse(const std::string& text, nlohmann::json& out, std::string* duplicate,
+                              std::string* error) {
     JsonDuplicateKeys watcher;
-    watcher.Watch(text);
-    return watcher.m_duplicate;
+    const bool read = watcher.Read(text, out, error);
+    if (duplicate) *duplicate = watcher.m_duplicate;
+    return read;
 }
 
 void JsonDuplicateKeys::Opened(bool isArray) {
-    Level level;
+    if (m_depth == m_stack.size()) m_stack.emplace_back();
+    Level& level = m_stack[m_depth];
     level.isArray = isArray;
-    if (!m_stack.empty()) {
-        Level& parent = m_stack.back();
+    level.indexInParent = 0;
+    level.keyInParent.clear();
+    level.nextIndex = 0;
+    level.lastKey.clear();
+    level.keys.clear();
+    if (m_depth > 0) {
+        Level& parent = m_stack[m_depth - 1];
         if (parent.isArray) {
             level.indexInParent = parent.nextIndex++;
         } else {
             level.keyInParent = parent.lastKey;
         }
     }
-    m_stack.push_back(std::move(level));
+    ++m_depth;
 }
 
 void JsonDuplicateKeys::Closed() {
-    if (!m_stack.empty()) m_stack.pop_back();
+    if (m_depth > 0) --m_depth;
 }
 
 void JsonDuplicateKeys::Key(const std::string& name) {
-    if (m_stack.empty()) return;
-    Level& top = m_stack.back();
+    if (m_depth == 0) return;
+    Level& top = m_stack[m_depth - 1];
     top.lastKey = name;
     if (!top.keys.insert(top.lastKey).second && m_duplicate.empty()) m_duplicate = PathOf(top.lastKey);
 }
 
 void JsonDuplicateKeys::PlainValue() {
-    if (!m_stack.empty() && m_stack.back().isArray) ++m_stack.back().nextIndex;
+    if (m_depth > 0 && m_stack[m_depth - 1].isArray) ++m_stack[m_depth - 1].nextIndex;
 }

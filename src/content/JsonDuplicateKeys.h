@@ -1,10 +1,10 @@
 #pragma once
 // JSON itself lets an object name a key twice and keeps the last value; in content that is
-// always a mistake (two values for one field, one silently lost), so the loader reads the file
-// through this watcher too and rejects it. It keeps only what each open array or object needs
-// (its place in its parent and the keys seen so far) and writes a path out only for the
-// duplicate, so a file costs time and memory in proportion to its size, however deeply it nests
-// and however many objects it holds.
+// always a mistake (two values for one field, one silently lost), so the loader parses the file
+// through this watcher and rejects it. It keeps only what each open array or object needs (its
+// place in its parent and the keys seen so far) and writes a path out only for the duplicate,
+// so a file costs time and memory in proportion to its size, however deeply it nests and however
+// many objects it holds.
 
 #include <string>
 #include <unordered_set>
@@ -14,9 +14,11 @@
 
 class JsonDuplicateKeys : public eng::JsonWatcher {
 public:
-    // The JSON path of the first key named twice in `text`, or empty (also for text that is not
-    // JSON, which the parse itself reports).
-    static std::string FirstIn(const std::string& text);
+    // Parses `text` into `out` and finds the JSON path of its first key named twice
+    // (`duplicate`, empty for none) in one reading; false, with the parser's message in `error`,
+    // for text that is not JSON.
+    static bool Parse(const std::string& text, nlohmann::json& out, std::string* duplicate,
+                      std::string* error);
 
 private:
     void Opened(bool isArray) override;
@@ -36,6 +38,8 @@ private:
     };
     std::string PathOf(const std::string& key) const;
 
+    // Open levels are the first `m_depth`; closed ones keep their room for the next.
     std::vector<Level> m_stack;
+    size_t m_depth = 0;
     std::string m_duplicate;
 };

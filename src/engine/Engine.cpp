@@ -45,6 +45,9 @@ Engine::Engine(const EngineOptions& options)
             }
         }
     });
+    // A window readies every picture of a scene while it loads, not in the frame that first
+    // shows it.
+    world.AddSceneLoadListener([this] { renderer->PrepareScene(world); });
     world.AddDestroyListener([this](GameObject& obj) {
         if (m_pressed == &obj) m_pressed = nullptr;
         tweens.KillTarget(&obj);

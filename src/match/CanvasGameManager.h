@@ -42,6 +42,8 @@ public:
     std::vector<eng::Button*> botonesPersonajes;
     std::vector<eng::Button*> botonActivables;
     eng::Text* textPuntuacion = nullptr;
+    // How far the score swells when it changes (it holds there while points keep coming).
+    static constexpr float kPulsoPuntuacion = 1.3f;
     eng::Text* textPuntuacion2 = nullptr;
     eng::Text* coinsText = nullptr;
     eng::Text* textoMapaNivel = nullptr;

@@ -34,7 +34,8 @@ eng::RectTransform& Rect(eng::Button& b) { return *b.gameObject().GetComponent<e
 // The pulse that greets every change of the score: up to 1.3 and back.
 void PulsoPuntuacion(eng::TweenEngine& tweens, eng::Text& text) {
     eng::Transform& t = text.gameObject().transform();
-    eng::LocalScaleXY(tweens, t, {1.3f, 1.3f}, 0.2f);
+    constexpr float kPulso = CanvasGameManager::kPulsoPuntuacion;
+    eng::LocalScaleXY(tweens, t, {kPulso, kPulso}, 0.2f);
     eng::LocalScaleXY(tweens, t, {1, 1}, 0.2f).SetDelay(0.2f);
 }
 

@@ -1,17 +1,19 @@
 #include "support/TestEngine.h"
 
-#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace testing_support {
 
 TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    auto base = std::filesystem::temp_directory_path() /
-                ("tirachinas-test-" + std::to_string(::getpid()) + "-" +
-                 std::to_string(counter++));
-    std::filesystem::create_directories(base);
-    m_path = base.string();
+    // A new folder every time, never one a run killed earlier left behind under a reused process
+    // number: a test that found another run's files (a dump it waits for, stored settings) would
+    // go on before its own program has written them.
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tirachinas-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder " + pattern);
+    m_path = pattern;
 }
 
 TempFolder::~TempFolder() {

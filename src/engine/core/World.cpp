@@ -196,6 +196,10 @@ void World::AddDestroyListener(std::function<void(GameObject&)> listener) {
     m_destroyListeners.push_back(std::move(listener));
 }
 
+void World::AddSceneLoadListener(std::function<void()> listener) {
+    m_sceneLoadListeners.push_back(std::move(listener));
+}
+
 void World::RegisterScene(std::string name, SceneBuilder builder) {
     m_scenes.push_back({std::move(name), std::move(builder)});
 }
@@ -231,8 +235,11 @@ void World::UnloadScene() {
 void World::LoadSceneNow(int buildIndex) {
     UnloadScene();
     m_activeScene = buildIndex;
-    ConstructionScope scope(*this);
-    m_scenes[static_cast<size_t>(buildIndex)].builder(*this);
+    {
+        ConstructionScope scope(*this);
+        m_scenes[static_cast<size_t>(buildIndex)].builder(*this);
+    }
+    for (auto& listener : m_sceneLoadListeners) listener();
 }
 
 }  // namespace eng

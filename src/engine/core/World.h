@@ -69,6 +69,8 @@ public:
 
     // Called with every object just before it is deleted.
     void AddDestroyListener(std::function<void(GameObject&)> listener);
+    // Called once a scene is built and its objects' creation handlers have run.
+    void AddSceneLoadListener(std::function<void()> listener);
 
     // Frame phases, called by the engine's frame loop.
     void RunPendingStarts();
@@ -101,6 +103,7 @@ private:
     std::vector<Component*> m_updateScratch;
     std::vector<GameObject*> m_pendingDestroy;
     std::vector<std::function<void(GameObject&)>> m_destroyListeners;
+    std::vector<std::function<void()>> m_sceneLoadListeners;
     std::vector<Scene> m_scenes;
     int m_activeScene = -1;
     int m_pendingScene = -1;

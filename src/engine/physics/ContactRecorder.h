@@ -33,6 +33,8 @@ public:
     // two steps (it finds the pair at the end of one and touches it at the start of the next);
     // the pairs that were touching must not start a second time.
     void SpareRetouch(uint64_t serialA, uint64_t serialB);
+    // Room for this many spared pairs at once (the pig's blast turns a body touching many).
+    void ReserveSpares(size_t n) { m_spared.reserve(n); }
     void BeginStep() { ++m_step; }
     void EndStep();
 

@@ -33,6 +33,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // A level blown apart at once starts several hundred contacts in one step.
     m_recorder->events().reserve(kContactsPerStep);
     m_delivering.reserve(kContactsPerStep);
+    m_recorder->ReserveSpares(kContactsPerStep);
+    // What a finger's point meets in a crowded heap, so that a pick allocates nothing.
+    m_found.reserve(256);
 }
 
 PhysicsWorld::~PhysicsWorld() { m_world->SetContactListener(nullptr); }

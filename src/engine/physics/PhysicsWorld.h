@@ -11,6 +11,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace eng {
 
@@ -156,6 +157,7 @@ private:
     std::vector<int> m_freeSlots;
     std::vector<PointEffector2D*> m_effectors;
     std::vector<b2Body*> m_pushed;  // scratch room for the effectors
+    std::vector<b2Fixture*> m_found;  // scratch room for the queries
     std::vector<RecordedContact> m_delivering;
 };
 

@@ -28,13 +28,7 @@ private:
     std::vector<b2Fixture*>& m_out;
 };
 
-std::vector<b2Fixture*>& Found(b2World& world, const b2AABB& box) {
-    // Room for what a finger's point meets in a crowded heap, so that a pick allocates nothing.
-    static std::vector<b2Fixture*> found = [] {
-        std::vector<b2Fixture*> room;
-        room.reserve(256);
-        return room;
-    }();
+std::vector<b2Fixture*>& Found(b2World& world, const b2AABB& box, std::vector<b2Fixture*>& found) {
     found.clear();
     FixturesIn query(found);
     world.QueryAABB(&query, box);
@@ -49,7 +43,7 @@ GameObject* PhysicsWorld::Pick(Vec2 worldPoint) {
     SyncBodies();
     Collider2D* best = nullptr;
     float bestZ = 0;
-    for (b2Fixture* f : Found(*m_world, Around(worldPoint, 0.001f))) {
+    for (b2Fixture* f : Found(*m_world, Around(worldPoint, 0.001f), m_found)) {
         Collider2D* c = ColliderOf(f);
         if (!c->pickable() || !f->TestPoint({worldPoint.x, worldPoint.y})) continue;
         float z = c->transform().position().z;
@@ -63,7 +57,7 @@ GameObject* PhysicsWorld::Pick(Vec2 worldPoint) {
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 worldPoint, bool includeTriggers) {
     SyncBodies();
-    for (b2Fixture* f : Found(*m_world, Around(worldPoint, 0.001f))) {
+    for (b2Fixture* f : Found(*m_world, Around(worldPoint, 0.001f), m_found)) {
         if (!includeTriggers && f->IsSensor()) continue;
         if (f->TestPoint({worldPoint.x, worldPoint.y})) return ColliderOf(f);
     }
@@ -78,7 +72,7 @@ void PhysicsWorld::OverlapCircle(Vec2 centre, float radius, std::vector<Collider
     b2Transform at;
     at.Set({centre.x, centre.y}, 0);
     size_t first = out.size();
-    for (b2Fixture* f : Found(*m_world, Around(centre, radius))) {
+    for (b2Fixture* f : Found(*m_world, Around(centre, radius), m_found)) {
         if (!includeTriggers && f->IsSensor()) continue;
         Collider2D* c = ColliderOf(f);
         if (std::find(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), c) != out.end()) {

@@ -27,8 +27,9 @@ std::unique_ptr<AssetLibrary::Entry> AssetLibrary::MakeEntry(const std::string& 
     return e;
 }
 
-// Only the file's header is read now; its pixels when the sprite is first drawn. A file that
-// fails then is named once and the fallback square stands in for it.
+// Only the file's header is read now; its pixels when the sprite is first drawn (or prepared for
+// a window), and let go once its texture is made. A file that fails then is named once and the
+// fallback square stands in for it.
 const Sprite* AssetLibrary::LoadSprite(const std::string& name, std::string* error) {
     if (auto it = m_sprites.find(name); it != m_sprites.end()) return &it->second->sprite;
     if (auto it = m_failures.find(name); it != m_failures.end()) {
@@ -51,6 +52,7 @@ const Sprite* AssetLibrary::LoadSprite(const std::string& name, std::string* err
             std::fprintf(stderr, "tirachinas: %s\n", why.c_str());
             return static_cast<const Bitmap*>(fallback);
         };
+        entry->sprite.release = [image = &entry->image] { *image = Bitmap(); };
         const Sprite* s = &entry->sprite;
         m_sprites[name] = std::move(entry);
         return s;

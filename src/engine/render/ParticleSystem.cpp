@@ -109,6 +109,11 @@ void ParticleSystem::Simulate(float dt) {
                       m_particles.end());
 }
 
+void ParticleSystem::ForEachSprite(const std::function<void(const Sprite*)>& visit) const {
+    Renderable::ForEachSprite(visit);
+    for (const Sprite* s : frames) visit(s);
+}
+
 void ParticleSystem::Draw(DrawContext& context) {
     for (const Particle& p : m_particles) {
         float t = lifetime > 0 ? Clamp01(p.age / lifetime) : 1;

@@ -63,6 +63,7 @@ public:
 
     void OnUpdate() override;
     void Draw(DrawContext& context) override;
+    void ForEachSprite(const std::function<void(const Sprite*)>& visit) const override;
 
 protected:
     // Room for every particle is made with the object, so no burst in play allocates.

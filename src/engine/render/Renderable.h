@@ -4,6 +4,7 @@
 // (farther first), then by creation.
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/core/Component.h"
 
@@ -11,6 +12,7 @@ namespace eng {
 
 class DrawContext;
 class Material;
+struct Sprite;
 
 class Renderable : public Component {
 public:
@@ -20,6 +22,8 @@ public:
     Material* material = nullptr;  // shared; owned by the content or the scene
 
     virtual void Draw(DrawContext& context) = 0;
+    // Every picture it may draw (its material's too), for a window to ready them before play.
+    virtual void ForEachSprite(const std::function<void(const Sprite*)>& visit) const;
     uint64_t serial() const { return m_serial; }
 
 protected:

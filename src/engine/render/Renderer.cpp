@@ -7,11 +7,15 @@
 #include "engine/core/Files.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/StableSortInPlace.h"
+#include "engine/core/World.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/platform/SdlDevice.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderable.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -21,6 +25,7 @@ namespace eng {
 Renderer::Renderer(Engine& engine) : m_engine(engine) {
     m_renderables.reserve(4096);
     m_sorted.reserve(4096);
+    m_sortKeys.reserve(4096);
 }
 
 Renderer::~Renderer() = default;
@@ -81,6 +86,38 @@ bool Renderer::fullscreen() const { return m_sdl && m_sdl->fullscreen(); }
 bool Renderer::PumpEvents(Input& input) { return m_sdl ? m_sdl->PumpEvents(input) : true; }
 
 double Renderer::refreshSeconds() const { return m_sdl ? m_sdl->refreshSeconds() : 0; }
+
+void Renderer::Prepare(const Sprite* sprite) {
+    if (m_device) SpriteTexture(*m_device, sprite);
+}
+
+namespace {
+
+// The canvas an interface element lies on: its own object's or the nearest above it.
+const Canvas* CanvasOf(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        if (const auto* c = t->gameObject().GetComponent<Canvas>()) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Renderer::PrepareScene(const World& world) {
+    if (!m_device) return;
+    const auto prepare = [this](const Sprite* sprite) { Prepare(sprite); };
+    for (const auto& object : world.objects()) {
+        for (const auto& component : object->components()) {
+            if (const auto* r = dynamic_cast<const Renderable*>(component.get())) {
+                r->ForEachSprite(prepare);
+            } else if (auto* g = dynamic_cast<Graphic*>(component.get())) {
+                if (const Canvas* canvas = CanvasOf(*object)) {
+                    g->Prepare(*m_device, canvas->ScaleFactor(screenSize()));
+                }
+            }
+        }
+    }
+}
 
 std::string Renderer::deviceName() const { return m_device ? m_device->name() : "none"; }
 

@@ -22,6 +22,8 @@ class GraphicsDevice;
 class Input;
 class Renderable;
 class SdlDevice;
+struct Sprite;
+class World;
 
 class Renderer {
 public:
@@ -85,6 +87,13 @@ public:
     std::string deviceName() const;
     // The device drawing now; null until one is open.
     GraphicsDevice* device() const { return m_device.get(); }
+
+    // Where a device is open (a window, or an offscreen target that has drawn), makes the
+    // picture's texture now, so that the frame that first shows it reads no file and takes no
+    // memory; a headless run, which draws nothing, reads no picture.
+    void Prepare(const Sprite* sprite);
+    // The same for every picture the world's objects may draw, switched off or not.
+    void PrepareScene(const World& world);
 
     // Registration, from the components' enable and disable handlers.
     void AddCamera(Camera& camera);

@@ -5,10 +5,13 @@
 namespace eng {
 
 void* SpriteTexture(GraphicsDevice& device, const Sprite* sprite) {
-    if (!sprite || !sprite->pixels()) return nullptr;
+    if (!sprite) return nullptr;
     if (sprite->textureDevice != device.id()) {
-        sprite->texture = device.CreateTexture(*sprite->image);
+        const Bitmap* pixels = sprite->pixels();
+        if (!pixels) return nullptr;
+        sprite->texture = device.CreateTexture(*pixels);
         sprite->textureDevice = device.id();
+        sprite->ReleasePixels();
     }
     return sprite->texture;
 }

@@ -26,16 +26,26 @@ struct Sprite {
     // picture.
     mutable const Bitmap* image = nullptr;
     std::function<const Bitmap*()> decode;
+    // Frees what `decode` brought in; null for pixels made in code, which stay.
+    std::function<void()> release;
 
     const Bitmap* pixels() const {
         if (!image && decode) image = decode();
         return image;
     }
+    // Lets go of pixels read from a file once a texture holds them: they are read again only if
+    // another device asks for them.
+    void ReleasePixels() const {
+        if (!release || !image) return;
+        release();
+        image = nullptr;
+    }
     Vec2 worldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };
 
 class GraphicsDevice;
-// The sprite's texture on `device`, made from its pixels the first time; null with no sprite.
+// The sprite's texture on `device`, made from its pixels the first time (which lets go of pixels
+// read from a file); null with no sprite.
 void* SpriteTexture(GraphicsDevice& device, const Sprite* sprite);
 
 }  // namespace eng

@@ -17,6 +17,11 @@ Vec2 SpriteRenderer::WorldSize() const {
     return {base.x * s.x, base.y * s.y};
 }
 
+void SpriteRenderer::ForEachSprite(const std::function<void(const Sprite*)>& visit) const {
+    Renderable::ForEachSprite(visit);
+    visit(m_sprite);
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
     Color tint = material ? material->Modulate(m_color) : m_color;
     if (tint.a <= 0.002f) return;

@@ -30,6 +30,7 @@ public:
     // The drawn size in world units, scale included (negative where the scale mirrors it).
     Vec2 WorldSize() const;
     void Draw(DrawContext& context) override;
+    void ForEachSprite(const std::function<void(const Sprite*)>& visit) const override;
 
 private:
     void DrawScrolled(DrawContext& context, Vec2 size, Color tint);

@@ -85,13 +85,14 @@ void SpriteShape::Rebuild() {
     }
     Vec2 tile{1, 1};
     if (m_profile && m_profile->fill) tile = m_profile->fill->worldSize();
-    m_fill = BuildFillMesh(m_outline, tile);
+    BuildFillMesh(m_outline, tile, m_fill, m_meshScratch);
     BuildEdges();
 }
 
 // Quads along every top edge, cut where the edge picture repeats so each maps inside one copy.
 void SpriteShape::BuildEdges() {
-    m_edges = {};
+    m_edges.vertices.clear();
+    m_edges.indices.clear();
     if (!m_profile || m_outline.size() < 3) return;
     float sign = SignedArea2(m_outline) >= 0 ? 1.0f : -1.0f;
     float half = m_profile->edgeHeight / 2;
@@ -141,6 +142,14 @@ void SpriteShape::DrawMesh(DrawContext& context, const Sprite* sprite,
     }
     context.DrawTriangles(sprite, m_scratch.data(), static_cast<int>(m_scratch.size()),
                           indices.data(), static_cast<int>(indices.size()));
+}
+
+void SpriteShape::ForEachSprite(const std::function<void(const Sprite*)>& visit) const {
+    Renderable::ForEachSprite(visit);
+    if (m_profile) {
+        visit(m_profile->fill);
+        visit(m_profile->edge);
+    }
 }
 
 void SpriteShape::Draw(DrawContext& context) {

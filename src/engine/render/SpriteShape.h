@@ -49,6 +49,7 @@ public:
     // The sampled closed outline in local units.
     const std::vector<Vec2>& Outline();
     void Draw(DrawContext& context) override;
+    void ForEachSprite(const std::function<void(const Sprite*)>& visit) const override;
 
 private:
     void Rebuild();
@@ -62,6 +63,7 @@ private:
     std::vector<Vec2> m_outline;
     ShapeMesh m_fill;
     ShapeMesh m_edges;
+    MeshScratch m_meshScratch;
     std::vector<Vertex> m_scratch;
 };
 

@@ -42,6 +42,11 @@ Vec2 TrailRenderer::PointAt(int i) const {
     return i == 0 ? transform().position().xy() : At(m_count - i).position;
 }
 
+void TrailRenderer::ForEachSprite(const std::function<void(const Sprite*)>& visit) const {
+    Renderable::ForEachSprite(visit);
+    visit(sprite);
+}
+
 void TrailRenderer::Draw(DrawContext& context) {
     if (m_count < 1 || time <= 0) return;
     const int total = PointCount();

@@ -33,6 +33,7 @@ public:
 
     void OnUpdate() override;
     void Draw(DrawContext& context) override;
+    void ForEachSprite(const std::function<void(const Sprite*)>& visit) const override;
 
 protected:
     void OnEnable() override;

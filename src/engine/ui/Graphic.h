@@ -24,6 +24,9 @@ public:
     Rect DrawRect() const;
     // Draws into its rectangle; `canvasScale` is pixels per canvas unit.
     virtual void DrawUi(GraphicsDevice& device, float canvasScale) = 0;
+    // Readies what it will draw at this scale (its picture's texture, its text's font), so that
+    // a window's frame that first shows it reads no file and takes no memory.
+    virtual void Prepare(GraphicsDevice& /*device*/, float /*canvasScale*/) {}
 };
 
 }  // namespace eng

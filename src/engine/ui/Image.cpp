@@ -8,6 +8,8 @@
 
 namespace eng {
 
+void Image::Prepare(GraphicsDevice& device, float /*canvasScale*/) { SpriteTexture(device, sprite); }
+
 void Image::DrawUi(GraphicsDevice& device, float canvasScale) {
     Color c = DrawColor();
     Rect r = DrawRect();

@@ -19,6 +19,7 @@ public:
     bool preserveAspect = false;
 
     void DrawUi(GraphicsDevice& device, float canvasScale) override;
+    void Prepare(GraphicsDevice& device, float canvasScale) override;
 
 private:
     void DrawSliced(GraphicsDevice& device, void* texture, Rect r, float canvasScale, Color c);

@@ -43,21 +43,51 @@ void Text::Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixe
 
 // The text scales with its element, as every picture of the UI does. Its picture is made at the
 // size it is drawn; while the scale moves (a pulse, a panel growing in) the last picture is drawn
-// stretched, and a new one is made once the size has held for a few frames.
-void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
+// stretched, and a new one is made once the size has held for a few frames. False when shrunk to
+// nothing.
+bool Text::Update(GraphicsDevice& device, float canvasScale, float* exact, Vec2* scale) {
     const std::string& fontFile = font.empty() ? engine().ui->defaultFont : font;
     const RectTransform* rt = rectTransform();
     const Vec2 escala = rt ? rt->LossyScale() : Vec2{1, 1};
-    const float sx = std::abs(escala.x), sy = std::abs(escala.y);
-    const float exact = static_cast<float>(fontSize) * canvasScale * sy;
-    if (exact < 0.5f || sx < 1e-4f) return;  // shrunk to nothing
-    const int pixels = std::max(1, static_cast<int>(std::lround(exact)));
+    *scale = {std::abs(escala.x), std::abs(escala.y)};
+    *exact = static_cast<float>(fontSize) * canvasScale * scale->y;
+    if (*exact < 0.5f || scale->x < 1e-4f) return false;
+    const int pixels = std::max(1, static_cast<int>(std::lround(*exact)));
     m_steadyFrames = pixels == m_wantedPixels ? m_steadyFrames + 1 : 0;
     m_wantedPixels = pixels;
-    const bool changed = m_deviceId != device.id() || text != m_builtText || fontFile != m_builtFont;
-    if (changed || (pixels != m_builtPixels && m_steadyFrames >= kSteadyFrames)) {
-        Rebuild(device, fontFile, pixels);
+    const bool sameDevice = m_deviceId == device.id();
+    const bool changed = !sameDevice || text != m_builtText || fontFile != m_builtFont;
+    const bool moving = m_steadyFrames < kSteadyFrames;
+    if (changed || (pixels != m_builtPixels && !moving)) {
+        // A text that changes while its scale moves (a score's pulse) is made at the size it last
+        // held and drawn stretched: a font is opened only at the sizes a text rests at.
+        Rebuild(device, fontFile, moving && sameDevice && m_builtPixels > 0 ? m_builtPixels : pixels);
     }
+    return true;
+}
+
+// The picture takes room for a line as wide as its rectangle, so that a text that grows in play
+// (a score) needs no more; one scaled up in play is made once at its largest size first, so that
+// its font is open at that size and the room is for that size.
+void Text::Prepare(GraphicsDevice& device, float canvasScale) {
+    float exact = 0;
+    Vec2 scale;
+    if (!Update(device, canvasScale, &exact, &scale) || m_builtPixels <= 0) return;
+    const int rest = m_builtPixels;
+    const float largest = std::max(largestScale, 1.0f);
+    const std::string fontFile = m_builtFont;
+    if (largest > 1) Rebuild(device, fontFile, static_cast<int>(std::lround(exact * largest)));
+    const auto wide = static_cast<size_t>(std::ceil(std::max(DrawRect().width * largest, 0.0f)));
+    const size_t room = std::max(wide, static_cast<size_t>(m_width)) * static_cast<size_t>(m_height) * 4;
+    m_picture.rgba.reserve(room);
+    if (m_builtPixels != rest) Rebuild(device, fontFile, rest);
+}
+
+void Text::DrawUi(GraphicsDevice& device, float canvasScale) {
+    float exact = 0;
+    Vec2 scale;
+    if (!Update(device, canvasScale, &exact, &scale)) return;  // shrunk to nothing
+    const float sx = scale.x, sy = scale.y;
     Color c = DrawColor();
     if (!m_texture || c.a <= 0.002f) return;
     Rect r = DrawRect();

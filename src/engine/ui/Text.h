@@ -24,6 +24,9 @@ public:
 
     std::string text;
     int fontSize = 32;        // canvas units
+    // The largest its element is scaled in play (a pulse that holds), so that a window readies
+    // the text at that size too.
+    float largestScale = 1;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     std::string font;         // a font file; empty uses the UI's default font
 
@@ -33,8 +36,13 @@ public:
     Vec2 pictureSize() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
 
     void DrawUi(GraphicsDevice& device, float canvasScale) override;
+    // Draws the text's picture now (opening its font at its size), as the first frame would,
+    // with room for a line as wide as its rectangle.
+    void Prepare(GraphicsDevice& device, float canvasScale) override;
 
 private:
+    // Made again when the string, the size or the font changed, or the device is another.
+    bool Update(GraphicsDevice& device, float canvasScale, float* exact, Vec2* scale);
     void Rebuild(GraphicsDevice& device, const std::string& fontFile, int pixels);
     void Release();
 

@@ -88,6 +88,19 @@ TEST(PortableMath, TheSameBitsInEveryBuild) {
         mix(expf(x * 0.2f));
     }
     EXPECT_EQ(h, 1606265159015550315u);
+    // Angles far beyond a million radians, in every quadrant, up to the largest floats (a spinning
+    // body's angle only grows): the quarter turns counted there exceed any integer type.
+    h = 1469598103934665603ULL;
+    for (int e = 20; e <= 127; ++e) {
+        for (float m : {1.0f, 1.2345678f, 1.5f, 1.75f, 1.9999999f}) {
+            const float x = std::ldexp(m, e);
+            for (float a : {x, -x}) {
+                mix(sinf(a));
+                mix(cosf(a));
+            }
+        }
+    }
+    EXPECT_EQ(h, 11506811003027064699u);
 }
 
 // Box2D's shared library turns angles into rotations with the program's functions, not the C

@@ -294,8 +294,8 @@ TEST_F(RendererTest, PicturesAreDecodedWhenFirstDrawnAndABrokenOneIsNamedThen) {
     ::testing::internal::CaptureStderr();
     const Bitmap& shown = Frame();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    ASSERT_NE(sprite->image, nullptr);
-    EXPECT_EQ(sprite->image->width, 30);
+    EXPECT_NE(sprite->texture, nullptr);
+    EXPECT_EQ(sprite->image, nullptr) << "its texture holds the picture: the pixels are let go";
     EXPECT_TRUE(Near(shown.At(70, 50), 255, 0, 0));
     EXPECT_TRUE(Near(shown.At(130, 50), 255, 0, 255)) << "the fallback square";
     EXPECT_NE(said.find(folder + "/sprites/broken.png"), std::string::npos) << said;
@@ -307,6 +307,32 @@ TEST_F(RendererTest, PicturesAreDecodedWhenFirstDrawnAndABrokenOneIsNamedThen) {
     std::ofstream(folder + "/sprites/text.png") << "not a picture";
     EXPECT_EQ(engine->renderer->assets.LoadSprite("text", &error), nullptr);
     EXPECT_NE(error.find("sprites/text.png: not a PNG picture"), std::string::npos) << error;
+}
+
+// A scene's pictures, even those of objects switched off, are read as it loads where a device
+// draws every frame (a window), so that no frame of play reads a file; a headless run, which
+// draws nothing, reads none.
+TEST_F(RendererTest, AScenesPicturesAreReadAsItLoadsOnlyWhereADeviceDraws) {
+    const std::string folder = ::testing::TempDir() + "scene_assets";
+    std::filesystem::create_directories(folder + "/sprites");
+    std::string error;
+    ASSERT_TRUE(SavePngFile(folder + "/sprites/hidden.png", Bitmap(16, 16), &error)) << error;
+    engine->renderer->assets.SetFolder(folder);
+    const Sprite* hidden = engine->renderer->assets.LoadSprite("hidden", &error);
+    ASSERT_NE(hidden, nullptr) << error;
+    engine->world.RegisterScene("scene", [&](World& world) {
+        GameObject& o = world.CreateObject("hidden");
+        o.AddComponent<SpriteRenderer>().SetSprite(hidden);
+        o.SetActive(false);
+    });
+    engine->world.LoadSceneNow(0);
+    EXPECT_EQ(hidden->image, nullptr) << "headless: not read";
+    EXPECT_EQ(hidden->texture, nullptr);
+    Frame();  // now a device draws
+    ASSERT_EQ(hidden->texture, nullptr) << "not drawn, being switched off";
+    engine->world.LoadSceneNow(0);
+    EXPECT_NE(hidden->texture, nullptr) << "readied as the scene loaded";
+    EXPECT_EQ(hidden->image, nullptr) << "its pixels let go once the texture holds them";
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPngThatLoadsBack) {

@@ -266,6 +266,28 @@ TEST_F(UiTest, TextScalesWithItsElement) {
     EXPECT_LE(AnchoAmarillo(frame), 0) << "shrunk to nothing, nothing drawn";
 }
 
+// A score that changes in the middle of its pulse is made at the size it rests at, not at each
+// passing one (each new size opens the font again), and at its new size once the scale holds.
+TEST_F(UiTest, TextChangedWhileItsScaleMovesKeepsTheSizeItHeld) {
+    GameObject& o = Element("Score", {0.5f, 0.5f}, {0, 0}, {600, 200});
+    auto& text = o.AddComponent<Text>();
+    text.text = "100";
+    text.fontSize = 40;
+    Bitmap frame;
+    std::string error;
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error)) << error;
+    const float rest = text.pictureSize().y;
+    ASSERT_GT(rest, 0);
+    for (int i = 1; i <= 4; ++i) {
+        o.transform().SetLocalScale({1 + 0.1f * static_cast<float>(i), 1 + 0.1f * static_cast<float>(i), 1});
+        text.text = std::to_string(100 + i);
+        ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
+        EXPECT_EQ(text.pictureSize().y, rest) << "frame " << i << " of the pulse";
+    }
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error));
+    EXPECT_GT(text.pictureSize().y, rest * 1.3f) << "made again once the scale holds";
+}
+
 TEST_F(UiTest, ImagesDrawInHierarchyOrderOverTheWorld) {
     GameObject& back = Element("Back", {0.5f, 0.5f}, {0, 0}, {200, 200});
     back.GetComponent<Image>()->color = {1, 0, 0, 1};
