@@ -17,8 +17,8 @@ def hill_1(lv, base, top, x0, x1, slope=3):
 
 
 def pits_1(lv):
-    """Goblins at the bottom of three deep, narrow pits: no flight comes down steep enough to
-    reach them, the bird's bomb drops straight in."""
+    """Goblins at the bottom of three deep, narrow pits, which the bird's bomb drops straight
+    into (plain shots win it too, the solver finds)."""
     lv.ground((-45, -7), (2.4, -7), (2.4, -12.4), (3.6, -12.4), (3.6, -7), (9.4, -7), (9.4, -12.4),
               (10.6, -12.4), (10.6, -7), (16.4, -7), (16.4, -12.4), (17.6, -12.4), (17.6, -7), (45, -7))
     for x in (3, 10, 17):
