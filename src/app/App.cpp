@@ -11,6 +11,7 @@
 #include "app/FramePacing.h"
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
+#include "app/ViewStateDump.h"
 #include "app/Scenes.h"
 #include "app/Script.h"
 #include "app/StateDump.h"
@@ -243,6 +244,7 @@ int Run(const Options& o) {
 #endif
     AddStateDumpSection("audio", [e = engine.get()] { return eng::AudioStateJson(*e->audio); });
     AddGameStateDumpSection(*engine);
+    AddViewStateDumpSection(*engine);
     std::unique_ptr<ScriptPlayer> script;
     if (!o.scriptFile.empty()) {
         script = std::make_unique<ScriptPlayer>(*engine);

@@ -1,13 +1,15 @@
-"""Static checks of a level: the content invariants, the camera limits, and exact resting
-contact (each free piece's bottom lies on flat ground or on the top of a piece under it, and no
-two pieces overlap). Pieces are judged by their bounding boxes, as the game's content test does."""
+"""Static checks of a level: the content invariants, the camera limits, the tools' model of the
+aiming view (kit.Level.aiming_faults; the game's own dumps are checked by view_check.py and
+CTest), and exact resting contact (each free piece's bottom lies on flat ground or on the top of
+a piece under it, and no two pieces overlap). Pieces are judged by their bounding boxes, as the
+game's content test does."""
 
-from rules import CAMERA_OFFSET, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+from rules import ZOOM_MAX, ZOOM_MIN
 
 EPS = 1e-4
-# The opening view at its widest on a 16:9 screen, with the slingshot at its usual x (-25).
-VIEW_RIGHT = -25 + CAMERA_OFFSET + ZOOM_MAX * 16 / 9
-VIEW_TOP = 2 * ZOOM_MAX + VIEW_BOTTOM
+# No piece nearer the slingshot than this: the first structures stand beyond the bar's reach and
+# far enough for a shot to rise.
+NEAREST = 13
 
 
 def boxes(level, data):
@@ -57,10 +59,11 @@ def check_level(level, data):
         faults.append("slingshot out of the camera's reach")
     if not ZOOM_MIN <= data["sizeCamera"] <= ZOOM_MAX:
         faults.append(f"camera size outside {ZOOM_MIN}..{ZOOM_MAX}")
+    faults += level.aiming_faults(data["sizeCamera"])
     bs = boxes(level, data)
     for i, (kind, x0, x1, y0, y1, held) in enumerate(bs):
-        if x0 < -8 or x1 > VIEW_RIGHT or y1 > VIEW_TOP:
-            faults.append(f"{kind} {i} at x {x0:.2f}..{x1:.2f} y {y1:.2f} is outside the opening view")
+        if x0 < level.sling_x + NEAREST:
+            faults.append(f"{kind} {i} at x {x0:.2f} stands nearer the slingshot than {NEAREST}")
         for j, (_, a0, a1, b0, b1, _) in enumerate(bs):
             ox = min(x1, a1) - max(x0, a0)
             oy = min(y1, b1) - max(y0, b0)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Opens levels in the real game, headless, leaves them alone and reports every block, enemy and
-tank that moved more than 0.1 units (or was lost) between 4 s (everything is in play) and 18 s ($IDLE_SECONDS to wait longer).
+tank that moved more than 0.1 units, broke or was lost between 4 s (everything is in play) and 18 s
+($IDLE_SECONDS to wait longer).
 Usage: python3 tools/levels/idle_check.py [GAME] [FIRST [LAST]]
 (GAME defaults to build/src/tirachinas; levels 1..84)."""
 import concurrent.futures
@@ -14,6 +15,8 @@ import tempfile
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 END = float(os.environ.get("IDLE_SECONDS", "18"))
+# The content the game reads: $TIRACHINAS_ASSETS names another copy.
+ASSETS = pathlib.Path(os.environ.get("TIRACHINAS_ASSETS") or ROOT / "assets")
 PIECES = {"bloque": "posicionRespawn", "enemigo": "Enemigos", "tanque": None}
 
 
@@ -25,6 +28,13 @@ def pieces(dump):
     return out
 
 
+def in_play(dump):
+    """The pieces the game still has in play (its dump's view section): a broken block leaves it
+    while its object stays where it was."""
+    view = json.loads(pathlib.Path(dump).read_text()).get("view", {})
+    return {(p["kind"], p["index"]) for p in view.get("pieces", [])}
+
+
 def run(game, n):
     with tempfile.TemporaryDirectory() as tmp:
         a, b = f"{tmp}/a.json", f"{tmp}/b.json"
@@ -33,7 +43,11 @@ def run(game, n):
         pathlib.Path(f"{tmp}/s.json").write_text(json.dumps(script))
         subprocess.run([game, "--headless", "--level", str(n), "--script", f"{tmp}/s.json",
                         "--data-dir", tmp], check=True, capture_output=True)
-        faults = []
+        level = json.loads((ASSETS / "levels" / f"{n:03d}.json").read_text())
+        laid = {(kind, i) for kind, field in (("block", "posicionesBloques"), ("enemy", "posicionesEnemigos"),
+                                               ("tank", "posicionesTanques")) for i in range(len(level[field]))}
+        faults = [f"{kind} {i} broke or left play before 4 s" for kind, i in sorted(laid - in_play(a))]
+        faults += [f"{kind} {i} broke or left play" for kind, i in sorted(in_play(a) - in_play(b))]
         for i, (p, q) in enumerate(zip(pieces(a), pieces(b))):
             if not p[1]:
                 continue

@@ -9,17 +9,61 @@ import json
 import math
 import re
 
-from rules import CAMERA_OFFSET, SEA_LEVEL, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
+from rules import SEA_LEVEL, VIEW_BOTTOM, ZOOM_MAX, ZOOM_MIN
 
 MATERIALS = {"wood": 0, "stone": 1, "glass": 2, "ice": 3}
 SHAPES = {"square": 0, "plank": 1, "beam": 2, "circle": 3, "triangle": 4}
 SHAPE_SIZES = {0: (1, 1), 1: (2, 0.25), 2: (4, 0.25), 3: (1, 1), 4: (1, 1)}  # by shape index
 ENEMY_RADIUS = [0.45, 0.6, 0.8]
+ENEMY_DRAWN = [1.28, 1.68, 2.24]   # the side of an enemy's picture, crown and ears included
 SMALL, MEDIUM, LARGE = 0, 1, 2
 BEE, BIRD, MONKEY, HEDGEHOG, PIG = range(5)
 GROUND_BOTTOM = -20.0
 WORLD_EDGE = 45.0     # ground that reaches this far runs on out of sight
 SEABED_TOP = SEA_LEVEL - 0.3  # under the surface by half the edge picture's height
+SLING_X = -21         # the slingshot's frame on every level
+HOME_Y = -6.5         # the slingshot's ground, high enough above the character bar's buttons
+HOME_END = -15.5      # where the slingshot's plateau ends; its slope reaches the field 3 further
+
+# The aiming view. Once a character is loaded the camera stands at slingshot x + size, its
+# bottom edge at VIEW_BOTTOM; a screen w/h wide sees size * w/h either side of it. The HUD is laid out
+# on a 1280x720 canvas that the screen scales by sqrt(w/1280 * h/720); in canvas pixels: the
+# score panel 230x96 with its centre 128 from the right and 62 from the top, the pause button and
+# caption within 220x210 of the top left, the bar's buttons 100 wide with centres 90 + 110 i
+# from the left and 120 from the bottom (the chosen one 20 higher).
+SCREENS = {"16:9": 16 / 9, "19.5:9": 19.5 / 9}
+SCORE_PANEL = (128, 62, 230, 96)
+TOP_LEFT_HUD = (220, 210)
+BAR_BUTTONS = (90, 110, 120, 100, 20)
+# A finger on the pouch must not reach the bar: the slingshot's foot this many pixels (of a 720
+# high screen) above the bar's buttons at rest, so that a chosen button, raised 20, still clears it.
+SLING_BAR_GAP = 24
+
+
+def aiming_view(size, aspect, sling_x=SLING_X):
+    """(x0, x1, y0, y1) of the aiming view."""
+    cx = sling_x + size
+    return cx - size * aspect, cx + size * aspect, VIEW_BOTTOM, 2 * size + VIEW_BOTTOM
+
+
+def hud_boxes(size, aspect, buttons, sling_x=SLING_X):
+    """World boxes (x0, x1, y0, y1) of the HUD over the aiming view: score panel, top left, and
+    the bar's buttons (button 1 chosen)."""
+    x0, x1, y0, y1 = aiming_view(size, aspect, sling_x)
+    ppu = 720 / (2 * size)
+    k = math.sqrt(aspect * 720 / 1280)
+    cx, cy, w, h = (v * k / ppu for v in SCORE_PANEL)
+    out = [(x1 - cx - w / 2, x1 - cx + w / 2, y1 - cy - h / 2, y1 - cy + h / 2),
+           (x0, x0 + TOP_LEFT_HUD[0] * k / ppu, y1 - TOP_LEFT_HUD[1] * k / ppu, y1)]
+    first, step, up, side, raise_ = (v * k / ppu for v in BAR_BUTTONS)
+    for i in range(buttons):
+        bx, by = x0 + first + step * i, y0 + up + (raise_ if i == 0 else 0)
+        out.append((bx - side / 2, bx + side / 2, by - side / 2, by + side / 2))
+    return out
+
+
+def meets(a, b, margin=0.0):
+    return a[0] < b[1] + margin and b[0] < a[1] + margin and a[2] < b[3] + margin and b[2] < a[3] + margin
 
 
 def r6(v):
@@ -27,7 +71,7 @@ def r6(v):
 
 
 class Level:
-    def __init__(self, number, caption, queue, snow=False, camera=None, sling_x=-25):
+    def __init__(self, number, caption, queue, snow=False, camera=None, sling_x=SLING_X):
         self.number = number
         self.caption = caption
         self.queue = list(queue)
@@ -43,6 +87,33 @@ class Level:
         assert len(self.shapes) < 5, "at most five ground shapes"
         self.shapes.append([tuple(map(float, p)) for p in top])
         return self
+
+    def raise_home(self):
+        """Puts the slingshot on a plateau at HOME_Y where its ground lies so low that the
+        character bar's buttons would come near its foot at the level's camera size."""
+        k = next(i for i, top in enumerate(self.shapes) if top[0][0] <= self.sling_x <= top[-1][0])
+        if self.height_at(self.sling_x) >= HOME_Y - 1e-6:
+            return
+        size = self.camera or self.aiming_size()
+        if not any("slingshot" in f for f in self.aiming_faults(size)):
+            return
+        top = self.shapes[k]
+        foot = HOME_END + 3
+        if top[-1][0] <= foot:
+            self.shapes[k] = [(top[0][0], HOME_Y), (top[-1][0], HOME_Y)]
+            return
+        ys = [y for x, y in top if x <= foot]
+        foot_y = self._shape_height(top, foot)
+        assert all(abs(y - ys[0]) < 1e-6 for y in ys), f"level {self.number}: home ground not flat"
+        self.shapes[k] = [(top[0][0], HOME_Y), (HOME_END, HOME_Y), (foot, foot_y)] + \
+                         [p for p in top if p[0] > foot]
+
+    @staticmethod
+    def _shape_height(top, x):
+        for (x0, y0), (x1, y1) in zip(top, top[1:]):
+            if x0 <= x <= x1 and x1 > x0:
+                return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+        raise ValueError(f"no ground at x {x}")
 
     def height_at(self, x):
         for s in self.shapes:
@@ -171,6 +242,36 @@ class Level:
             self.enemy(x, t, guest)
         return t
 
+    def summit_towers(self, near, step):
+        """Two goblins on a summit at y 7.2 far right, a tower of `near` materials on the ground
+        at x -3 and one of `step` materials on the step at x 7, a goblin on each."""
+        self.enemy(18.3, 7.2)
+        self.enemy(19.7, 7.2)
+        t = self.tower(-3, -8, near, inside=[SMALL, None, SMALL, SMALL])
+        self.enemy(-3, t, MEDIUM)
+        t = self.tower(7, -1.5, step, inside=[SMALL, None, SMALL, SMALL])
+        self.enemy(7, t)
+
+    def powder_castles(self, wall, roof):
+        """A tank beside a goblin at x -3 with a castle over them and a tank on its roof, and a
+        castle with a goblin on top on each step beyond (x 7 at -1.5, x 17 at 2)."""
+        self.tank(-3.55, -8)
+        self.enemy(-2.5, -8)
+        t = self.castle(-3, -8, [(wall, roof, None)])
+        self.tank(-3, t)
+        for x, y in ((7, -1.5), (17, 2)):
+            t = self.castle(x, y, [(wall, roof, SMALL)])
+            self.enemy(x, t)
+
+    def bastion(self, x0, yb, cols, rows, mats, guests=0):
+        """A wall of squares cols wide with a row material each (mats, bottom up), merlons on its
+        top and `guests` goblins between them from the left."""
+        t = self.wall(x0, yb, cols, rows, mats=mats)
+        self.battlement(x0, t, cols)
+        for k in range(guests):
+            self.enemy(x0 + 1.5 + 2 * k, t)
+        return t + 1
+
     def battlement(self, x0, yb, cols, mat="stone"):
         """Squares on every other place of a wall's top, cols wide from x0: merlons."""
         for c in range(0, cols, 2):
@@ -258,6 +359,41 @@ class Level:
             out.append(("tank", x - 0.4, x + 0.4, y - 0.5, y + 0.5))
         return out
 
+    def drawn(self):
+        """(kind, x0, x1, y0, y1) of every piece's picture: an enemy's is wider than its body."""
+        out = []
+        for kind, x0, x1, y0, y1 in self.boxes():
+            if kind == "enemy":
+                cx, cy, r = (x0 + x1) / 2, (y0 + y1) / 2, (x1 - x0) / 2
+                half = ENEMY_DRAWN[ENEMY_RADIUS.index(round(r, 2))] / 2
+                x0, x1, y0, y1 = cx - half, cx + half, cy - half, cy + half
+            out.append((kind, x0, x1, y0, y1))
+        return out
+
+    def sling_ground(self):
+        return self.height_at(self.sling_x)
+
+    def aiming_faults(self, size):
+        """What the tools' model of the aiming view finds wrong at this camera size, on both
+        screen shapes: a target (enemy or tank) not wholly in view or under the HUD, a piece out
+        of view, the slingshot too near the bar."""
+        faults = []
+        pieces = self.drawn()
+        for shape, aspect in SCREENS.items():
+            x0, x1, y0, y1 = aiming_view(size, aspect, self.sling_x)
+            hud = hud_boxes(size, aspect, len(self.queue), self.sling_x)
+            for i, (kind, a0, a1, b0, b1) in enumerate(pieces):
+                if a0 < x0 + 0.2 or a1 > x1 - 0.2 or b1 > y1 - 0.2:
+                    faults.append(f"{shape}: {kind} at x {a0:.1f}..{a1:.1f} y {b1:.1f} is out of view")
+                elif kind != "block" and any(meets((a0, a1, b0, b1), h, 0.2) for h in hud):
+                    faults.append(f"{shape}: {kind} at x {a0:.1f}..{a1:.1f} y {b0:.1f}..{b1:.1f} is under the HUD")
+            ppu = 720 / (2 * size)
+            bar_top = y0 + (BAR_BUTTONS[2] + BAR_BUTTONS[3] / 2) * math.sqrt(aspect * 720 / 1280) / ppu
+            if self.sling_ground() < bar_top + SLING_BAR_GAP / ppu:
+                faults.append(f"{shape}: the slingshot stands {(self.sling_ground() - bar_top) * ppu:.0f} px "
+                              f"above the bar, fewer than {SLING_BAR_GAP}")
+        return faults
+
     def shift(self, dx):
         """Moves the pieces and the ground, all but the slingshot's own shape and the ends at the
         world's edge, by dx."""
@@ -276,19 +412,17 @@ class Level:
 
     def fit_view(self, right):
         """Moves a design that reaches past x `right` left, in quarters, until it does not."""
-        over = max(x1 for _, _, x1, _, _ in self.boxes()) - right
+        over = max(x1 for _, _, x1, _, _ in self.drawn()) - right
         if over > 0:
             self.shift(-math.ceil(over * 4) / 4)
 
-    def opening_size(self):
-        """The smallest camera size (ZOOM_MIN to ZOOM_MAX, in halves) whose opening view, centred
-        on x = slingshot + CAMERA_OFFSET with its bottom at y VIEW_BOTTOM, shows every piece on a
-        16:9 screen."""
-        right = max(x1 for _, _, x1, _, _ in self.boxes())
-        top = max(y1 for _, _, _, _, y1 in self.boxes())
-        need = max((right + 0.3 - (self.sling_x + CAMERA_OFFSET)) * 9 / 16,
-                   (top + 0.5 - VIEW_BOTTOM) / 2)
-        return min(ZOOM_MAX, max(ZOOM_MIN, math.ceil(need * 2) / 2))
+    def aiming_size(self):
+        """The smallest camera size (ZOOM_MIN to ZOOM_MAX, in halves) whose aiming view the model
+        finds nothing wrong with; ZOOM_MAX when none."""
+        for k in range(int((ZOOM_MAX - ZOOM_MIN) * 2) + 1):
+            if not self.aiming_faults(ZOOM_MIN + k / 2):
+                return ZOOM_MIN + k / 2
+        return ZOOM_MAX
 
     def _ground_json(self):
         """Each land shape with a cliff down into the sea at every end short of the world's edge
@@ -336,7 +470,7 @@ class Level:
         xs = [p["posicionesBloques"][0] for p in self.blocks] + \
              [p["posicionesEnemigos"][0] for p in self.enemies] + \
              [p["posicionesTanques"][0] for p in self.tanks]
-        camera = self.camera or self.opening_size()
+        camera = self.camera or self.aiming_size()
         return {"posicionesBloques": self.blocks, "posicionesEnemigos": self.enemies,
                 "posicionesTanques": self.tanks, "sizeCamera": camera,
                 "posicionHonda": [self.sling_x, r6(sling_y), 0],

@@ -1,612 +1,408 @@
 """Map 2: levels 43-84 on snow under a cloudy sky. Harder: the sea between islands (43), ice held
 frozen over the water until a hit frees it (45), tank chains across the water (47), crevasses
-(49), castles of a hundred pieces, and every character's ability asked for again (46, 49, 52,
-56, 60, 66, 72). The last levels mix everything, to the final battle on 84 (six characters)."""
+(49), castles of a hundred pieces, and every character's ability asked for again. The goblins stand in three or four groups apart, on islands, ledges and ice,
+so that the last levels ask for a shot a group. The last levels mix everything, to the final
+battle on 84 (six characters).
+
+The slingshot stands at x -21 on its plateau; the pieces stand from x -7 to 20.4, below y 9 right
+of x 10.5 (the score panel), as on map 1. The levels listed as EARLIER[n] keep their second
+edition's design (earlier.py)."""
+from earlier import EARLIER
 from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL
 
 W, S, G, I = "wood", "stone", "glass", "ice"
 
 
-def shores(lv, *islands, home=(-45, -12, -8)):
+def shores(lv, *islands, home=(-45, -11, -8)):
     """The slingshot's shore and islands (x0, x1, y) with the sea between them."""
     lv.ground((home[0], home[2]), (home[1], home[2]))
     for x0, x1, y in islands:
         lv.ground((x0, y), (x1, y))
 
 
-def flat(lv, y=-8):
-    lv.ground((-45, y), (45, y))
+# Three islands that rise away from the slingshot: a group of goblins on each, so that no line a
+# shot, a spin or a row of bananas can follow runs from one group to the next.
+NEAR, MID, FAR = (-7, 0.5, -8), (4, 10, -1.5), (13.5, 45, 2)
 
 
 # --- 43-50: the sea, held ice, the bee and the bird again ---------------------------------
 
 def across(lv):
-    shores(lv, (-1, 45, -8))
-    t = lv.castle(4, -8, [(S, W, MEDIUM), (W, W, SMALL), (W, G, SMALL)])
-    lv.enemy(4, t)
-    lv.wall(8, -8, 2, 4, mats=[S, W, W, G])
-    lv.enemy(9, -4)
-    t = lv.tower(13, -8, [W, W, I, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(13, t)
+    shores(lv, (-4, 45, -8))
+    t = lv.castle(1, -8, [(W, W, MEDIUM), (W, G, SMALL)])
+    lv.enemy(1, t)
+    lv.wall(5, -8, 2, 4, mats=[S, W, W, G])
+    lv.enemy(6, -4)
+    t = lv.tower(10, -8, [W, I, I], inside=[SMALL, SMALL, None])
+    lv.enemy(10, t)
 
 
 def islands(lv):
-    shores(lv, (-4, 2, -8), (6, 12, -7), (16, 45, -9))
-    t = lv.tower(-1, -8, [W, W, G, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(-1, t)
-    t = lv.castle(9, -7, [(S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(9, t, [I], inside=[SMALL])
-    lv.enemy(9, t)
-    t = lv.tower(18.5, -9, [S, W, W, I], inside=[MEDIUM, SMALL, None, SMALL])
-    lv.enemy(18.5, t)
+    shores(lv, NEAR, MID)
+    t = lv.tower(-3, -8, [W, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(-3, t)
+    t = lv.castle(7, -1.5, [(W, W, SMALL), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(7, t)
+    lv.bastion(-7, -8, 3, 3, [S, W, G], guests=1)
 
 
 def frozen_platforms(lv):
     """Ice held frozen over the sea: it hangs there until something hits it."""
-    shores(lv, (6, 45, -8))
-    lv.beam(3, -6, I, held=True)
-    lv.post(1.125, -5.75, I, held=True)
-    lv.post(4.875, -5.75, I, held=True)
-    lv.beam(3, -3.75, I, held=True)
-    lv.enemy(3, -5.75, MEDIUM)
-    lv.enemy(3, -3.5)
-    t = lv.tower(8, -8, [W, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(8, t)
+    shores(lv, (4, 45, -8))
+    lv.beam(0, -6, I, held=True)
+    lv.post(-1.875, -5.75, I, held=True)
+    lv.post(1.875, -5.75, I, held=True)
+    lv.beam(0, -3.75, I, held=True)
+    lv.enemy(0, -5.75, MEDIUM)
+    lv.enemy(0, -3.5)
+    t = lv.tower(7, -8, [W, I, I], inside=[SMALL, SMALL, None])
+    lv.enemy(7, t)
 
 
 def snow_mountain(lv):
-    """The bee again: towers behind a mountain no plain shot clears."""
-    lv.camera = 15
-    shores(lv, (-4, 45, -8))
-    lv.shapes[-1] = [(-4, -8), (-1, -8), (4, -0.5), (5, 2), (6, 2), (7, -8), (45, -8)]
-    t = lv.tower(-2, -8, [I, I], inside=[SMALL, None])
-    lv.enemy(-2, t)
-    for x, mats in ((12, [S, I, I, I, I]), (16, [S, S, W, I, I, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
-        lv.enemy(x, t, MEDIUM)
-    lv.wall(18.5, -8, 2, 4, mats=[S, S, I, I])
-    lv.enemy(19.5, -4)
+    """The bee again: goblins on a far summit no plain shot comes down on, a tower below."""
+    lv.ground((-45, -8), (-11, -8))
+    lv.ground((-6, -8), (12.5, -8), (15.5, 5.2), (16.5, 7.2), (45, 7.2))
+    lv.enemy(18.3, 7.2)
+    lv.enemy(19.7, 7.2)
+    t = lv.tower(-3, -8, [I, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(-3, t)
+    t = lv.tower(6, -8, [S, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(6, t)
 
 
 def tank_bridge(lv):
-    shores(lv, (-3, 4, -8), (8, 14, -8), (18, 45, -8))
-    for x in (0, 11, 20):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL)])
-        lv.enemy(x, t)
-    for x in (6, 16):
-        lv.beam(x, -6, I, held=True)
-        lv.tank(x, -5.75, held=True)
-
-
-def ice_towers(lv):
-    shores(lv, (-3, 45, -9))
-    for x, n in ((0, 3), (5, 5), (10, 4), (15, 6)):
-        t = lv.tower(x, -9, [S] + [I] * (n - 1), inside=[SMALL, None, SMALL, None, SMALL, None])
-        lv.enemy(x, t)
+    """Tanks on frozen beams between a low island and a high one."""
+    shores(lv, NEAR, FAR)
+    lv.tank(-3.55, -8)
+    lv.enemy(-2.5, -8)
+    t = lv.castle(-3, -8, [(W, W, None), (I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    for x, y in ((4, -5), (9, -1)):
+        lv.beam(x, y, I, held=True)
+        lv.tank(x, y + 0.25, held=True)
+    lv.tank(15.45, 2)
+    lv.enemy(16.5, 2)
+    t = lv.castle(16, 2, [(W, W, None)])
+    lv.enemy(16, t)
 
 
 def crevasses(lv):
-    """Goblins down three crevasses in the ice field: only the bird's bomb drops in."""
-    lv.ground((-45, -7), (1.4, -7), (1.4, -12.4), (2.6, -12.4), (2.6, -7), (9.4, -7), (9.4, -12.4),
-              (10.6, -12.4), (10.6, -7), (17.4, -7), (17.4, -12.4), (18.6, -12.4), (18.6, -7), (45, -7))
-    for x in (2, 10, 18):
-        lv.enemy(x, -12.4)
-    for x0 in (4, 12):
-        lv.wall(x0, -7, 3, 3, mats=[S, I, I])
-        lv.enemy(x0 + 1.5, -4)
-    t = lv.tower(-2.5, -7, [I, I], inside=[SMALL, None])
-    lv.enemy(-2.5, t)
+    """Goblins down three crevasses, each in a step of ice higher than the last: only the bird's
+    bomb drops in."""
+    lv.ground((-45, -7), (-3.5, -7), (-3.5, -12), (-0.5, -12), (-0.5, -7), (3, -7), (5, -2),
+              (6, -2), (6, -7), (9, -7), (9, -2), (12, -2), (14, 3), (15, 3), (15, -2), (18, -2),
+              (18, 3), (45, 3))
+    for x, y in ((-2, -12), (7.5, -7), (16.5, -2)):
+        lv.enemy(x, y, MEDIUM)
+    lv.wall(0.5, -7, 2, 2, mats=[S, I])
+    lv.enemy(1.5, -5)
+    lv.wall(9.5, -2, 2, 2, mats=[S, I])
+    lv.enemy(10.5, 0)
 
 
 def stone_fortress(lv):
-    shores(lv, (-2, 45, -9))
-    lv.wall(0, -9, 3, 6, S)
-    lv.battlement(0, -3, 3, S)
-    lv.enemy(1.5, -3)
-    for x in (6, 11):
-        t = lv.castle(x, -9, [(S, S, MEDIUM), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL)])
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t, MEDIUM)
-    lv.wall(8, -9, 1, 8, S)
-    lv.wall(15, -9, 4, 5, mats=[S, S, S, W, I])
-    lv.battlement(15, -4, 4, S)
-    lv.enemy(16.5, -4)
-    lv.enemy(18.5, -4)
+    """A fortress of a hundred pieces across three islands."""
+    shores(lv, NEAR, MID, FAR)
+    lv.bastion(-7, -8, 3, 10, [S] * 6 + [W] * 2 + [I] * 2, guests=1)
+    t = lv.castle(-1.5, -8, [(W, S, MEDIUM), (W, W, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-1.5, t)
+    t = lv.castle(7, -1.5, [(W, S, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
+    lv.wall(5, t, 4, 1, S)
+    lv.enemy(7, t + 1)
+    lv.wall(14, 2, 6, 1, S)
+    lv.battlement(14, 3, 6, S)
+    for x in (15.5, 17.5):
+        lv.enemy(x, 3)
 
 
 # --- 51-60 -------------------------------------------------------------------------------
 
-def ice_bridge(lv):
-    shores(lv, (-4, 1, -8), (13, 45, -8))
-    for x in (3, 7, 11):
-        lv.beam(x, -7.5, I, held=True)
-    for x in (3, 11):
-        t = lv.tower(x, -7.25, [I, I, I], inside=[SMALL, SMALL, None])
-        lv.enemy(x, t)
-    lv.enemy(7, -7.25, MEDIUM)
-    t = lv.castle(-1.5, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-1.5, t)
-    t = lv.castle(16, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(16, t)
-
 
 def ice_stilts(lv):
-    """The monkey again: five goblins on stone stilts on five islands."""
-    shores(lv, (-4, 0, -8), (4, 9, -8), (13, 45, -8))
-    for i, x in enumerate((-2, 5, 8, 15, 20)):
-        lv.stilt(x, -8, S, 3 if i % 2 == 0 else 5)
+    """The monkey again: goblins on stone stilts on two islands, one higher than the other."""
+    shores(lv, NEAR, (7, 45, -1.5))
+    for x in (-6, -2.5, 0):
+        lv.stilt(x, -8, S, 2)
+    for x in (9, 12.5, 16, 19.5):
+        lv.stilt(x, -1.5, S, 2)
 
 
 def tank_tower(lv):
-    shores(lv, (-3, 45, -8))
-    lv.tank(5.45, -8)
-    lv.enemy(6.5, -8)
-    t = lv.castle(6, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.tank(6, t)
-    lv.wall(0, -8, 2, 5, mats=[S, W, W, I, I])
-    lv.enemy(1, -3)
-    t = lv.tower(12.5, -8, [S, W, I, I], inside=[SMALL, SMALL, SMALL, None])
-    lv.enemy(12.5, t)
-    lv.tank(16, -8)
-    lv.wall(17, -8, 2, 3, I)
-    lv.enemy(18, -5)
+    shores(lv, NEAR, MID, FAR)
+    lv.tank(-3.55, -8)
+    lv.enemy(-2.5, -8)
+    t = lv.castle(-3, -8, [(W, W, None), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.tank(-3, t)
+    t = lv.tower(7, -1.5, [S, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(7, t)
+    lv.tank(15, 2)
+    lv.wall(16.5, 2, 2, 2, I)
+    lv.enemy(17.5, 4)
 
 
 def sky_camp(lv):
-    shores(lv, (-2, 5, -8), (14, 45, -8))
-    for x, y in ((9.5, -5), (9.5, -1)):
+    """Goblins on frozen beams in the sky, each higher and farther."""
+    shores(lv, NEAR, (15, 45, -3))
+    for x, y in ((4, -3.5), (10, 1.5)):
         lv.beam(x, y, I, held=True)
         lv.enemy(x - 1, y + 0.25)
         lv.enemy(x + 1, y + 0.25)
-    t = lv.castle(1.5, -8, [(S, W, MEDIUM), (W, W, SMALL), (W, I, SMALL)])
-    lv.enemy(1.5, t)
-    t = lv.castle(18, -8, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    t = lv.castle(-3.5, -8, [(W, W, MEDIUM), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.castle(18, -3, [(W, S, SMALL), (I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
     lv.enemy(18, t, MEDIUM)
 
 
 def frozen_tower(lv):
-    shores(lv, (-4, 45, -9))
-    t = lv.castle(6, -9, [(I, I, SMALL)] * 5, height=1)
-    t = lv.tower(6, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(6, t, MEDIUM)
-    lv.wall(-1, -9, 3, 4, mats=[S, S, I, I])
-    lv.enemy(0.5, -5, MEDIUM)
-    lv.wall(11, -9, 3, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(12.5, -3, MEDIUM)
-    t = lv.tower(17, -9, [S, I, I], inside=[SMALL, SMALL, SMALL])
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(7, -1.5, [(I, I, SMALL), (W, G, SMALL), (W, G, SMALL)], height=1)
+    t = lv.tower(7, t, [I], inside=[SMALL])
+    lv.enemy(7, t, MEDIUM)
+    lv.wall(-6, -8, 3, 3, mats=[S, S, I])
+    lv.enemy(-4.5, -5, MEDIUM)
+    t = lv.tower(17, 2, [S], inside=[SMALL])
     lv.enemy(17, t)
 
 
-def glacier_wall(lv):
-    """The hedgehog again: goblins behind a wall of ice held frozen, four thick and seven high,
-    with stone bunkers behind it."""
-    shores(lv, (-3, 45, -8))
-    lv.wall(0, -8, 4, 8, I, held=True)
-    for x in (8, 14):
-        t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1)
-        t = lv.tower(x, t, [W, I], inside=[SMALL, None])
-        lv.enemy(x, t)
-    lv.wall(17, -8, 3, 4, S)
-    lv.enemy(18.5, -4, MEDIUM)
-
-
 def harbour(lv):
-    shores(lv, (-3, 3, -9), (7, 11, -8), (15, 45, -9))
-    t = lv.castle(0, -9, [(S, W, SMALL), (W, W, SMALL), (W, I, SMALL)])
-    lv.enemy(0, t)
-    t = lv.tower(9, -8, [W, W, I, I], inside=[SMALL, MEDIUM, SMALL, None])
-    lv.enemy(9, t)
-    for x in (5, 13):
-        lv.beam(x, -8.5, I, held=True)
-        lv.enemy(x, -8.25)
-    t = lv.castle(18.5, -9, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-4, -8, [(W, W, SMALL), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.tower(7, -1.5, [W, I, G, G], inside=[SMALL, MEDIUM, SMALL, SMALL])
+    lv.enemy(7, t)
+    lv.beam(1.5, -8.5, I, held=True)
+    lv.enemy(1.5, -8.25)
+    t = lv.castle(17, 2, [(W, S, MEDIUM)])
+    lv.enemy(17, t)
 
 
 def ice_steps(lv):
-    shores(lv, (-2, 45, -8))
-    for i in range(5):
-        x0 = 0 + 3 * i
-        lv.wall(x0, -8, 2, i + 2, mats=[S] + [I] * (i + 1))
-        lv.enemy(x0 + 0.5, -6 + i)
-        lv.enemy(x0 + 1.5, -6 + i)
-    t = lv.tower(17.5, -8, [S, I, I, I], inside=[SMALL, None, SMALL, None])
-    lv.enemy(17.5, t)
-
-
-def cliff_top(lv):
-    lv.ground((-45, -6), (-13, -6))
-    lv.ground((-3, -9), (6, -9), (9, -4), (20, -4), (45, -4))
-    t = lv.castle(1.5, -9, [(S, W, MEDIUM), (W, I, SMALL)])
-    lv.enemy(1.5, t)
-    t = lv.castle(13, -4, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(13, t, [I], inside=[SMALL])
-    lv.enemy(13, t, MEDIUM)
-    lv.wall(17, -4, 2, 3, mats=[S, I, I])
-    lv.enemy(18, -1)
-
-
-def frozen_bunkers(lv):
-    """The pig again: goblins in bunkers of stone held frozen, two thick."""
-    shores(lv, (-3, 45, -8))
-    for x in (2, 9, 16):
-        t = lv.bunker(x, -8, S, S, SMALL, thick=2, height=1, held=True)
-        t = lv.tower(x, t, [W, I], inside=[SMALL, None])
-        lv.enemy(x, t)
+    """Stairs of ice on the near island, goblins on every step, and towers up the islands."""
+    shores(lv, NEAR, MID, FAR)
+    for i in range(3):
+        x0 = -7 + 2.5 * i
+        lv.wall(x0, -8, 2, i + 1, mats=[S] + [I] * i)
+        lv.enemy(x0 + 1, -7 + i)
+    t = lv.tower(7, -1.5, [S, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(7, t)
+    t = lv.tower(17, 2, [I], inside=[SMALL])
+    lv.enemy(17, t)
 
 
 # --- 61-70 -------------------------------------------------------------------------------
 
 def double_powder(lv):
-    shores(lv, (-3, 5, -8), (9, 45, -8))
-    for x in (1, 13):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    for x, y in ((-3, -8), (7, -1.5)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.castle(x, y, [(W, W, None)])
         lv.tank(x, t)
-    lv.beam(7, -7, I, held=True)
-    lv.tank(7, -6.75, held=True)
-    t = lv.tower(18.5, -8, [S, W, I], inside=[MEDIUM, SMALL, None])
-    lv.enemy(18.5, t)
+    lv.beam(10.25, 2, I, held=True)
+    lv.tank(10.25, 2.25, held=True)
+    t = lv.tower(17, 2, [S], inside=[MEDIUM])
+    lv.enemy(17, t)
 
 
 def two_shores(lv):
-    shores(lv, (-4, 4, -7), (8, 45, -9))
-    t = lv.castle(0, -7, [(S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(0, t)
-    for x in (11, 16):
-        t = lv.tower(x, -9, [S, S, W, W, I], inside=[MEDIUM, SMALL, None, SMALL, None])
+    shores(lv, NEAR, (9, 45, 0))
+    t = lv.castle(-3, -8, [(W, W, SMALL), (I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    for x in (12, 17.5):
+        t = lv.tower(x, 0, [S, I], inside=[MEDIUM, None])
         lv.enemy(x, t)
-    lv.wall(13, -9, 1, 6, S)
-
-
-def ice_cages(lv):
-    shores(lv, (-2, 45, -8))
-    for x in (1, 7, 13):
-        t = lv.bunker(x, -8, I, I, SMALL, thick=1, height=1, held=True)
-        t = lv.bunker(x, t, I, I, SMALL, thick=1, height=1, held=True)
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t, MEDIUM)
-    t = lv.tower(18.5, -8, [S, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(18.5, t)
+    lv.wall(14.5, 0, 1, 4, S)
 
 
 def logs_and_tanks(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 6, 12):
-        lv.circle(x, -8, W)
-        lv.circle(x + 1, -8, W)
-        lv.plank(x + 0.5, -7, W)
-        lv.tank(x + 0.5, -6.75)
-        t = lv.tower(x + 3, -8, [W, W, I, I], inside=[SMALL, SMALL, None, SMALL])
-        lv.enemy(x + 3, t)
-    lv.wall(17, -8, 3, 5, mats=[S, S, W, I, I])
-    lv.enemy(18.5, -3, LARGE)
+    shores(lv, NEAR, MID, FAR)
+    lv.circle(-6, -8, W)
+    lv.circle(-5, -8, W)
+    lv.plank(-5.5, -7, W)
+    lv.tank(-5.5, -6.75)
+    t = lv.tower(-3, -8, [W, G], inside=[SMALL, SMALL])
+    lv.enemy(-3, t)
+    lv.circle(5, -1.5, W)
+    lv.circle(6, -1.5, W)
+    lv.plank(5.5, -0.5, W)
+    lv.enemy(5.5, -0.25)
+    t = lv.tower(8, -1.5, [W], inside=[SMALL])
+    lv.enemy(8, t)
+    lv.wall(16, 2, 3, 2, mats=[S, I])
+    lv.enemy(17.5, 4, LARGE)
 
 
 def hill_forts(lv):
-    lv.ground((-45, -9), (-3, -9), (0, -6), (8, -6), (11, -9), (13, -9), (16, -6), (45, -6))
-    t = lv.castle(4, -6, [(S, W, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(4, t)
-    t = lv.castle(19, -6, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(19, t, [I], inside=[SMALL])
-    lv.enemy(19, t)
-    t = lv.tower(12, -9, [S, W, I], inside=[SMALL, SMALL, None])
-    lv.enemy(12, t)
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9, -1.5), (11, 2), (45, 2))
+    t = lv.castle(-3, -8, [(W, W, MEDIUM), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.castle(6.5, -1.5, [(W, S, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(6.5, t)
+    t = lv.castle(16, 2, [(W, I, SMALL)], height=1)
+    lv.enemy(16, t)
 
 
 def snow_peak(lv):
-    """The bee once more: towers on an island behind a peak across the sea."""
-    lv.camera = 15
-    lv.ground((-45, -8), (-12, -8))
-    lv.ground((-4, -8), (0, -8), (4.5, -0.5), (5.5, 2), (6.5, 2), (7.5, -8), (45, -8))
-    for x, mats in ((11.5, [S, I, I, I, I]), (15, [S, S, I, I, I]), (18.5, [S, I, I, I, I, I])):
-        t = lv.tower(x, -8, mats, inside=[SMALL, None, SMALL, None, SMALL, None])
-        lv.enemy(x, t, MEDIUM)
-
-
-def frozen_lake(lv):
-    shores(lv, (17, 45, -8))
-    for x in (1, 5, 9, 13):
-        lv.beam(x, -9, I, held=True)
-    for x in (1, 9):
-        t = lv.tower(x, -8.75, [I, I, I], inside=[SMALL, SMALL, None])
-        lv.enemy(x, t)
-    for x in (5, 13):
-        lv.enemy(x, -8.75, MEDIUM)
-    t = lv.castle(20, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(20, t)
-
-
-def ramparts(lv):
-    shores(lv, (-3, 45, -8))
-    lv.wall(0, -8, 2, 6, S)
-    lv.wall(6, -8, 2, 7, S)
-    lv.wall(12, -8, 2, 8, S)
-    lv.battlement(0, -2, 2, S)
-    lv.battlement(6, -1, 2, S)
-    lv.battlement(12, 0, 2, S)
-    for x, h in ((1.5, -2), (7.5, -1), (13.5, 0)):
-        lv.enemy(x, h)
-    for x in (4, 10):
-        t = lv.castle(x, -8, [(W, W, SMALL)] * 3, height=1)
-        lv.enemy(x, t, MEDIUM)
-    t = lv.tower(17.5, -8, [S, W, I, I], inside=[SMALL, SMALL, None, SMALL])
-    lv.enemy(17.5, t)
-
-
-def sky_fort(lv):
-    shores(lv, (-2, 4, -9), (15, 45, -9))
-    lv.beam(9.5, -6, I, held=True)
-    lv.beam(9.5, -2, I, held=True)
-    t = lv.castle(9.5, -5.75, [(I, I, SMALL)], height=1)
-    lv.enemy(9.5, t)
-    lv.enemy(8.5, -1.75)
-    lv.enemy(10.5, -1.75)
-    t = lv.castle(1, -9, [(S, W, MEDIUM), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(1, t)
-    t = lv.castle(18.5, -9, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t, MEDIUM)
+    """The bee once more: goblins on a summit across the sea, towers on the islands below."""
+    lv.ground((-45, -8), (-11, -8))
+    lv.ground((-7, -8), (1, -8))
+    lv.ground((4, -1.5), (10, -1.5), (12.5, -1.5), (15.5, 5.2), (16.5, 7.2), (45, 7.2))
+    lv.summit_towers([S, I, G, G], [S, I, G, G])
 
 
 def tanks_and_water(lv):
-    shores(lv, (-3, 3, -8), (7, 13, -8), (17, 45, -8))
-    for x in (0, 10, 20):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(W, W, None), (W, I, SMALL), (I, I, SMALL), (I, I, SMALL)])
-        lv.tank(x, t)
-    for x in (5, 15):
-        lv.beam(x, -6.5, I, held=True)
-        lv.tank(x - 1, -6.25, held=True)
-        lv.enemy(x + 1, -6.25)
+    shores(lv, NEAR, MID, FAR)
+    lv.powder_castles(W, I)
 
 
 # --- 71-84: castles and the final battle ---------------------------------------------------
 
 def snow_castle(lv):
-    lv.ground((-45, -9), (1, -9), (4, -7), (20, -7), (22, -9), (45, -9))
-    lv.wall(5, -7, 2, 7, S)
-    lv.wall(17, -7, 2, 7, S)
-    lv.battlement(5, 0, 2, S)
-    lv.battlement(17, 0, 2, S)
-    lv.enemy(6.5, 0)
-    lv.enemy(18.5, 0)
-    for x in (9, 13):
-        t = lv.castle(x, -7, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-        lv.enemy(x, t, MEDIUM)
-    t = lv.tower(-2, -9, [S, I], inside=[SMALL, None])
-    lv.enemy(-2, t)
-
-
-def ice_wall(lv):
-    """The hedgehog once more: a castle behind a wall of frozen ice and stone."""
-    shores(lv, (-3, 45, -8))
-    lv.wall(1, -8, 3, 8, mats=[S, S, I, I, I, I, I, I], held=True)
-    for x in (8, 14):
-        t = lv.bunker(x, -8, S, S, MEDIUM, thick=2, height=2)
-        t = lv.bunker(x, t, S, S, SMALL, thick=1, height=1)
-        lv.enemy(x, t)
-    lv.wall(17, -8, 3, 8, S)
-    lv.enemy(18.5, 0, MEDIUM)
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9.5, -1.5), (11.5, 2), (45, 2))
+    lv.bastion(-7, -8, 3, 9, [S] * 6 + [W] * 3, guests=1)
+    t = lv.castle(-1.5, -8, [(W, S, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-1.5, t, MEDIUM)
+    t = lv.castle(6.5, -1.5, [(W, W, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(6.5, t, MEDIUM)
+    lv.wall(15, 2, 2, 2, S)
+    lv.battlement(15, 4, 2, S)
+    lv.enemy(16.5, 4)
 
 
 def floating_ice(lv):
-    shores(lv, (-4, 2, -8), (18, 45, -8))
-    for x, y in ((6, -7), (10, -5), (14, -7)):
+    shores(lv, NEAR, FAR)
+    for x, y in ((4.5, -4), (10, 0.5)):
         lv.beam(x, y, I, held=True)
-        t = lv.tower(x, y + 0.25, [I, I, I], inside=[SMALL, SMALL, None])
+        t = lv.tower(x, y + 0.25, [I], inside=[SMALL])
         lv.enemy(x, t)
-    t = lv.castle(-1, -8, [(S, W, SMALL), (W, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(20.5, -8, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(20.5, t)
-
-
-def the_bunker(lv):
-    shores(lv, (-3, 45, -8))
-    t = lv.bunker(4, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(4, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(4, t)
-    lv.tank(8.2, -8)
-    lv.tank(9.4, -8)
-    t = lv.bunker(14, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.bunker(14, t, S, S, SMALL, thick=1, height=1)
-    lv.enemy(14, t, LARGE)
-
-
-def three_islands(lv):
-    shores(lv, (-4, 2, -9), (6, 12, -8), (16, 45, -7))
-    t = lv.castle(-1, -9, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(9, -8, [(S, S, MEDIUM), (S, W, SMALL), (W, I, SMALL)])
-    t = lv.tower(9, t, [I], inside=[SMALL])
-    lv.enemy(9, t)
-    t = lv.castle(19, -7, [(S, S, MEDIUM), (S, W, SMALL), (W, W, SMALL), (I, I, SMALL)])
-    lv.enemy(19, t, LARGE)
-
-
-def chain_castle(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 7, 14):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.castle(x, -8, [(S, W, None), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-        lv.tank(x, t)
-    for x0 in (2.5, 9.5):
-        lv.wall(x0, -8, 2, 6, mats=[S, S, W, W, I, I])
-        lv.enemy(x0 + 1, -2)
-    lv.wall(17, -8, 3, 4, S)
-    lv.enemy(18.5, -4, MEDIUM)
+    t = lv.castle(-3.5, -8, [(W, W, SMALL), (W, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.castle(17, 2, [(W, I, SMALL)])
+    lv.enemy(17, t)
 
 
 def ice_valley(lv):
-    lv.ground((-45, -6), (-6, -6), (-2, -10), (14, -10), (18, -6), (45, -6))
-    for x in (1.5, 10.5):
-        t = lv.castle(x, -10, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL), (I, I, SMALL)])
-        t = lv.tower(x, t, [I], inside=[SMALL])
-        lv.enemy(x, t)
-    lv.wall(5, -10, 2, 6, mats=[S, S, I, I, I, I])
-    lv.enemy(6, -4, LARGE)
-    t = lv.tower(20, -6, [S, I, I], inside=[SMALL, SMALL, None])
-    lv.enemy(20, t)
-
-
-def towers_on_water(lv):
-    shores(lv, (-3, 3, -9), (7, 12, -8), (16, 45, -7))
-    t = lv.bunker(0, -9, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(0, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(0, t, MEDIUM)
-    lv.stilt(9.5, -8, S, 7, LARGE)
-    t = lv.bunker(18.5, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(18.5, t, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(18.5, t, LARGE)
-    for x in (5, 14):
-        lv.beam(x, -3, I, held=True)
-        lv.enemy(x, -2.75)
+    lv.ground((-45, -6.5), (-9, -6.5), (-7, -11), (1, -11), (3, -1.5), (9, -1.5), (11, 2),
+              (45, 2))
+    t = lv.castle(-3, -11, [(W, S, MEDIUM), (I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3, t)
+    t = lv.tower(6, -1.5, [S, I, G, G], inside=[SMALL, None, SMALL, SMALL])
+    lv.enemy(6, t)
+    lv.wall(15, 2, 2, 2, mats=[S, I])
+    lv.enemy(16, 4, LARGE)
 
 
 def armoury(lv):
-    shores(lv, (-3, 45, -8))
-    for x in (0, 8.5, 17):
-        lv.tank(x - 0.55, -8)
-        lv.enemy(x + 0.5, -8)
-        t = lv.bunker(x, -8, S, S, None, thick=2, height=1)
-        t = lv.castle(x, t, [(S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
+    shores(lv, NEAR, MID, FAR)
+    lv.bastion(-7, -8, 6, 8, [S] * 5 + [W, I, I], guests=3)
+    for x, y in ((7, -1.5), (17, 2)):
+        lv.tank(x - 0.55, y)
+        lv.enemy(x + 0.5, y)
+        t = lv.bunker(x, y, S, S, None, thick=2, height=1)
         lv.tank(x, t)
-    for x0 in (3, 11.5):
-        lv.wall(x0, -8, 2, 4, mats=[S, S, I, I])
-        lv.enemy(x0 + 1, -4, MEDIUM)
 
 
 def storm(lv):
-    shores(lv, (-4, 2, -8), (6, 11, -7), (15, 45, -9))
-    t = lv.castle(-1, -8, [(S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.bunker(8.5, -7, S, S, MEDIUM, thick=1, height=2)
-    t = lv.castle(8.5, t, [(S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(8.5, t, MEDIUM)
-    t = lv.castle(17, -9, [(S, S, MEDIUM), (S, S, SMALL), (S, I, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, MEDIUM)
-    lv.stilt(20.2, -9, S, 8, SMALL)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-3.5, -8, [(W, S, SMALL), (I, I, SMALL), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(-3.5, t)
+    t = lv.bunker(7, -1.5, S, S, MEDIUM, thick=1, height=2)
+    lv.enemy(7, t)
+    t = lv.castle(16.5, 2, [(W, I, SMALL)])
+    lv.enemy(16.5, t, MEDIUM)
+    lv.stilt(0, -8, S, 2, SMALL)
 
 
 def ice_temple(lv):
-    lv.ground((-45, -9), (-2, -9), (11, -9), (12.5, -6), (20, -6), (45, -6))
-    lv.wall(-1, -9, 10, 2, S)
-    lv.wall(0, -7, 8, 2, S)
-    lv.wall(1, -5, 6, 2, mats=[S, I])
-    lv.wall(2, -3, 4, 2, I)
-    for x in (-0.5, 8.5):
-        lv.enemy(x, -7)
-    for x in (0.5, 7.5):
+    lv.ground((-45, -8), (2, -8), (4, -1.5), (9.5, -1.5), (11.5, 2), (45, 2))
+    lv.wall(-7, -8, 8, 3, mats=[S, S, S])
+    lv.wall(-6, -5, 6, 3, mats=[S, S, I])
+    lv.wall(-5, -2, 4, 3, mats=[S, I, I])
+    lv.wall(-4, 1, 2, 3, I)
+    for x in (-6.5, 0.5):
         lv.enemy(x, -5)
-    for x in (1.5, 6.5):
-        lv.enemy(x, -3)
-    lv.enemy(4, -1, LARGE)
-    t = lv.castle(15, -6, [(S, S, MEDIUM), (S, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(15, t, [I], inside=[SMALL])
-    lv.enemy(15, t, MEDIUM)
-    lv.stilt(19.5, -6, S, 6, MEDIUM)
-    lv.beam(10, 4, I, held=True)
-    lv.enemy(9, 4.25)
-    lv.enemy(11, 4.25)
+    for x in (-5.5, -0.5):
+        lv.enemy(x, -2)
+    for x in (-4.5, -1.5):
+        lv.enemy(x, 1)
+    lv.enemy(-3, 4, LARGE)
+    t = lv.castle(6.5, -1.5, [(W, I, MEDIUM), (W, G, SMALL), (W, G, SMALL)])
+    lv.enemy(6.5, t, MEDIUM)
+    lv.stilt(15, 2, S, 2, MEDIUM)
+    lv.stilt(18.5, 2, S, 1, SMALL)
 
 
 def great_crossing(lv):
-    shores(lv, (-3, 1, -8), (5, 10, -8), (14, 45, -8))
-    t = lv.castle(-1, -8, [(S, S, SMALL), (S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(-1, t)
-    t = lv.castle(7.5, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(7.5, t, MEDIUM)
-    t = lv.bunker(17, -8, S, S, MEDIUM, thick=2, height=2)
-    t = lv.castle(17, t, [(S, W, SMALL), (I, I, SMALL)])
-    lv.enemy(17, t, LARGE)
-    for x in (3, 12):
-        lv.beam(x, -3, I, held=True)
-        lv.enemy(x - 1, -2.75)
-        lv.enemy(x + 1, -2.75)
-
-
-def king_of_the_hill(lv):
-    lv.ground((-45, -9), (0, -9), (4, -5), (13, -5), (17, -9), (45, -9))
-    t = lv.castle(8.5, -5, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(8.5, t, [I], inside=[SMALL])
-    lv.enemy(8.5, t, LARGE)
-    lv.wall(4.5, -5, 2, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(5.5, 1)
-    lv.wall(11.5, -5, 1, 6, mats=[S, S, S, I, I, I])
-    lv.enemy(12, 1)
-    lv.stilt(-3, -9, S, 6, MEDIUM)
-    lv.tank(18, -9)
-    lv.stilt(20, -9, S, 7, MEDIUM)
+    shores(lv, NEAR, MID, FAR)
+    t = lv.castle(-4, -8, [(W, S, SMALL), (I, I, SMALL)])
+    lv.enemy(-4, t)
+    t = lv.castle(7, -1.5, [(W, S, MEDIUM)])
+    lv.enemy(7, t, MEDIUM)
+    t = lv.bunker(17, 2, S, S, MEDIUM, thick=1, height=2)
+    for x, y in ((0.5, -5), (10.25, 2)):
+        lv.beam(x, y, I, held=True)
+        lv.enemy(x, y + 0.25)
 
 
 def final_battle(lv):
-    shores(lv, (-4, 5, -8), (8, 13, -7), (16, 45, -8))
-    lv.wall(-3.5, -8, 3, 8, mats=[S, S, S, S, W, W, I, I])
-    lv.battlement(-3.5, 0, 3, S)
-    lv.enemy(-2, 0)
-    t = lv.castle(2.5, -8, [(S, S, MEDIUM), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(2.5, t, [I, I], inside=[SMALL, SMALL])
-    lv.enemy(2.5, t, LARGE)
-    lv.tank(9.45, -7)
-    lv.enemy(10.5, -7)
-    t = lv.castle(10, -7, [(S, S, None), (S, W, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(10, t, [I], inside=[SMALL])
-    lv.enemy(10, t)
-    lv.wall(12, -7, 1, 9, mats=[S] * 5 + [I] * 4)
-    lv.wall(16, -8, 1, 9, mats=[S] * 5 + [I] * 4)
-    lv.tank(18.45, -8)
-    lv.enemy(19.5, -8)
-    t = lv.castle(19, -8, [(S, S, None), (S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
-    t = lv.tower(19, t, [I], inside=[SMALL])
-    lv.enemy(19, t, MEDIUM)
+    """The last battle: a bastion of eighty blocks on the near shore, two castles up the islands."""
+    shores(lv, NEAR, MID, FAR)
+    lv.bastion(-7, -8, 6, 14, [S] * 8 + [W] * 3 + [I] * 3, guests=3)
+    lv.tank(-0.45, -8)
+    t = lv.castle(6.5, -1.5, [(W, S, SMALL), (W, W, SMALL), (I, I, SMALL)], height=1)
+    lv.enemy(6.5, t)
+    lv.wall(9, -1.5, 1, 3, mats=[S, W, I])
+    lv.enemy(9.5, 1.5)
+    lv.tank(15.45, 2)
+    lv.enemy(16.5, 2)
+    t = lv.castle(16, 2, [(W, S, None), (I, I, SMALL)], height=1)
+    lv.enemy(16, t, MEDIUM)
+    lv.wall(18.5, 2, 2, 2, mats=[S, I])
+    lv.enemy(19.5, 4)
 
 
 MAP2 = [
-    ("Al otro lado", [BIRD, BEE, MONKEY], across),
-    ("Islas", [MONKEY, BEE, BIRD, HEDGEHOG], islands),
+    ("Al otro lado", [BEE, BIRD, MONKEY], across),
+    ("Islas", [BIRD, PIG, BIRD], islands),
     ("Hielo eterno", [HEDGEHOG, BIRD, BEE], frozen_platforms),
-    ("La montaña nevada", [BEE, BEE, BIRD, BEE], snow_mountain),
-    ("Puente de barriles", [BEE, BIRD, MONKEY], tank_bridge),
-    ("Torres de hielo", [PIG, BIRD, MONKEY, BEE], ice_towers),
-    ("Las grietas", [BIRD, BIRD, BIRD, MONKEY], crevasses),
-    ("Fortaleza de piedra", [HEDGEHOG, PIG, BIRD, HEDGEHOG, MONKEY], stone_fortress),
-    ("Puente de hielo", [MONKEY, BIRD, HEDGEHOG, BEE], ice_bridge),
-    ("Zancos en el mar", [MONKEY, MONKEY, BEE], ice_stilts),
-    ("Torre sobre barriles", [BEE, BIRD, PIG, MONKEY], tank_tower),
-    ("Campamento en el cielo", [MONKEY, BIRD, BEE, PIG], sky_camp),
-    ("Torre congelada", [HEDGEHOG, PIG, BEE], frozen_tower),
-    ("El glaciar", [HEDGEHOG, HEDGEHOG, BIRD], glacier_wall),
-    ("El puerto", [MONKEY, BIRD, PIG, BEE], harbour),
-    ("Escalones de hielo", [MONKEY, HEDGEHOG, BEE], ice_steps),
-    ("El acantilado", [BIRD, PIG, MONKEY, HEDGEHOG], cliff_top),
-    ("Búnkeres de hielo", [PIG, PIG, BIRD], frozen_bunkers),
-    ("Polvorín doble", [BIRD, BEE, PIG, MONKEY], double_powder),
-    ("Dos orillas", [MONKEY, HEDGEHOG, BIRD, PIG], two_shores),
-    ("Jaulas de hielo", [HEDGEHOG, PIG, MONKEY], ice_cages),
-    ("Troncos y barriles", [PIG, BEE, MONKEY, BIRD], logs_and_tanks),
-    ("Fuertes en las colinas", [HEDGEHOG, BIRD, PIG, MONKEY, BEE], hill_forts),
-    ("El pico nevado", [BEE, BEE, BEE, BEE, BIRD], snow_peak),
-    ("Lago helado", [BIRD, PIG, HEDGEHOG], frozen_lake),
-    ("Murallas", [HEDGEHOG, MONKEY, PIG, BIRD, BEE], ramparts),
-    ("Fuerte en el aire", [BIRD, PIG, BEE, HEDGEHOG], sky_fort),
-    ("Barriles y agua", [BEE, MONKEY, PIG, BIRD], tanks_and_water),
-    ("Castillo de nieve", [HEDGEHOG, BIRD, PIG, MONKEY, BEE], snow_castle),
-    ("Muro de hielo", [HEDGEHOG, HEDGEHOG, PIG, BIRD], ice_wall),
-    ("Hielo flotante", [MONKEY, BIRD, BEE, PIG, HEDGEHOG], floating_ice),
-    ("El búnker", [HEDGEHOG, PIG, BIRD, PIG], the_bunker),
-    ("Tres islas", [MONKEY, BIRD, HEDGEHOG], three_islands),
-    ("Castillo en cadena", [BEE, BIRD, PIG, MONKEY], chain_castle),
-    ("Valle de hielo", [BIRD, MONKEY, PIG, HEDGEHOG], ice_valley),
-    ("Torres en el agua", [HEDGEHOG, BIRD, MONKEY, PIG, BEE], towers_on_water),
-    ("El arsenal", [PIG, HEDGEHOG, BIRD, MONKEY, BEE], armoury),
-    ("Tormenta", [MONKEY, BIRD, BEE, PIG, MONKEY], storm),
-    ("Templo de hielo", [PIG, BIRD, BEE, BIRD, PIG], ice_temple),
-    ("La gran travesía", [MONKEY, BIRD, HEDGEHOG, PIG, BEE], great_crossing),
-    ("El rey de la colina", [HEDGEHOG, PIG, BIRD, MONKEY, BEE], king_of_the_hill),
-    ("La batalla final", [HEDGEHOG, PIG, BIRD, MONKEY, BEE, PIG], final_battle),
+    ("La montaña nevada", [BEE, BEE, BIRD], snow_mountain),
+    ("Puente de barriles", [BIRD, PIG, BIRD, PIG], tank_bridge),
+    EARLIER[48],
+    ("Las grietas", [BIRD, BIRD, BIRD, MONKEY, BIRD, MONKEY], crevasses),
+    ("Fortaleza de piedra", [PIG, BIRD, PIG, BIRD, MONKEY], stone_fortress),
+    EARLIER[51],
+    ("Zancos en el mar", [MONKEY, MONKEY, BIRD], ice_stilts),
+    ("Torre sobre barriles", [BIRD, PIG, BIRD], tank_tower),
+    ("Campamento en el cielo", [BIRD, PIG, BIRD], sky_camp),
+    ("Torre congelada", [HEDGEHOG, PIG, BEE, BIRD], frozen_tower),
+    EARLIER[56],
+    ("El puerto", [BIRD, PIG, BIRD, PIG], harbour),
+    ("Escalones de hielo", [BIRD, PIG, BIRD], ice_steps),
+    EARLIER[59],
+    EARLIER[60],
+    ("Polvorín doble", [BIRD, PIG, BIRD, PIG], double_powder),
+    ("Dos orillas", [BIRD, PIG, BIRD, HEDGEHOG], two_shores),
+    EARLIER[63],
+    ("Troncos y barriles", [PIG, BIRD, PIG], logs_and_tanks),
+    ("Fuertes en las colinas", [PIG, BIRD, PIG, BIRD, MONKEY], hill_forts),
+    ("El pico nevado", [BEE, BEE, BEE], snow_peak),
+    EARLIER[67],
+    EARLIER[68],
+    EARLIER[69],
+    ("Barriles y agua", [BIRD, PIG, BIRD, PIG, MONKEY], tanks_and_water),
+    ("Castillo de nieve", [PIG, BIRD, PIG, BIRD, BEE], snow_castle),
+    EARLIER[72],
+    ("Hielo flotante", [BIRD, PIG, BIRD, PIG, MONKEY], floating_ice),
+    EARLIER[74],
+    EARLIER[75],
+    EARLIER[76],
+    ("Valle de hielo", [BIRD, PIG, BIRD], ice_valley),
+    EARLIER[78],
+    ("El arsenal", [PIG, BIRD, PIG, BIRD, MONKEY], armoury),
+    ("Tormenta", [BIRD, PIG, BIRD, PIG, HEDGEHOG], storm),
+    ("Templo de hielo", [PIG, BIRD, BEE], ice_temple),
+    ("La gran travesía", [BIRD, PIG, BIRD, PIG, MONKEY], great_crossing),
+    EARLIER[83],
+    ("La batalla final", [PIG, BIRD, PIG, BIRD, PIG, MONKEY], final_battle),
 ]

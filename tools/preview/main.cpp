@@ -1,6 +1,7 @@
-// tirachinas_preview: pictures of the level set. Renders each level as it stands after it is laid
-// out, seen whole at the widest zoom (level-NNN.png), one contact sheet of them all (contact-sheet.png) and the difficulty curve
-// from the solver's report (difficulty.png). See docs/levels.md.
+// tirachinas_preview: pictures of the level set. Renders each level as the player aims at it
+// (level-NNN.png: the first character loaded at 3 s, the view at 5 s, where the camera then
+// stands), one contact sheet of them all (contact-sheet.png) and the difficulty curve from the
+// solver's report (difficulty.png). See docs/levels.md.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,7 @@
 #include "ContactSheet.h"
 #include "DifficultyPlot.h"
 #include "LevelRun.h"
-#include "Reglas.h"
 #include "app/AssetFolder.h"
-#include "camera/Camara.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
-#include "play/Honda.h"
 #include "engine/Engine.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
@@ -31,20 +27,22 @@ namespace fs = std::filesystem;
 
 constexpr int kColumns = 12;
 constexpr int kTileWidth = 320;
-constexpr float kWidestSize = reglas::camara::kZoomMaximo;  // the camera's widest view
+// The aiming moment, as the aiming-view check takes it: bar button 1 tapped, the camera settled.
+constexpr double kLoadAt = 3.0;
 
 struct Args {
     std::set<int> levels;
     std::string out = "preview";
-    double seconds = 4;
+    double seconds = 5;
     uint64_t seed = 7;
     std::string report = LTOOLS_SOURCE_DIR "/tools/solver/results.json";
 };
 
 const char* kUsage =
     "Usage: tirachinas_preview [--levels 1-84] [--out DIR] [--seconds S] [--report FILE]\n"
-    "Writes DIR/level-NNN.png (1280x720, S seconds after the level opens), DIR/contact-sheet.png\n"
-    "and DIR/difficulty.png (fewest shots and best stars by level, from the solver's report).\n";
+    "Writes DIR/level-NNN.png (1280x720, the first character loaded at 3 s, the aiming view S\n"
+    "seconds after the level opens, 5 by default), DIR/contact-sheet.png and DIR/difficulty.png\n"
+    "(fewest shots and best stars by level, from the solver's report).\n";
 
 bool ParseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -82,20 +80,6 @@ std::set<int> LevelsIn(const std::string& folder) {
     return levels;
 }
 
-// The player's widest view, panned so that it runs from just left of the slingshot to x = 27.8:
-// every structure the camera can ever show is in it.
-void ShowWholeLevel() {
-    Camara* camara = Camara::camara;
-    if (!camara || !camara->mainCamera || !Honda::honda) return;
-    camara->SetEnabled(false);
-    eng::Camera& view = *camara->mainCamera;
-    view.orthographicSize = kWidestSize;
-    const eng::Vec3 at = view.transform().position();
-    const float left = Honda::honda->anchorPos.x - 0.5f;
-    view.transform().SetPosition(
-        {left + kWidestSize * 16.0f / 9.0f, kWidestSize + reglas::camara::kBordeInferior, at.z});
-}
-
 bool RenderLevel(int level, const Args& a, eng::Bitmap* frame) {
     ltools::LevelRun run(level, a.seed);
     std::string error;
@@ -103,8 +87,12 @@ bool RenderLevel(int level, const Args& a, eng::Bitmap* frame) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
         return false;
     }
+    const nlohmann::json load = {{{"at", kLoadAt}, {"type", "tap"}, {"target", "BotonPersonaje1"}}};
+    if (!run.Play(load, &error)) {
+        std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
+        return false;
+    }
     run.RunUntil(a.seconds);
-    ShowWholeLevel();
     run.engine().Render();
     if (!run.engine().renderer->ReadFrame(frame, &error)) {
         std::fprintf(stderr, "level %d: %s\n", level, error.c_str());
@@ -146,7 +134,8 @@ int main(int argc, char** argv) {
     std::ifstream in(a.report);
     const nlohmann::json report = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
     const int count = all.empty() ? 1 : *all.rbegin();
-    if (!eng::SavePngFile(a.out + "/difficulty.png", ltools::MakeDifficultyPlot(report, count), &error)) {
+    if (!eng::SavePngFile(a.out + "/difficulty.png", ltools::MakeDifficultyPlot(report, count),
+                          &error)) {
         std::fprintf(stderr, "difficulty plot: %s\n", error.c_str());
         ++failed;
     }

@@ -14,17 +14,18 @@
 #include "app/GameScriptEvents.h"
 #include "app/GameStateDump.h"
 #include "app/Scenes.h"
-#include "app/StateDump.h"
 #include "app/Script.h"
+#include "app/StateDump.h"
+#include "content/NivelesSo.h"
 #include "engine/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "content/NivelesSo.h"
 #include "level/ObjectPool.h"
 #include "match/CanvasGameManager.h"
 #include "world/Bloques.h"
+#include "world/Enemy.h"
 
 namespace ltools {
 
@@ -42,7 +43,9 @@ std::string FreshDataFolder() {
 
 }  // namespace
 
-int StarsForScore(int score) { return score >= 50000 ? 3 : score >= 40000 ? 2 : 1; }
+int StarsForScore(int score) {
+    return score >= 50000 ? 3 : score >= 40000 ? 2 : 1;
+}
 
 LevelRun::LevelRun(int level, uint64_t seed, std::string assetFolder)
     : m_level(level), m_seed(seed), m_assetFolder(std::move(assetFolder)) {}
@@ -112,7 +115,9 @@ bool LevelRun::Still() const {
     return true;
 }
 
-double LevelRun::now() const { return m_engine->time.unscaledTime; }
+double LevelRun::now() const {
+    return m_engine->time.unscaledTime;
+}
 
 double LevelRun::NextEventTime() const {
     return (static_cast<double>(m_engine->time.frameCount) + 0.5) * kFrameSeconds;
@@ -131,6 +136,13 @@ LevelState LevelRun::State() const {
         const auto& pool = gm->objectPooling->listBloques;
         const size_t n = std::min(pool.size(), gm->NivelActual().posicionesBloques.size());
         for (size_t i = 0; i < n; ++i) s.blocksBroken += pool[i]->spriteRenderer->enabled() ? 0 : 1;
+        // A knocked-out enemy leaves the enemies' container.
+        const auto& enemies = gm->objectPooling->listEnemigos;
+        const size_t m = std::min(enemies.size(), gm->NivelActual().posicionesEnemigos.size());
+        for (size_t i = 0; i < m; ++i) {
+            if (enemies[i]->transform().parent() != gm->enemigos)
+                s.enemiesOut.push_back(static_cast<int>(i));
+        }
     }
     return s;
 }

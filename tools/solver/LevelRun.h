@@ -22,11 +22,12 @@ namespace ltools {
 
 // What a play has reached, read from the match controller.
 struct LevelState {
-    std::string result;      // as the state dump's game.result
+    std::string result;  // as the state dump's game.result
     int enemiesLeft = 0;
     int score = 0;
     int charactersLeft = 0;  // not yet launched
     int blocksBroken = 0;
+    std::vector<int> enemiesOut;  // the level's enemies knocked out, by their index
     bool won() const { return enemiesLeft == 0 && result != "playing" && result != "lost"; }
 };
 

@@ -39,15 +39,18 @@ struct Args {
     std::string report = LTOOLS_SOURCE_DIR "/tools/solver/results.json";
     bool reportGiven = false;
     std::string check;
+    bool grid = false;  // the greedy player of the plain grid, a check on the search
 };
 
 const char* kUsage =
     "Usage: tirachinas_solver [--levels 1-5,9] [-j N] [--budget SECONDS] [--beam N] [--seed S]\n"
-    "                         [--levels-folder DIR] [--report FILE] [--no-taps] [-v]\n"
+    "                         [--levels-folder DIR] [--report FILE] [--no-taps | --grid] [-v]\n"
     "       tirachinas_solver --check REPLAY\n"
     "Searches each level for a winning sequence of shots, writes DIR/NNN.replay.json for every\n"
     "level it wins (after playing it back in a fresh process) and the table to --report.\n"
-    "--no-taps searches without ability taps and writes no replay (nor a report unless asked).\n";
+    "--no-taps searches without ability taps and writes no replay (nor a report unless asked).\n"
+    "--grid plays the greedy player of the plain grid instead, a check on the search: no replay,\n"
+    "and the report goes to tools/solver/grid.json unless --report names another.\n";
 
 bool ParseArgs(int argc, char** argv, Args& a) {
     for (int i = 1; i < argc; ++i) {
@@ -58,6 +61,8 @@ bool ParseArgs(int argc, char** argv, Args& a) {
             a.search.verbose = true;
         } else if (k == "--no-taps") {
             a.search.taps = false;
+        } else if (k == "--grid") {
+            a.grid = true;
         } else if (!(v = next())) {
             return false;
         } else if (k == "--levels") {
@@ -160,7 +165,8 @@ json TappedTypes(const std::string& levelFile, const std::vector<ltools::Shot>& 
     if (!level.is_object()) return types;
     const json& queue = level.value("tipoDePersonajes", json::array());
     for (const ltools::Shot& s : shots) {
-        if (s.tapDelay < 0 || s.character < 1 || s.character > static_cast<int>(queue.size())) continue;
+        if (s.tapDelay < 0 || s.character < 1 || s.character > static_cast<int>(queue.size()))
+            continue;
         const int type = queue[static_cast<size_t>(s.character - 1)].value("tipoDePersonaje", -1);
         if (std::find(types.begin(), types.end(), type) == types.end()) types.push_back(type);
     }
@@ -169,22 +175,58 @@ json TappedTypes(const std::string& levelFile, const std::vector<ltools::Shot>& 
 
 // The search of one level in its own process; its result goes to `out` as JSON. A level won
 // with an ability tap is searched once more without taps: it needs the ability when that fails.
+// Every shot of the winning plan is tried again with its neighbours, a finger's error.
 void SolveLevel(int level, const Args& a, const std::string& out) {
-    ltools::SearchResult r = ltools::ShotSearch(level, a.search).Run();
-    json j = {{"level", level},        {"solved", r.solved},        {"shots", r.shots.size()},
-              {"score", r.outcome.score}, {"stars", r.solved ? ltools::StarsForScore(r.outcome.score) : 0},
-              {"enemiesLeft", r.outcome.enemiesLeft}, {"tried", r.tried},
-              {"seconds", r.wallSeconds}, {"error", r.error}};
+    ltools::SearchOptions options = a.search;
+    if (a.grid) {
+        options.plain = true;
+        options.beamWidth = 1;
+    }
+    ltools::ShotSearch search(level, options);
+    ltools::SearchResult r = search.Run();
+    // "shots" and "stars": the fewest shots any win took and the best stars of such a win; the
+    // plan (the replay) is the first win of fair shots, which may take more.
+    json j = {{"level", level},
+              {"solved", r.solved},
+              {"shots", r.fewestShots},
+              {"stars", r.fewestStars},
+              {"planShots", r.shots.size()},
+              {"score", r.outcome.score},
+              {"planStars", r.solved ? ltools::StarsForScore(r.outcome.score) : 0},
+              {"enemiesLeft", r.outcome.enemiesLeft},
+              {"tried", r.tried},
+              {"outOfTime", r.outOfTime},
+              {"seconds", r.wallSeconds},
+              {"error", r.error}};
     // The level as the game reads it: from its asset folder, wherever the replays go.
     const std::string levelFile = LevelFile(app::FindAssetFolder().found + "/levels", level);
     MeasureLayout(levelFile, j);
     j["abilities"] = TappedTypes(levelFile, r.shots);
+    json fewest = json::array();
+    for (const ltools::Shot& s : r.fewest) fewest.push_back(ltools::Describe(s));
+    j["fewest"] = fewest;
+    if (a.grid) {
+        std::ofstream(out) << j.dump();
+        return;
+    }
     j["flatShotWins"] = ltools::FlatShotWins(level, a.search);
     j["needsAbility"] = false;
     if (r.solved && a.search.taps && ltools::UsesAbility(r.shots)) {
         ltools::SearchOptions tapless = a.search;
         tapless.taps = false;
+        tapless.fairPlan = false;
         j["needsAbility"] = !ltools::ShotSearch(level, tapless).Run().solved;
+    }
+    if (r.solved) {
+        json precision = json::array();
+        bool fair = true;
+        for (const ltools::Precision& p : search.PlanPrecision(r.shots)) {
+            precision.push_back({p.doingTheJob, p.neighbours});
+            fair = fair && p.fair();
+        }
+        j["precision"] = precision;
+        // The search's own judgement, measured once more along the plan as it is replayed.
+        j["fair"] = r.fair && fair && precision.size() == r.shots.size();
     }
     if (r.solved && a.search.taps) {
         const std::string replayFile = out + ".replay";
@@ -217,7 +259,8 @@ std::map<int, json> SolveAll(const Args& a, const std::string& work) {
     std::map<int, json> results;
     for (int level : a.levels) {
         json j = ReadJson(work + "/" + std::to_string(level));
-        if (!j.is_object()) j = {{"level", level}, {"solved", false}, {"error", "the search crashed"}};
+        if (!j.is_object())
+            j = {{"level", level}, {"solved", false}, {"error", "the search crashed"}};
         results[level] = j;
     }
     return results;
@@ -225,19 +268,22 @@ std::map<int, json> SolveAll(const Args& a, const std::string& work) {
 
 // The curve in a few numbers: per map, the mean of the fewest shots (over the map
 // and over its last eight levels), how many levels reach each number of stars, how many only an
-// ability wins and how many a flat full-power first shot wins.
+// ability wins, how many one shot or a flat full-power first shot wins, and on how many a shot of
+// the plan does its job in fewer than half of its neighbours.
 void PrintSummary(const std::map<int, json>& results) {
     constexpr int kLevelsPerMap = reglas::niveles::kPorMapa, kLastLevels = 8;
     std::map<int, std::vector<const json*>> maps;
     for (const auto& [level, j] : results) maps[(level - 1) / kLevelsPerMap + 1].push_back(&j);
     for (const auto& [map, levels] : maps) {
         int solved = 0, shots = 0, lastSolved = 0, lastShots = 0, stars[4] = {0, 0, 0, 0};
-        int ability = 0, flat = 0;
+        int ability = 0, flat = 0, oneShot = 0, unfair = 0;
         for (const json* j : levels) {
             ability += j->value("needsAbility", false) ? 1 : 0;
             flat += j->value("flatShotWins", false) ? 1 : 0;
             if (!j->value("solved", false)) continue;
             ++solved;
+            oneShot += j->value("shots", 0) == 1 ? 1 : 0;
+            unfair += j->value("fair", true) ? 0 : 1;
             shots += j->value("shots", 0);
             ++stars[std::clamp(j->value("stars", 0), 0, 3)];
             if ((j->value("level", 0) - 1) % kLevelsPerMap >= kLevelsPerMap - kLastLevels) {
@@ -246,10 +292,13 @@ void PrintSummary(const std::map<int, json>& results) {
             }
         }
         auto mean = [](int sum, int n) { return n ? static_cast<double>(sum) / n : 0.0; };
-        std::printf("map %d: %d of %zu levels won, mean fewest shots %.2f (last %d: %.2f), "
-                    "stars 3/2/1: %d/%d/%d, only with an ability %d, won by a flat shot %d\n",
-                    map, solved, levels.size(), mean(shots, solved), kLastLevels,
-                    mean(lastShots, lastSolved), stars[3], stars[2], stars[1], ability, flat);
+        std::printf(
+            "map %d: %d of %zu levels won, mean fewest shots %.2f (last %d: %.2f), "
+            "stars 3/2/1: %d/%d/%d, won by one shot %d, only with an ability %d, "
+            "won by a flat shot %d, a plan a finger cannot repeat %d\n",
+            map, solved, levels.size(), mean(shots, solved), kLastLevels,
+            mean(lastShots, lastSolved), stars[3], stars[2], stars[1], oneShot, ability, flat,
+            unfair);
     }
 }
 
@@ -262,9 +311,12 @@ void WriteReport(const Args& a, const std::map<int, json>& results) {
     for (const auto& [level, j] : results) {
         json entry = j;
         entry.erase("error");
-        // A failed search keeps the last good entry: its replay is still the one on disk.
-        if (j["solved"].get<bool>() && j.value("verified", false)) all[level] = entry;
-        else if (!all.count(level)) all[level] = entry;
+        // A failed search keeps the last good entry: its replay is still the one on disk. The
+        // greedy player writes no replay: its entry is always the last.
+        if (a.grid || (j["solved"].get<bool>() && j.value("verified", false)))
+            all[level] = entry;
+        else if (!all.count(level))
+            all[level] = entry;
     }
     json levels = json::array();
     for (const auto& [level, j] : all) levels.push_back(j);
@@ -282,27 +334,39 @@ int main(int argc, char** argv) {
     if (!a.check.empty()) return Check(a.check);
     if (a.levelsFolder.empty()) a.levelsFolder = app::FindAssetFolder().found + "/levels";
     if (a.levels.empty()) a.levels = LevelsIn(a.levelsFolder);
-    const std::string work = fs::temp_directory_path() / ("ltools-solver-" + std::to_string(getpid()));
+    if (a.grid && !a.reportGiven) a.report = LTOOLS_SOURCE_DIR "/tools/solver/grid.json";
+    // Only the full search, with taps, records replays.
+    const bool replays = a.search.taps && !a.grid;
+    const std::string work =
+        fs::temp_directory_path() / ("ltools-solver-" + std::to_string(getpid()));
     fs::create_directories(work);
 
     std::map<int, json> results = SolveAll(a, work);
-    std::printf("level  pieces  height  shots  stars  score   ability  flat  tried  seconds  result\n");
+    std::printf(
+        "level  pieces  height  shots  stars  plan  score   ability  flat  fair  tried  seconds  "
+        "result\n");
     int failed = 0;
     for (const auto& [level, j] : results) {
         // Without taps the search only measures: the replays stay those of the full search.
-        const bool good = j.value("solved", false) && (!a.search.taps || j.value("verified", false));
-        if (good && a.search.taps)
+        const bool good = j.value("solved", false) && (!replays || j.value("verified", false));
+        if (good && replays)
             fs::copy_file(work + "/" + std::to_string(level) + ".replay",
-                          ltools::ReplayPath(a.levelsFolder, level), fs::copy_options::overwrite_existing);
+                          ltools::ReplayPath(a.levelsFolder, level),
+                          fs::copy_options::overwrite_existing);
         failed += good ? 0 : 1;
-        std::printf("%5d  %6d  %6.2f  %5d  %5d  %6d  %7s  %4s  %5d  %7.1f  %s\n", level,
+        std::printf("%5d  %6d  %6.2f  %5d  %5d  %4d  %6d  %7s  %4s  %4s  %5d  %7.1f  %s\n", level,
                     j.value("pieces", 0), j.value("height", 0.0), j.value("shots", 0),
-                    j.value("stars", 0), j.value("score", 0), j.value("needsAbility", false) ? "needed" : "-",
-                    j.value("flatShotWins", false) ? "wins" : "-", j.value("tried", 0),
-                    j.value("seconds", 0.0), good ? "won" : j.value("error", std::string("not won")).c_str());
+                    j.value("stars", 0), j.value("planShots", 0), j.value("score", 0),
+                    j.value("needsAbility", false) ? "needed" : "-",
+                    j.value("flatShotWins", false) ? "wins" : "-",
+                    !j.value("solved", false) ? "?"
+                    : j.value("fair", false)  ? "-"
+                                              : "no",
+                    j.value("tried", 0), j.value("seconds", 0.0),
+                    good ? "won" : j.value("error", std::string("not won")).c_str());
     }
     PrintSummary(results);
-    if (a.search.taps || a.reportGiven) WriteReport(a, results);
+    if (replays || a.grid || a.reportGiven) WriteReport(a, results);
     fs::remove_all(work);
     return failed == 0 ? 0 : 1;
 }

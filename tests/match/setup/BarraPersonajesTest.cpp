@@ -24,9 +24,9 @@ namespace {
 
 class BarraPersonajesTest : public GameSceneFixture {
 protected:
-    // Level 30 queues Aveja, PajaroAzul, Mono.
-    void OpenLevel30() {
-        Open(30);
+    // Level 43 queues Aveja, PajaroAzul, Mono.
+    void OpenLevel43() {
+        Open(43);
         Seconds(2.5);  // the opening is over and the bar is in
     }
     float Y(int button) const { return gm->botonesPersonajesRect[static_cast<size_t>(button)]->anchoredPosition.y; }
@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(BarraPersonajesTest, AQueueOfThreeShowsThreeButtonsWithTheirTypesIcons) {
-    OpenLevel30();
+    OpenLevel43();
     const ContenedorDatos& c = *gm->contenedorInfo;
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Shown(i), i < 3) << "button " << i;
     for (int i = 0; i < 3; ++i) {
@@ -54,7 +54,7 @@ TEST_F(BarraPersonajesTest, AQueueOfThreeShowsThreeButtonsWithTheirTypesIcons) {
 }
 
 TEST_F(BarraPersonajesTest, ATapLoadsTheLastSlotAndRaisesItsButtonAnotherTapSwapsInTheSameSlot) {
-    OpenLevel30();
+    OpenLevel43();
     const ContenedorDatos& c = *gm->contenedorInfo;
     Tap("BotonPersonaje3");
     Ball& s = Slot(2);
@@ -91,7 +91,7 @@ TEST_F(BarraPersonajesTest, ATapLoadsTheLastSlotAndRaisesItsButtonAnotherTapSwap
 }
 
 TEST_F(BarraPersonajesTest, AfterALaunchTheNextTapLoadsTheSlotBelowAndDisarmsTheLaunchedOne) {
-    OpenLevel30();
+    OpenLevel43();
     Tap("BotonPersonaje1");
     Seconds(0.4);
     Launch();
@@ -128,7 +128,7 @@ TEST_F(BarraPersonajesTest, AFullQueueDisarmsTheFirstLaunchedFromTheTopSlot) {
 }
 
 TEST_F(BarraPersonajesTest, LoadingTheLastCharacterSlidesTheBarAwayAndRemovesItsButton) {
-    OpenLevel30();
+    OpenLevel43();
     for (const char* boton : {"BotonPersonaje1", "BotonPersonaje3"}) {
         Tap(boton);
         Seconds(0.4);
@@ -151,7 +151,7 @@ TEST_F(BarraPersonajesTest, LoadingTheLastCharacterSlidesTheBarAwayAndRemovesIts
 }
 
 TEST_F(BarraPersonajesTest, TapsAreIgnoredUnlessTheTimeScaleIsExactlyOne) {
-    OpenLevel30();
+    OpenLevel43();
     for (float scale : {0.5f, 0.0f, 0.99f}) {
         engine->time.timeScale = scale;
         Tap("BotonPersonaje1");
@@ -169,12 +169,12 @@ TEST_F(BarraPersonajesTest, LoadingPlaysSoundThirteenPlusTheType) {
         const char* button;
         const char* clip;
     };
-    // Level 30 queues Aveja, PajaroAzul, Mono; level 41 Erizo, Cerdo, PajaroAzul, Mono, Aveja.
-    const Case cases[] = {{30, "BotonPersonaje1", "voice_aveja"},
-                          {30, "BotonPersonaje2", "voice_pajaro_azul"},
-                          {30, "BotonPersonaje3", "voice_mono"},
-                          {41, "BotonPersonaje1", "voice_erizo"},
-                          {41, "BotonPersonaje2", "voice_cerdo"}};
+    // Level 43 queues Aveja, PajaroAzul, Mono; level 72 Erizo, Erizo, Cerdo, PajaroAzul.
+    const Case cases[] = {{43, "BotonPersonaje1", "voice_aveja"},
+                          {43, "BotonPersonaje2", "voice_pajaro_azul"},
+                          {43, "BotonPersonaje3", "voice_mono"},
+                          {72, "BotonPersonaje1", "voice_erizo"},
+                          {72, "BotonPersonaje3", "voice_cerdo"}};
     for (const Case& c : cases) {
         Open(c.level);
         Seconds(2.5);
@@ -231,7 +231,7 @@ protected:
 // A level opens with an empty pouch: the buttons that can load a character pulse until one is
 // loaded, and again once it is launched; a result or a pause on screen stills them.
 TEST_F(BarraQueInvita, ButtonsThatCanLoadACharacterPulseWhileThePouchIsEmpty) {
-    OpenLevel30();
+    OpenLevel43();
     Pulsan(Observar(1.3), {0, 1, 2}, "the level's opening");
     Tap("BotonPersonaje3");
     Pulsan(Observar(1.3), {}, "a character in the pouch");

@@ -97,7 +97,7 @@ TEST_F(PreparacionTest, TheTutorialPictureShowsOnlyOnLevelsThatHaveOne) {
 }
 
 TEST_F(PreparacionTest, CambioSpriteShowsTheSpriteNumberOfTheQueueEntrysType) {
-    Open(30);  // Aveja, PajaroAzul, Mono
+    Open(43);  // Aveja, PajaroAzul, Mono
     eng::SpriteRenderer& r = *gm->pelotas[0]->spriteRenderer;
     const ContenedorDatos& c = *gm->contenedorInfo;
     gm->CambioSprite(r, 1, 3);
