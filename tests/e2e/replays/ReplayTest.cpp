@@ -81,12 +81,7 @@ struct Played {
 Played PlayReplay(int level, const json& replay, bool drawn = false) {
     Played out;
     testing_support::TempFolder data;
-    app::Options o;
-    o.headless = true;
-    o.level = level;
-    o.dataDir = data.path();
-    o.seed = replay["seed"].get<uint64_t>();
-    o.seedGiven = true;
+    const app::Options o = app::Options::Headless(level, data.path(), replay["seed"].get<uint64_t>());
     auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
     eng::Bitmap frame;
     const auto draw = [&] {
