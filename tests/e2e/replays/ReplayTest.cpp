@@ -187,10 +187,7 @@ TEST(ReplayPictures, PlayingALevelReadsNoPictureItsLayOutDidNotReady) {
 // The next level is laid out in the same scene: its pictures are readied then, before its play.
 TEST(ReplayPictures, TheNextLevelsPicturesAreReadiedAsItIsLaidOut) {
     testing_support::TempFolder data;
-    app::Options o;
-    o.headless = true;
-    o.level = 29;  // no tanks in it; level 30 has two
-    o.dataDir = data.path();
+    const app::Options o = app::Options::Headless(29, data.path(), 1);  // level 30 has tanks, 29 none
     auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
     engine->renderer->OpenOffscreen(320, 180);
     eng::Bitmap frame;
