@@ -67,12 +67,7 @@ public:
     // Starts level `level`, plays `script` (when it reads) for `seconds` of 1/20 s frames, and
     // checks what the game holds on the way and at the end.
     void Play(int level, const std::string& script, double seconds) const {
-        app::Options o;
-        o.headless = true;
-        o.level = level;
-        o.dataDir = m_data;
-        o.seed = 3;
-        o.seedGiven = true;
+        app::Options o = app::Options::Headless(level, m_data, 3);
         LevelManager::coins = 0;
         auto engine = app::MakeEngine(o, m_assets);
         std::string error;

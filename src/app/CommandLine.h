@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -28,6 +29,18 @@ struct Options {
     bool debugPhysics = false;
     bool help = false;
     bool version = false;
+
+    // A headless run of `level` (0: the menu) on the data folder `dataDir` with the seed `seed`,
+    // as tests, tools and fuzz targets start the game.
+    static Options Headless(int level, std::string dataDir, uint64_t seed) {
+        Options o;
+        o.headless = true;
+        o.level = level;
+        o.dataDir = std::move(dataDir);
+        o.seed = seed;
+        o.seedGiven = true;
+        return o;
+    }
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/GameContent.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,7 +26,6 @@ struct Entry {
     std::shared_ptr<ContenedorDatos> catalogue;
     std::unique_ptr<TemplateFactory> factory;
     std::map<const SpriteShapeProfile*, eng::SpriteShapeProfile*> profiles;
-    std::vector<const eng::Sprite*> sprites;  // every picture the catalogue names, once
 };
 
 std::vector<std::unique_ptr<Entry>>& Entries() {
@@ -104,8 +104,6 @@ private:
 
 void ResolveSprites(Entry& e, LoadFaults& faults) {
     auto& assets = e.engine->renderer->assets;
-    std::set<const eng::Sprite*> seen;
-    e.sprites.clear();
     e.catalogue->ForEachSprite([&](SpriteRef& ref, const std::string& path) {
         ref.sprite = nullptr;
         if (ref.name.empty()) return;
@@ -115,7 +113,6 @@ void ResolveSprites(Entry& e, LoadFaults& faults) {
             faults.Add(error, path);
             ref.sprite = assets.fallback();
         }
-        if (seen.insert(ref.sprite).second) e.sprites.push_back(ref.sprite);
     });
 }
 
@@ -228,8 +225,86 @@ const ContenedorDatos* GameContent::Catalogue(eng::Engine& engine) {
 
 const ContenedorDatos& GameContent::Load(eng::Engine& engine) { return *Catalogue(engine); }
 
-const std::vector<const eng::Sprite*>& GameContent::Sprites(eng::Engine& engine) {
-    return EntryFor(engine).sprites;
+namespace {
+
+// The effects some levels never make: a tank's blast, the pig's and the blue bird's bombs. Any
+// other effect may come in any level.
+bool EffectShown(const std::string& frameset, const NivelesSo& nivel) {
+    auto queues = [&](PersonajeEnum tipo) {
+        return std::any_of(nivel.tipoDePersonajes.begin(), nivel.tipoDePersonajes.end(),
+                           [tipo](const TipoDePersonaje& t) { return t.tipoDePersonaje == tipo; });
+    };
+    if (frameset == "explosion_tank") return !nivel.posicionesTanques.empty();
+    if (frameset == ContenedorDatos::kFondosExplosionCerdo) return queues(PersonajeEnum::Cerdo);
+    if (frameset == "explosion_bomb") return queues(PersonajeEnum::PajaroAzul);
+    return true;
+}
+
+// Collects pictures once each, in the order first met.
+class SpriteSet {
+public:
+    void Add(const SpriteRef& ref) {
+        if (ref.sprite && m_seen.insert(ref.sprite).second) m_list.push_back(ref.sprite);
+    }
+    void Add(const std::vector<SpriteRef>& refs) {
+        for (const SpriteRef& ref : refs) Add(ref);
+    }
+    std::vector<const eng::Sprite*> Take() { return std::move(m_list); }
+
+private:
+    std::set<const eng::Sprite*> m_seen;
+    std::vector<const eng::Sprite*> m_list;
+};
+
+// An index the catalogue's own checks have not vouched for is skipped, never read.
+template <typename T>
+const T* At(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? &list[static_cast<size_t>(index)]
+                                                                  : nullptr;
+}
+
+}  // namespace
+
+std::vector<const eng::Sprite*> GameContent::LevelSprites(eng::Engine& engine, int numero) {
+    const ContenedorDatos& c = *Catalogue(engine);
+    const NivelesSo* nivel = At(c.niveles, numero - 1);
+    if (!nivel) return {};
+    SpriteSet set;
+    set.Add(c.spritesBotones);
+    set.Add(c.spritesBotonesAudio);
+    for (const PosicionesBloques& b : nivel->posicionesBloques) {
+        if (const BloquesSo* tipo = At(c.contenedorTipoBloques, b.tipoDeBloque)) {
+            set.Add(tipo->spriteBase);
+            set.Add(tipo->spriteDamage);
+        }
+    }
+    for (const PosicionesEnemigos& e : nivel->posicionesEnemigos) {
+        if (const auto* tipo = At(c.contenedorTipoEnemigos, e.tipoDeEnemigo))
+            set.Add(tipo->spriteEnemigos);
+    }
+    for (const TipoDePersonaje& t : nivel->tipoDePersonajes) {
+        if (const Personajes* p = At(c.personajes, static_cast<int>(t.tipoDePersonaje))) {
+            set.Add(p->sprites);
+            set.Add(p->spriteExplosion);
+            set.Add(p->spritePersonajesUI);
+        }
+    }
+    for (const auto& [name, fondos] : c.framesets) {
+        if (!EffectShown(name, *nivel)) continue;
+        set.Add(fondos.fondos);
+        set.Add(fondos.spriteDefault);
+    }
+    for (const PosicionesSpriteShape& shape : nivel->posicionesSpriteShapes) {
+        set.Add(shape.spriteShapeRender.fill);
+        set.Add(shape.spriteShapeRender.edge);
+    }
+    set.Add(nivel->spriteTutorial);
+    return set.Take();
+}
+
+void GameContent::PrepareLevel(eng::Engine& engine, int nivel) {
+    if (!engine.renderer->device()) return;
+    for (const eng::Sprite* s : LevelSprites(engine, nivel)) engine.renderer->Prepare(s);
 }
 
 const eng::SpriteShapeProfile* GameContent::Profile(eng::Engine& engine,

@@ -27,8 +27,12 @@ public:
     // The same, for tests and tools that want a reference.
     static const ContenedorDatos& Load(eng::Engine& engine);
 
-    // Every picture the catalogue and its levels name, each once.
-    static const std::vector<const eng::Sprite*>& Sprites(eng::Engine& engine);
+    // The catalogue's pictures that level `nivel` (counted from 1) can show in play, each once:
+    // the interface's, its blocks' and enemies' (whole and damaged), its queue's characters with
+    // their explosions and bar icons, the effects those can make, its ground and tutorial.
+    static std::vector<const eng::Sprite*> LevelSprites(eng::Engine& engine, int nivel);
+    // Readies LevelSprites in a window, so that no frame of the level's play decodes a picture.
+    static void PrepareLevel(eng::Engine& engine, int nivel);
 
     // The engine's ground-shape look for a level's shape profile (the catalogue's own records).
     static const eng::SpriteShapeProfile* Profile(eng::Engine& engine,

@@ -391,11 +391,12 @@ void BuildGameScene(eng::World& world) {
     }
     CrearAudio(world, gm, c);
     BuildGameHud(world, c, gm);
-    // The scene shows nearly every picture of the content as levels follow one another: a
-    // window readies them all now (the scene's own objects' follow once it is built).
-    for (const eng::Sprite* s : GameContent::Sprites(world.engine())) {
-        world.engine().renderer->Prepare(s);
-    }
+    // A window readies the pictures this level can show, and each next level's as it is laid
+    // out (the scene's own objects' follow once it is built); a level shows no other.
+    gm.prepararNivel = [&engine = world.engine()] {
+        GameContent::PrepareLevel(engine, LevelManager::nivel);
+    };
+    gm.prepararNivel();
 }
 
 }  // namespace app

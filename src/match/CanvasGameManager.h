@@ -76,6 +76,8 @@ public:
     // `verDemostracion` is set). Its button is on the pause panel, and on the lost panel once
     // the level has been lost twice in a row.
     std::function<void()> verDemostracion;
+    // Readies the pictures of the level now being laid out (set where a window draws them).
+    std::function<void()> prepararNivel;
     eng::Button* botonMiraComoPausa = nullptr;
     eng::Button* botonMiraComoPerdiste = nullptr;
     std::vector<eng::Text*> textosMiraComo;  // the two buttons' captions

@@ -171,6 +171,7 @@ void CanvasGameManager::SiguienteNivel() {
     // Its first step lowers the finished level's shapes, so it starts before the level changes.
     IniciarTerreno();
     LevelManager::nivel += 1;
+    if (prepararNivel) prepararNivel();
     Ads::instance->CambioClima();
     MusicaDelMapa();
     objectPooling->SiguienteNivelTodos();

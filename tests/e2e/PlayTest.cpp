@@ -67,15 +67,10 @@ public:
             events.push_back({{"at", t}, {"type", "dump"}, {"file", Dump(t)}});
         }
         std::ofstream(folder.File("script.json")) << events.dump(2);
-        app::Options o;
-        o.headless = true;
-        o.level = nivel;
+        app::Options o = app::Options::Headless(nivel, folder.File("data"), 11);
         o.scriptFile = folder.File("script.json");
         o.seconds = seconds;
         o.dumpStateFile = folder.File("end.json");
-        o.dataDir = folder.File("data");
-        o.seed = 11;
-        o.seedGiven = true;
         LevelManager::coins = 0;
         exitCode = app::Run(o);
         // The run's dump sections point at its engine, which is gone now.

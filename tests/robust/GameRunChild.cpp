@@ -24,14 +24,9 @@ int g_runs = 0;
 
 app::Options HeadlessRun(int level, const std::string& script, const std::string& dataDir,
                          double seconds) {
-    app::Options o;
-    o.headless = true;
-    o.level = level;
+    app::Options o = app::Options::Headless(level, dataDir, 11);
     o.seconds = seconds;
-    o.seed = 11;
-    o.seedGiven = true;
     o.scriptFile = script;
-    o.dataDir = dataDir;
     return o;
 }
 

@@ -139,12 +139,7 @@ private:
         if (m_script) tally.scriptErrors += static_cast<int>(m_script->runErrors().size());
         m_script.reset();
         m_engine.reset();
-        app::Options o;
-        o.headless = true;
-        o.level = level;
-        o.dataDir = m_folder.File("data");
-        o.seed = m_random();
-        o.seedGiven = true;
+        const app::Options o = app::Options::Headless(level, m_folder.File("data"), m_random());
         m_engine = app::MakeEngine(o, app::FindAssetFolder().found);
         std::string error;
         if (!app::LoadFirstScene(*m_engine, o, &error)) throw std::runtime_error(error);

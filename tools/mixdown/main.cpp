@@ -11,7 +11,7 @@
 #include "ClipTable.h"
 #include "LevelList.h"
 #include "MatchMix.h"
-#include "Spectrogram.h"
+#include "Sonogram.h"
 #include "Roles.h"
 #include "WavFile.h"
 #include "app/AssetFolder.h"

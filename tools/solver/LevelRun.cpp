@@ -63,12 +63,7 @@ LevelRun::~LevelRun() {
 bool LevelRun::Open(std::string* error, const std::function<void(eng::Engine&)>& beforeScene) {
     if (m_assetFolder.empty()) m_assetFolder = app::FindAssetFolder().found;
     m_dataFolder = FreshDataFolder();
-    app::Options o;
-    o.headless = true;
-    o.level = m_level;
-    o.dataDir = m_dataFolder;
-    o.seed = m_seed;
-    o.seedGiven = true;
+    app::Options o = app::Options::Headless(m_level, m_dataFolder, m_seed);
     m_engine = app::MakeEngine(o, m_assetFolder);
     // As a headless run of the game: the offscreen target gives the screen its size before the
     // scene lays out, so that screen points of the events land where the game's would.

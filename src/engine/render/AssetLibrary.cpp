@@ -46,7 +46,9 @@ const Sprite* AssetLibrary::LoadSprite(const std::string& name, std::string* err
         entry->sprite.width = width;
         entry->sprite.height = height;
         entry->sprite.image = nullptr;
-        entry->sprite.decode = [image = &entry->image, path, fallback = &m_fallback->image] {
+        entry->sprite.decode = [image = &entry->image, path, fallback = &m_fallback->image,
+                                read = &m_decoded, name] {
+            read->push_back(name);
             std::string why;
             if (LoadImageFile(path, image, &why)) return static_cast<const Bitmap*>(image);
             std::fprintf(stderr, "tirachinas: %s\n", why.c_str());

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
@@ -29,6 +30,9 @@ public:
     // The sprite, or the fallback square when it cannot be loaded (the reason goes to stderr once).
     const Sprite* GetSprite(const std::string& name);
     const Sprite* fallback() const { return &m_fallback->sprite; }
+    // The pictures whose files were decoded so far, by name, in the order read (again each time
+    // a picture's pixels are asked for after they were let go).
+    const std::vector<std::string>& decoded() const { return m_decoded; }
     // A sprite from pixels made in code; replaces an earlier one of the same name.
     const Sprite* AddSprite(const std::string& name, Bitmap image, float pixelsPerUnit = 100,
                             Vec2 pivot = {0.5f, 0.5f});
@@ -51,6 +55,7 @@ private:
     std::map<std::string, std::unique_ptr<Entry>> m_sprites;
     std::map<std::string, std::string> m_failures;
     std::unique_ptr<Entry> m_fallback;
+    std::vector<std::string> m_decoded;
     std::map<std::string, std::unique_ptr<Material>> m_materials;
     std::map<std::string, std::unique_ptr<SpriteShapeProfile>> m_profiles;
 };

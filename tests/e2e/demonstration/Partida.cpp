@@ -62,12 +62,7 @@ std::map<std::string, std::string> FilesOf(const std::string& folder) {
 
 Partida::Partida(int level, const std::string& dataFolder, uint64_t seed, eng::Vec2 size,
                  const std::string& assetFolder) {
-    app::Options o;
-    o.headless = true;
-    o.level = level;
-    o.dataDir = dataFolder;
-    o.seed = seed;
-    o.seedGiven = true;
+    app::Options o = app::Options::Headless(level, dataFolder, seed);
     o.width = static_cast<int>(size.x);
     o.height = static_cast<int>(size.y);
     LevelManager::coins = 0;

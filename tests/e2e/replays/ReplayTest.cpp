@@ -25,6 +25,7 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
+#include "match/CanvasGameManager.h"
 #include "support/PoseHash.h"
 #include "support/TestEngine.h"
 
@@ -71,20 +72,29 @@ struct Played {
     uint64_t hash = 0;
     std::vector<std::string> errors;
     double endedAt = 0;
+    std::vector<std::string> picturesReadAtLayOut, picturesReadInPlay;  // when drawn
 };
 
-// As `tirachinas --headless --level N --seed S --script NNN.replay.json`, frame by frame.
-Played PlayReplay(int level, const json& replay) {
+// As `tirachinas --headless --level N --seed S --script NNN.replay.json`, frame by frame; `drawn`
+// draws every frame as a window would (on a small target standing for the window's size), and
+// lists the pictures read from their files once the level was laid out.
+Played PlayReplay(int level, const json& replay, bool drawn = false) {
     Played out;
     testing_support::TempFolder data;
-    app::Options o;
-    o.headless = true;
-    o.level = level;
-    o.dataDir = data.path();
-    o.seed = replay["seed"].get<uint64_t>();
-    o.seedGiven = true;
+    const app::Options o = app::Options::Headless(level, data.path(), replay["seed"].get<uint64_t>());
     auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
-    engine->renderer->OpenOffscreen(o.width, o.height);
+    eng::Bitmap frame;
+    const auto draw = [&] {
+        std::string error;
+        if (drawn && !engine->renderer->ReadFrame(&frame, &error)) out.errors.push_back(error);
+    };
+    if (drawn) {
+        engine->renderer->OpenOffscreen(320, 180);
+        engine->renderer->SetLogicalSize({static_cast<float>(o.width), static_cast<float>(o.height)});
+    } else {
+        engine->renderer->OpenOffscreen(o.width, o.height);
+    }
+    draw();  // a window's drawing device is there before the first scene loads
     app::ScriptPlayer script(*engine);
     app::RegisterGameScriptEvents(script);
     std::string error;
@@ -93,16 +103,21 @@ Played PlayReplay(int level, const json& replay) {
         out.errors.push_back(error);
         return out;
     }
+    const auto& read = engine->renderer->assets.decoded();
+    const size_t readAtLayOut = read.size();
     double end = 0;
     for (const json& e : replay["events"]) end = std::max(end, e["at"].get<double>());
     end += kAfterLastEvent;
     while (engine->time.unscaledTime < end) {
         script.Update(engine->time.unscaledTime);
         engine->Frame(static_cast<float>(o.frameTime));
+        draw();
         out.game = app::GameStateJson(*engine);
         if (out.game["enemiesLeft"] == 0 && out.game["result"] != "playing") break;
     }
-    out.errors = script.runErrors();
+    out.picturesReadAtLayOut.assign(read.begin(), read.begin() + static_cast<long>(readAtLayOut));
+    out.picturesReadInPlay.assign(read.begin() + static_cast<long>(readAtLayOut), read.end());
+    for (const auto& e : script.runErrors()) out.errors.push_back(e);
     out.endedAt = engine->time.unscaledTime;
     out.hash = testing_support::PoseHash(engine->world);
     return out;
@@ -145,6 +160,48 @@ TEST(ReplayDeterminism, TheSameSeedAndScriptGiveTheSameFinalState) {
         EXPECT_EQ(a.game, b.game) << "level " << level;
         EXPECT_EQ(a.endedAt, b.endedAt) << "level " << level;
     }
+}
+
+// A window readies the pictures a level can show as the level is laid out, and only those: its
+// replay played with every frame drawn reads no picture from its file. The levels hold every
+// character, tanks, a tutorial and both maps between them; the first has no tank, no pig and
+// one tutorial.
+TEST(ReplayPictures, PlayingALevelReadsNoPictureItsLayOutDidNotReady) {
+    for (int level : {1, 30, 68, 83}) {
+        Played played = PlayReplay(level, ReadReplay(level), true);
+        for (const auto& e : played.errors) ADD_FAILURE() << e;
+        EXPECT_EQ(played.game.value("enemiesLeft", -1), 0) << "level " << level;
+        const auto& layOut = played.picturesReadAtLayOut;
+        if (level == 1) {
+            for (const char* unseen : {"fx/explosion_tank_0", "fx/explosion_pig_0",
+                                       "ui/tutorial_cerdo", "characters/cerdo_0"}) {
+                EXPECT_EQ(std::count(layOut.begin(), layOut.end(), unseen), 0) << unseen;
+            }
+        }
+        EXPECT_TRUE(played.picturesReadInPlay.empty())
+            << "level " << level << " read in play: "
+            << testing::PrintToString(played.picturesReadInPlay);
+    }
+}
+
+// The next level is laid out in the same scene: its pictures are readied then, before its play.
+TEST(ReplayPictures, TheNextLevelsPicturesAreReadiedAsItIsLaidOut) {
+    testing_support::TempFolder data;
+    const app::Options o = app::Options::Headless(29, data.path(), 1);  // level 30 has tanks, 29 none
+    auto engine = app::MakeEngine(o, app::FindAssetFolder().found);
+    engine->renderer->OpenOffscreen(320, 180);
+    eng::Bitmap frame;
+    std::string error;
+    ASSERT_TRUE(engine->renderer->ReadFrame(&frame, &error)) << error;
+    ASSERT_TRUE(app::LoadFirstScene(*engine, o, &error)) << error;
+    engine->Frame(static_cast<float>(o.frameTime));
+    const auto& read = engine->renderer->assets.decoded();
+    const auto tankBlast = [&] {
+        return std::count(read.begin(), read.end(), "fx/explosion_tank_0");
+    };
+    ASSERT_EQ(tankBlast(), 0);
+    CanvasGameManager::gm->SiguienteNivel();
+    EXPECT_EQ(tankBlast(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ReplayTest, testing::ValuesIn(LevelsWithReplays()),

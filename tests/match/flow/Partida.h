@@ -29,12 +29,7 @@ inline std::string Assets() { return std::string(TIRACHINAS_SOURCE_DIR) + "/asse
 class Partida {
 public:
     explicit Partida(int nivel, int coins = 0) {
-        app::Options o;
-        o.headless = true;
-        o.level = nivel;
-        o.dataDir = folder.path();
-        o.seed = 7;
-        o.seedGiven = true;
+        const app::Options o = app::Options::Headless(nivel, folder.path(), 7);
         LevelManager::nivel = nivel;
         LevelManager::coins = coins;
         engine = app::MakeEngine(o, Assets());
