@@ -1,7 +1,13 @@
 """The second edition's designs of the levels listed in EARLIER, where the third edition's
 drawing left goblins that no search reached: each with the helpers it calls, suffixed _1 or _2
 by the map it came from. map1.py and map2.py list them in their places; the tools frame them
-for the slingshot at x -21 and the aiming view as they frame the others."""
+for the slingshot at x -21 and the aiming view as they frame the others.
+
+Seven of them (17, 27, 37, 48, 69, 74, 83) fell to one shot, a tank chain, a spin or a row of
+bananas taking every group at once: they now put a group under cover apart from the others (a
+bunker on the near ground, behind the last tower, on each side of the hill), build the groups
+of stone, keep the tanks by one group only, or queue no monkey or hedgehog, so that each asks
+for two shots or more."""
 from kit import BEE, BIRD, HEDGEHOG, LARGE, MEDIUM, MONKEY, PIG, SMALL
 
 W, S, G, I = "wood", "stone", "glass", "ice"
@@ -31,11 +37,10 @@ def pits_1(lv):
 
 def valley_1(lv):
     lv.ground((-45, -6), (-2, -6), (2, -10), (12, -10), (16, -6), (45, -6))
-    t = lv.castle(7, -10, [(S, W, MEDIUM), (W, W, SMALL)])
+    t = lv.castle(7, -10, [(S, S, MEDIUM), (S, S, SMALL)])
     lv.enemy(7, t)
-    t = lv.tower(-4, -6, [W, G], inside=[SMALL, None])
-    lv.enemy(-4, t)
-    t = lv.tower(18.5, -6, [W, W, G], inside=[SMALL, SMALL, None])
+    lv.bunker(-4, -6, S, G, SMALL)
+    t = lv.tower(18.5, -6, [S, S, G], inside=[SMALL, SMALL, None])
     lv.enemy(18.5, t)
 
 
@@ -51,6 +56,7 @@ def bunkers_1(lv):
 
 def long_bridge_1(lv):
     lv.ground((-45, -7), (-1, -7), (1, -10), (17, -10), (19, -7), (45, -7))
+    lv.bunker(-4, -7, S, S, SMALL)
     for x in (3, 7, 11, 15):
         lv.column(x - 1.5, -10, S, 3)
         lv.column(x + 1.5, -10, S, 3)
@@ -67,6 +73,7 @@ def long_bridge_1(lv):
 
 def ruins_1(lv):
     hill_1(lv, -8, -6, 10, 18)
+    lv.bunker(-5.5, -8, S, G, SMALL)
     lv.wall(-2, -8, 4, 3, mats=[S, S, W])
     lv.battlement(-2, -5, 4, S)
     lv.enemy(-0.5, -5)
@@ -102,6 +109,7 @@ def ice_towers_2(lv):
     for x, n in ((0, 3), (5, 5), (10, 4), (15, 6)):
         t = lv.tower(x, -9, [S] + [I] * (n - 1), inside=[SMALL, None, SMALL, None, SMALL, None])
         lv.enemy(x, t)
+    lv.bunker(19.5, -9, S, G, SMALL)
 
 
 def ice_bridge_2(lv):
@@ -201,7 +209,7 @@ def sky_fort_2(lv):
     lv.enemy(9.5, t)
     lv.enemy(8.5, -1.75)
     lv.enemy(10.5, -1.75)
-    t = lv.castle(1, -9, [(S, W, MEDIUM), (W, I, SMALL), (I, I, SMALL)])
+    t = lv.castle(1, -9, [(S, S, MEDIUM), (S, S, SMALL), (S, I, SMALL)])
     lv.enemy(1, t)
     t = lv.castle(18.5, -9, [(S, S, SMALL), (S, W, SMALL), (W, I, SMALL), (I, I, SMALL)])
     lv.enemy(18.5, t, MEDIUM)
@@ -224,8 +232,8 @@ def the_bunker_2(lv):
     t = lv.bunker(4, -8, S, S, MEDIUM, thick=2, height=2)
     t = lv.bunker(4, t, S, S, SMALL, thick=1, height=1)
     lv.enemy(4, t)
-    lv.tank(8.2, -8)
-    lv.tank(9.4, -8)
+    lv.tank(17.6, -8)
+    lv.tank(18.8, -8)
     t = lv.bunker(14, -8, S, S, MEDIUM, thick=2, height=2)
     t = lv.bunker(14, t, S, S, SMALL, thick=1, height=1)
     lv.enemy(14, t, LARGE)
@@ -279,19 +287,18 @@ def king_of_the_hill_2(lv):
     lv.enemy(5.5, 1)
     lv.wall(11.5, -5, 1, 6, mats=[S, S, S, I, I, I])
     lv.enemy(12, 1)
-    lv.stilt(-3, -9, S, 6, MEDIUM)
-    lv.tank(18, -9)
-    lv.stilt(20, -9, S, 7, MEDIUM)
+    lv.bunker(-3, -9, S, I, MEDIUM, height=2)
+    lv.bunker(19.5, -9, S, I, MEDIUM, height=2)
 
 
 EARLIER = {
     10: ("Las fosas", [BIRD, BIRD, BIRD, BEE], pits_1),
-    17: ("El valle", [MONKEY, BIRD, BEE, BIRD], valley_1),
+    17: ("El valle", [BIRD, BEE, BIRD, BIRD], valley_1),
     24: ("Búnkeres", [PIG, PIG, PIG], bunkers_1),
-    27: ("El puente largo", [MONKEY, BIRD, PIG], long_bridge_1),
+    27: ("El puente largo", [BIRD, PIG, BIRD], long_bridge_1),
     37: ("Ruinas", [BIRD, HEDGEHOG, MONKEY], ruins_1),
     40: ("Fortaleza del valle", [PIG, HEDGEHOG, MONKEY], valley_fortress_1),
-    48: ("Torres de hielo", [PIG, BIRD, MONKEY, BEE], ice_towers_2),
+    48: ("Torres de hielo", [PIG, BIRD, BEE, BIRD], ice_towers_2),
     51: ("Puente de hielo", [MONKEY, BIRD, HEDGEHOG], ice_bridge_2),
     56: ("El glaciar", [HEDGEHOG, HEDGEHOG, BIRD], glacier_wall_2),
     59: ("El acantilado", [BIRD, PIG, MONKEY], cliff_top_2),
@@ -301,7 +308,7 @@ EARLIER = {
     68: ("Murallas", [HEDGEHOG, MONKEY, PIG, BIRD, BEE], ramparts_2),
     69: ("Fuerte en el aire", [BIRD, PIG, BEE, HEDGEHOG], sky_fort_2),
     72: ("Muro de hielo", [HEDGEHOG, HEDGEHOG, PIG, BIRD], ice_wall_2),
-    74: ("El búnker", [HEDGEHOG, PIG, BIRD, PIG], the_bunker_2),
+    74: ("El búnker", [BIRD, PIG, BIRD, PIG], the_bunker_2),
     75: ("Tres islas", [MONKEY, BIRD, HEDGEHOG], three_islands_2),
     76: ("Castillo en cadena", [BEE, BIRD, PIG, MONKEY], chain_castle_2),
     78: ("Torres en el agua", [HEDGEHOG, BIRD, MONKEY, PIG, BEE], towers_on_water_2),

@@ -438,7 +438,7 @@ MAP1 = [
     ("El erizo", [HEDGEHOG, HEDGEHOG, HEDGEHOG], hedgehog_intro),
     ("Muro de piedra", [HEDGEHOG, HEDGEHOG, BEE], stone_wall),
     ("El gran salón", [BIRD, MONKEY, BIRD], grand_hall),
-    ("Piedra y cristal", [BIRD, MONKEY, BIRD, BIRD], stone_and_glass),
+    ("Piedra y cristal", [BIRD, BIRD, BIRD, BIRD], stone_and_glass),
     ("El cerdo", [PIG, PIG, PIG], pig_intro),
     EARLIER[24],
     ("Cada uno a lo suyo", [BIRD, PIG, BIRD, PIG], order_matters),

@@ -232,11 +232,16 @@ def goals_table(rs):
     return "\n".join(lines)
 
 
+# Goals the set does not meet yet (docs/level-design.md, "Measures"); any other goal that breaks
+# is a fault of the reports' check, so that a change to a level cannot undo one unseen.
+NOT_MET_YET = ("levels won by every shot of the plan", "map 2: mean fewest shots of its last eight")
+
+
 def report_faults(rs, report):
     """What the committed reports say wrong about the levels as they are: a level the solver's
     report lacks, did not win, or measured with other pieces (a report older than the level); a
-    level the plain grid's greedy player needed fewer shots for; an aiming view with a goal not
-    met."""
+    level the plain grid's greedy player needed fewer shots for; a goal of the set's (the aiming
+    view's among them) not met, but for those not met yet."""
     faults = []
     for r in rs:
         j = report.get(r["level"])
@@ -250,7 +255,7 @@ def report_faults(rs, report):
         elif r["grid"] and r["shots"] is not None and r["shots"] > r["grid"]:
             faults.append(f"level {r['level']}: the solver's fewest shots {r['shots']} are more than "
                           f"the plain grid's {r['grid']}")
-    for goal, value, met in view_goals(rs):
-        if not met:
-            faults.append(f"{goal}: {_figure(value)}")
+    for goal, value, met in goals(rs):
+        if not met and not goal.strip().startswith(NOT_MET_YET):
+            faults.append(f"{goal.strip()}: {_figure(value)}")
     return faults
